@@ -1,0 +1,18 @@
+# Every .fbs under src/ is compiled by flatc into build/generated/<stem>_generated.h.
+set(TENFOLD_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${TENFOLD_GENERATED_DIR})
+function(tenfold_flatbuffers_headers out_var)
+  set(headers)
+  foreach(schema ${ARGN})
+    get_filename_component(stem ${schema} NAME_WE)
+    set(header ${TENFOLD_GENERATED_DIR}/${stem}_generated.h)
+    add_custom_command(
+      OUTPUT ${header}
+      COMMAND ${FLATC} --cpp --gen-object-api --scoped-enums -o ${TENFOLD_GENERATED_DIR} ${schema}
+      DEPENDS ${schema}
+      COMMENT "flatc ${stem}.fbs"
+      VERBATIM)
+    list(APPEND headers ${header})
+  endforeach()
+  set(${out_var} ${headers} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,93 @@
+#pragma once
+// The preferences store: typed values under case-sensitive string keys, kept in memory and made durable
+// only by Flush. SqlitePrefsStore keeps them in one SQLite database file (WAL mode); a flush writes every
+// value set since the previous flush in one transaction, so a crash never leaves half a flush.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The kinds a value can have; a getter of another kind than the stored one finds nothing.
+using PrefsValue = std::variant<bool, std::int32_t, float, std::int64_t, double, std::string, Bytes>;
+
+class IPrefsStore
+{
+public:
+    virtual ~IPrefsStore() = default;
+
+    virtual bool HasKey(const std::string& key) const = 0;
+    // The stored value, or nothing when the key is absent.
+    virtual std::optional<PrefsValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, PrefsValue value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Makes every change since the last flush durable. False (and a logged error naming the file) when the
+    // storage refused; the changes then stay pending for the next flush.
+    virtual bool Flush() = 0;
+
+    // Typed conveniences over Get.
+    std::optional<bool> GetBool(const std::string& key) const { return As<bool>(key); }
+    std::optional<std::int32_t> GetInt(const std::string& key) const { return As<std::int32_t>(key); }
+    std::optional<float> GetFloat(const std::string& key) const { return As<float>(key); }
+    std::optional<std::int64_t> GetLong(const std::string& key) const { return As<std::int64_t>(key); }
+    std::optional<double> GetDouble(const std::string& key) const { return As<double>(key); }
+    std::optional<std::string> GetString(const std::string& key) const { return As<std::string>(key); }
+    std::optional<Bytes> GetBytes(const std::string& key) const { return As<Bytes>(key); }
+
+private:
+    template <typename T> std::optional<T> As(const std::string& key) const
+    {
+        auto v = Get(key);
+        if (v && std::holds_alternative<T>(*v))
+            return std::get<T>(*v);
+        return std::nullopt;
+    }
+};
+
+// Plain map, never durable; Flush only counts. For tests and for runs without a data directory.
+class MemoryPrefsStore : public IPrefsStore
+{
+public:
+    bool HasKey(const std::string& key) const override;
+    std::optional<PrefsValue> Get(const std::string& key) const override;
+    void Set(const std::string& key, PrefsValue value) override;
+    void DeleteKey(const std::string& key) override;
+    bool Flush() override;
+    int FlushCount() const { return m_flushCount; }
+
+private:
+    std::map<std::string, PrefsValue> m_values;
+    int m_flushCount = 0;
+};
+
+// SQLite-backed store. Open(":memory:") gives an in-memory database with the same code path.
+class SqlitePrefsStore : public IPrefsStore
+{
+public:
+    // Opens or creates the database and loads every value. Nothing (and a logged error naming the file)
+    // when the file cannot be opened or is not a database.
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
+    ~SqlitePrefsStore() override;
+
+    bool HasKey(const std::string& key) const override;
+    std::optional<PrefsValue> Get(const std::string& key) const override;
+    void Set(const std::string& key, PrefsValue value) override;
+    void DeleteKey(const std::string& key) override;
+    bool Flush() override;
+
+private:
+    struct Impl;
+    explicit SqlitePrefsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace engine
