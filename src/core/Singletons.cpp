@@ -1,0 +1,21 @@
+#include "core/Singletons.h"
+
+std::vector<std::function<void()>>& Singletons::Resets()
+{
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+void Singletons::Register(std::function<void()> reset)
+{
+    Resets().push_back(std::move(reset));
+}
+
+void Singletons::ResetAllForTests()
+{
+    // Newest first: a later singleton may hold on to an earlier one while it is destroyed.
+    auto resets = std::move(Resets());
+    Resets().clear();
+    for (auto it = resets.rbegin(); it != resets.rend(); ++it)
+        (*it)();
+}

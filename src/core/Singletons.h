@@ -1,0 +1,17 @@
+#pragma once
+// Registry of every Singleton<T> instance made, so tests can start each case from nothing.
+
+#include <functional>
+#include <vector>
+
+class Singletons
+{
+public:
+    // Destroys every singleton made so far, newest first. Tests call it in SetUp (see tests/support).
+    static void ResetAllForTests();
+    // Used by Singleton<T>; registers how to destroy one instance.
+    static void Register(std::function<void()> reset);
+
+private:
+    static std::vector<std::function<void()>>& Resets();
+};
