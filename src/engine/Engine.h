@@ -1,0 +1,71 @@
+#pragma once
+// The frame loop, one per process. Frame(dt) runs, in order:
+//   1. frame delta time set (DeltaTime), game time and frame count advanced
+//   2. asset-read completions (Runtime::Assets().PumpCompletions())
+//   3. input, through the backend when there is one
+//   4. Start, then Update, of the live components of the active scene, in tree order
+//   5. Start, then Update, of the live components of the persistent objects (the game's tick driver)
+//   6. the scene change that became due (SceneManager)
+//   7. deletion of the objects and components destroyed during the frame (OnDisable, OnDestroy)
+//   8. Draw and Present through the backend
+// Components that become live during steps 4-5 get their Start and first Update in the next frame.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Clock.h"
+#include "engine/IBackend.h"
+
+namespace engine
+{
+
+class Component;
+class GameObject;
+
+class Engine
+{
+public:
+    static void Frame(float deltaTime);
+
+    // Frames of `deltaTime` (default 1 / the application's target frame rate) as fast as the machine
+    // allows, until `totalSeconds` of game time have passed or a quit was requested. When `clock` is
+    // given it moves forward by each frame's time before the frame, so a run repeats exactly.
+    // Returns the number of frames run. Does not send the quit notification.
+    static std::int64_t RunHeadless(double totalSeconds, float deltaTime = 0.0f, FakeClock* clock = nullptr);
+    // Frames at the target frame rate with measured delta times (at most 1/3 s, so a stall does not
+    // jump the game ahead), until a quit was requested. Needs a backend. Does not send the quit
+    // notification.
+    static std::int64_t RunRealTime();
+
+    static float DeltaTime();
+    // Game time since the start (or the last ResetForTests), in seconds.
+    static double Time();
+    static std::int64_t FrameCount();
+    static bool InFrame();
+
+    // The engine does not own the backend; null for headless.
+    static void SetBackend(IBackend* backend);
+    static IBackend* Backend();
+
+    // OnApplicationPause / OnApplicationQuit on every live component of the active scene, then of the
+    // persistent objects. Application::NotifyPause / NotifyQuit call these.
+    static void BroadcastPause(bool paused);
+    static void BroadcastQuit();
+
+    // Empty scenes, no builders, no backend, time and frame count at 0. Objects are dropped without
+    // life-cycle steps. Runtime::ResetForTests calls it.
+    static void ResetForTests();
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    // While held (scene building), components get no life-cycle steps; they catch up on release.
+    static void HoldLifeCycle();
+    static void ReleaseLifeCycle();
+    static bool LifeCycleHeld();
+    static void QueueDestroy(GameObject* object);
+    static void QueueDestroy(Component* component);
+    static void DestroyPending();
+};
+
+} // namespace engine
