@@ -47,7 +47,9 @@ public:
     int AddQuitListener(QuitListener listener);
     void RemoveListener(int id);
 
-    // Called by the frame loop / window backend.
+    // Called by the window backend and the program. Each also calls OnApplicationPause /
+    // OnApplicationQuit on every live component. A pause equal to the current state is dropped; only
+    // the first quit is delivered.
     void NotifyPause(bool paused);
     void NotifyQuit();
     bool IsPaused() const { return m_paused; }
@@ -67,6 +69,7 @@ private:
     int m_targetFrameRate = 30;
     bool m_paused = false;
     bool m_quitRequested = false;
+    bool m_quitNotified = false;
     int m_nextId = 1;
     std::vector<Listener> m_listeners;
 };

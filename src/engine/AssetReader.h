@@ -53,12 +53,14 @@ public:
     explicit AssetReader(std::shared_ptr<IAssetSource> source);
     ~AssetReader(); // waits for reads still running; their completions are dropped
 
+    // A path that is absolute or climbs out with ".." is not read; its completion carries the error.
     void ReadAsync(const std::string& relativePath, Completion done);
     // Runs every completion that has arrived, in arrival order, on the calling (main) thread.
     // Returns how many ran.
     int PumpCompletions();
     // Blocks until every requested read has arrived (not run). For tests and for shutdown.
     void WaitIdle();
+    // Reads asked for whose completion has not run yet.
     int PendingCount() const;
 
     // Synchronous read, for loaders that run before the frame loop (layouts, fonts).

@@ -21,6 +21,7 @@ namespace engine
 
 class Component;
 class GameObject;
+class Scene;
 
 class Engine
 {
@@ -63,9 +64,10 @@ private:
     static void HoldLifeCycle();
     static void ReleaseLifeCycle();
     static bool LifeCycleHeld();
-    static void QueueDestroy(GameObject* object);
-    static void QueueDestroy(Component* component);
+    // Something was destroyed: the end of the frame has objects or components to delete.
+    static void RequestDestroyPass();
     static void DestroyPending();
+    static void UpdateScene(const Scene& scene);
 };
 
 } // namespace engine

@@ -64,8 +64,9 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
-    // A descendant by name ("Gold") or by a path of child names ("MainView/Gold"), hidden objects
-    // included; a path is followed child by child from this object. Null when there is none.
+    // A child by name ("Gold") or a descendant by a path of child names ("MainView/Gold"), followed
+    // child by child from this object; hidden objects included, destroyed ones not. Where several
+    // children share a name, the first through which the rest of the path exists. Null when none.
     GameObject* FindChild(std::string_view nameOrPath) const;
     // The first descendant with that name anywhere below this object (depth first), hidden included.
     GameObject* FindDescendant(std::string_view name) const;
@@ -133,6 +134,7 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class SceneManager;
     friend class Component;
 
     template <typename T> void CollectComponents(std::vector<T*>& found, bool includeInactive) const
@@ -148,12 +150,24 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     // Brings every component of the subtree in line with its activity (Awake, OnEnable, OnDisable).
+    // Safe to re-enter from those steps: each call looks at the state as it is at that moment.
     void SyncLifeCycle();
     void SyncComponent(Component& component);
+    // Puts a detached object under `parent`, or at the roots of the active scene, and syncs it.
+    void AdoptUnder(std::unique_ptr<GameObject> self, GameObject* parent);
     // Detaches the object from its parent or scene and hands its ownership back.
     std::unique_ptr<GameObject> Detach();
+    void MarkDestroyed();
+    // OnDisable through the subtree for live components, then OnDestroy for awake ones.
+    void TearDown();
+    static void TearDownComponent(Component& component);
     std::unique_ptr<GameObject> CloneTree(std::vector<std::pair<GameObject*, GameObject*>>& copies,
                                           bool& failed) const;
+    bool IsSelfOrAncestorOf(const GameObject* other) const;
+    static GameObject* FindPath(const GameObject& from, const std::vector<std::string_view>& parts,
+                                std::size_t next);
+    static GameObject* FindInRoots(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                   std::string_view nameOrPath);
 
     std::string m_name;
     bool m_activeSelf = true;

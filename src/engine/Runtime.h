@@ -34,7 +34,7 @@ public:
 
     // Fresh defaults for a test: a FakeClock at 2026-01-01 12:00:00 (returned so the test can move it), a
     // SeededRandom with seed 1, an empty MemoryPrefsStore, assets from the default folders, a new
-    // Application (language English).
+    // Application (language English), and an empty engine (Engine::ResetForTests).
     static std::shared_ptr<FakeClock> ResetForTests();
 };
 

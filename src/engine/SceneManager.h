@@ -48,6 +48,10 @@ public:
     static void ProcessSceneChanges();
     // Drops every scene, object and builder without life-cycle steps.
     static void ResetForTests();
+
+private:
+    static void SwitchTo(const std::string& name);
+    static void TearDownScene(Scene& scene);
 };
 
 } // namespace engine

@@ -1,0 +1,255 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+namespace engine
+{
+
+namespace
+{
+
+// A stalled real-time frame (a debugger, a dragged window) counts as at most this long.
+constexpr float MAX_REAL_TIME_DELTA = 1.0f / 3.0f;
+
+struct EngineState
+{
+    float deltaTime = 0.0f;
+    double time = 0.0;
+    std::int64_t frames = 0;
+    bool inFrame = false;
+    IBackend* backend = nullptr;
+    int lifeCycleHolds = 0;
+    bool destroyRequested = false;
+};
+
+EngineState& State()
+{
+    static EngineState state;
+    return state;
+}
+
+bool Runnable(const Component& c) { return c.IsLive() && !c.IsDestroyed() && !c.Owner().IsDestroyed(); }
+
+void CollectLive(const GameObject& o, std::vector<Component*>& out)
+{
+    if (o.IsDestroyed() || !o.ActiveSelf())
+        return;
+    for (const auto& c : o.Components())
+        if (Runnable(*c))
+            out.push_back(c.get());
+    for (const auto& child : o.Children())
+        CollectLive(*child, out);
+}
+
+std::vector<Component*> LiveComponents(const Scene& scene)
+{
+    std::vector<Component*> live;
+    for (const auto& root : scene.RootObjects())
+        CollectLive(*root, live);
+    return live;
+}
+
+void CollectDestroyed(GameObject& o, std::vector<GameObject*>& objects, std::vector<Component*>& components)
+{
+    if (o.IsDestroyed())
+    {
+        objects.push_back(&o);
+        return;
+    }
+    for (const auto& c : o.Components())
+        if (c->IsDestroyed())
+            components.push_back(c.get());
+    for (const auto& child : o.Children())
+        CollectDestroyed(*child, objects, components);
+}
+
+} // namespace
+
+void Engine::Frame(float deltaTime)
+{
+    EngineState& s = State();
+    if (s.inFrame)
+    {
+        Log::Error("Engine::Frame called inside a frame; ignored");
+        return;
+    }
+    s.inFrame = true;
+    s.deltaTime = deltaTime;
+    s.time += deltaTime;
+    ++s.frames;
+
+    Runtime::Assets().PumpCompletions();
+    if (s.backend)
+        s.backend->PollEvents();
+    UpdateScene(SceneManager::GetActiveScene());
+    UpdateScene(SceneManager::PersistentScene());
+    SceneManager::ProcessSceneChanges();
+    DestroyPending();
+    if (s.backend)
+    {
+        s.backend->Draw();
+        s.backend->Present();
+    }
+    s.inFrame = false;
+}
+
+// Nothing is deleted during the walks (destruction waits for the end of the frame, scene changes for the
+// frame boundary), so the collected pointers stay valid; each is checked again before its step.
+void Engine::UpdateScene(const Scene& scene)
+{
+    const auto live = LiveComponents(scene);
+    for (Component* c : live)
+        if (Runnable(*c) && !c->m_started)
+        {
+            c->m_started = true;
+            c->Start();
+        }
+    for (Component* c : live)
+        if (Runnable(*c) && c->m_started)
+            c->Update();
+}
+
+std::int64_t Engine::RunHeadless(double totalSeconds, float deltaTime, FakeClock* clock)
+{
+    if (deltaTime <= 0.0f)
+        deltaTime = 1.0f / static_cast<float>(Runtime::App().TargetFrameRate());
+    const Ticks start = clock ? clock->NowTicks() : 0;
+    std::int64_t frames = 0;
+    double elapsed = 0.0;
+    // The clock follows the summed game time rather than adding rounded ticks per frame, so it never
+    // drifts from it over a long run.
+    while (elapsed + 1e-9 < totalSeconds && !Runtime::App().QuitRequested())
+    {
+        elapsed += deltaTime;
+        if (clock)
+            clock->Set(start + static_cast<Ticks>(std::llround(elapsed * TICKS_PER_SECOND)));
+        Frame(deltaTime);
+        ++frames;
+    }
+    return frames;
+}
+
+std::int64_t Engine::RunRealTime()
+{
+    if (!State().backend)
+    {
+        Log::Error("Engine::RunRealTime needs a window backend; none is set");
+        return 0;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::int64_t frames = 0;
+    auto last = Clock::now();
+    auto next = last;
+    float deltaTime = 1.0f / static_cast<float>(Runtime::App().TargetFrameRate());
+    while (!Runtime::App().QuitRequested())
+    {
+        Frame(deltaTime);
+        ++frames;
+        const auto interval = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / Runtime::App().TargetFrameRate()));
+        next += interval;
+        const auto now = Clock::now();
+        if (next < now)
+            next = now; // late: do not race to catch up
+        std::this_thread::sleep_until(next);
+        const auto end = Clock::now();
+        deltaTime = std::min(MAX_REAL_TIME_DELTA, std::chrono::duration<float>(end - last).count());
+        last = end;
+    }
+    return frames;
+}
+
+float Engine::DeltaTime() { return State().deltaTime; }
+double Engine::Time() { return State().time; }
+std::int64_t Engine::FrameCount() { return State().frames; }
+bool Engine::InFrame() { return State().inFrame; }
+
+void Engine::SetBackend(IBackend* backend) { State().backend = backend; }
+IBackend* Engine::Backend() { return State().backend; }
+
+void Engine::BroadcastPause(bool paused)
+{
+    auto live = LiveComponents(SceneManager::GetActiveScene());
+    const auto persistent = LiveComponents(SceneManager::PersistentScene());
+    live.insert(live.end(), persistent.begin(), persistent.end());
+    for (Component* c : live)
+        if (Runnable(*c))
+            c->OnApplicationPause(paused);
+}
+
+void Engine::BroadcastQuit()
+{
+    auto live = LiveComponents(SceneManager::GetActiveScene());
+    const auto persistent = LiveComponents(SceneManager::PersistentScene());
+    live.insert(live.end(), persistent.begin(), persistent.end());
+    for (Component* c : live)
+        if (Runnable(*c))
+            c->OnApplicationQuit();
+}
+
+void Engine::ResetForTests()
+{
+    SceneManager::ResetForTests();
+    State() = EngineState();
+}
+
+void Engine::HoldLifeCycle() { ++State().lifeCycleHolds; }
+
+void Engine::ReleaseLifeCycle()
+{
+    if (--State().lifeCycleHolds > 0)
+        return;
+    State().lifeCycleHolds = 0;
+    // Everything built while held catches up, in tree order.
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+    {
+        std::vector<GameObject*> roots;
+        for (const auto& r : scene->RootObjects())
+            roots.push_back(r.get());
+        for (GameObject* r : roots)
+            if (r->GetScene() == scene && !r->Parent())
+                r->SyncLifeCycle();
+    }
+}
+
+bool Engine::LifeCycleHeld() { return State().lifeCycleHolds > 0; }
+
+void Engine::RequestDestroyPass() { State().destroyRequested = true; }
+
+// Rounds until nothing more was destroyed: an OnDestroy may destroy other objects.
+void Engine::DestroyPending()
+{
+    EngineState& s = State();
+    while (s.destroyRequested)
+    {
+        s.destroyRequested = false;
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+        for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+            for (const auto& root : scene->RootObjects())
+                CollectDestroyed(*root, objects, components);
+        for (Component* c : components)
+            GameObject::TearDownComponent(*c);
+        for (GameObject* o : objects)
+            o->TearDown();
+        for (Component* c : components)
+        {
+            auto& list = c->Owner().m_components;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        for (GameObject* o : objects)
+            o->Detach().reset();
+    }
+}
+
+} // namespace engine
