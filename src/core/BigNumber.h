@@ -2,6 +2,13 @@
 // A gold-sized number: a double mantissa times 1000 to the power of an integer unit. Arithmetic works on
 // the raw fields without normalising; comparison, display and conversion normalise first
 // (ChangeToShowStyle). Copies are plain value copies (Clone is the same, named as the rules call it).
+//
+// Normal form: unit >= 0; from unit 1 on the mantissa lies in [1, 1000]; at unit 0 it is at most 1000
+// (zero, fractions and negatives stay at unit 0). A mantissa that is not finite (after a division by
+// zero) is left as it is at unit 0.
+//
+// Rescaling multiplies or divides once by a power of 1000 from a table instead of stepping one unit at a
+// time, so far-apart units cost the same as near ones; the hot operations are inline for that reason.
 
 #include <cstdint>
 #include <string>
@@ -25,22 +32,63 @@ public:
     int GetUnit() const { return m_unit; }
     // Normalises in place; −1.0 above unit 6.
     double GetDouble();
-    // Normalises in place, then "1,234" below unit 2 and "1.235" + suffix from unit 2 on.
+    // Normalises in place, then "1,234" below unit 2 and "1.235" + suffix from unit 2 on. Halves round away
+    // from zero.
     std::string ToString();
     // Suffix of the current unit as it is (not normalised): empty below unit 2 or without a table row.
     std::string GetUnitString() const;
 
     // In place, without normalising the receiver. Add and Reduce rescale `other` to this unit first.
-    void Add(BigNumber& other);
-    void Reduce(BigNumber& other);
-    void Multiply(const BigNumber& other);
-    void Multiply(std::int32_t k);
-    void Divide(const BigNumber& other);
-    void ChangeToShowStyle();
-    void ChangeToSameUnit(int unit);
+    void Add(BigNumber& other)
+    {
+        other.ChangeToSameUnit(m_unit);
+        m_num += other.m_num;
+    }
+    void Reduce(BigNumber& other)
+    {
+        other.ChangeToSameUnit(m_unit);
+        m_num -= other.m_num;
+    }
+    void Multiply(const BigNumber& other)
+    {
+        m_num *= other.m_num;
+        m_unit += other.m_unit;
+    }
+    void Multiply(std::int32_t k) { m_num *= k; }
+    void Divide(const BigNumber& other)
+    {
+        m_num /= other.m_num;
+        m_unit -= other.m_unit;
+    }
+    void ChangeToShowStyle()
+    {
+        if (!IsShowStyle())
+            ChangeToShowStyleSlow();
+    }
+    void ChangeToSameUnit(int unit)
+    {
+        const std::int64_t diff = static_cast<std::int64_t>(m_unit) - unit;
+        if (diff >= 0 && diff <= MAX_TABLE_UNIT)
+            m_num *= POW1000[diff];
+        else if (diff < 0 && diff >= -MAX_TABLE_UNIT)
+            m_num /= POW1000[-diff];
+        else
+            ScaleFar(diff);
+        m_unit = unit;
+    }
 
-    bool IsBiggerThanZero();
-    bool IsBiggerThan(BigNumber& val);
+    bool IsBiggerThanZero()
+    {
+        ChangeToShowStyle();
+        return m_num > 0.0 || m_unit > 0;
+    }
+    bool IsBiggerThan(BigNumber& val)
+    {
+        val.ChangeToShowStyle();
+        ChangeToShowStyle();
+        // Bitwise on purpose: no branch to mispredict on random pairs.
+        return (m_unit > val.m_unit) | ((m_unit == val.m_unit) & (m_num > val.m_num));
+    }
 
     // Persistence through SaveDataTools: the mantissa as a double under keyName, the unit as an int
     // under keyName + "Unit", both as they are.
@@ -54,16 +102,63 @@ public:
     static void SetUnitNameLookup(UnitNameLookup lookup);
 
     // Operators work on copies and never normalise the result.
-    friend BigNumber operator+(const BigNumber& a, const BigNumber& b);
-    friend BigNumber operator-(const BigNumber& a, const BigNumber& b);
-    friend BigNumber operator*(const BigNumber& a, const BigNumber& b);
-    friend BigNumber operator*(const BigNumber& a, double d);
-    friend BigNumber operator/(const BigNumber& a, const BigNumber& b);
-    friend BigNumber operator/(const BigNumber& a, double d);
+    friend BigNumber operator+(const BigNumber& a, const BigNumber& b)
+    {
+        BigNumber r = a;
+        BigNumber o = b;
+        r.Add(o);
+        return r;
+    }
+    friend BigNumber operator-(const BigNumber& a, const BigNumber& b)
+    {
+        BigNumber r = a;
+        BigNumber o = b;
+        r.Reduce(o);
+        return r;
+    }
+    friend BigNumber operator*(const BigNumber& a, const BigNumber& b)
+    {
+        BigNumber r = a;
+        r.Multiply(b);
+        return r;
+    }
+    friend BigNumber operator*(const BigNumber& a, double d) { return BigNumber(a.m_num * d, a.m_unit); }
+    friend BigNumber operator/(const BigNumber& a, const BigNumber& b)
+    {
+        BigNumber r = a;
+        r.Divide(b);
+        return r;
+    }
+    friend BigNumber operator/(const BigNumber& a, double d) { return BigNumber(a.m_num / d, a.m_unit); }
     // a > b is a.IsBiggerThan(b) on copies, so neither operand changes.
-    friend bool operator>(const BigNumber& a, const BigNumber& b);
+    friend bool operator>(const BigNumber& a, const BigNumber& b)
+    {
+        BigNumber l = a;
+        BigNumber r = b;
+        return l.IsBiggerThan(r);
+    }
 
 private:
+    // 1000^k for k = 0..102; 1000^103 is beyond a double.
+    static constexpr int MAX_TABLE_UNIT = 102;
+    static constexpr double POW1000[MAX_TABLE_UNIT + 1] = {
+        1e0, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21, 1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45, 1e48, 1e51,
+        1e54, 1e57, 1e60, 1e63, 1e66, 1e69, 1e72, 1e75, 1e78, 1e81, 1e84, 1e87, 1e90, 1e93, 1e96, 1e99, 1e102,
+        1e105, 1e108, 1e111, 1e114, 1e117, 1e120, 1e123, 1e126, 1e129, 1e132, 1e135, 1e138, 1e141, 1e144,
+        1e147, 1e150, 1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177, 1e180, 1e183, 1e186,
+        1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216, 1e219, 1e222, 1e225, 1e228,
+        1e231, 1e234, 1e237, 1e240, 1e243, 1e246, 1e249, 1e252, 1e255, 1e258, 1e261, 1e264, 1e267, 1e270,
+        1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306
+    };
+
+    bool IsShowStyle() const
+    {
+        return m_unit > 0 ? (m_num >= 1.0 && m_num <= 1000.0) : (m_unit == 0 && m_num <= 1000.0);
+    }
+    void ChangeToShowStyleSlow();
+    // Multiplies the mantissa by 1000^diff for a diff beyond the table, in table-sized steps.
+    void ScaleFar(std::int64_t diff);
+
     double m_num = 0.0;
     std::int32_t m_unit = 0;
 };

@@ -2,13 +2,19 @@
 // The game's only way to the preferences store (engine::Runtime::Prefs()): typed getters and setters, a
 // dirty flag, and a flush announced on the bus (GE_SAVE_BEGIN before, GE_SAVE_DONE after). Every setter
 // marks the store dirty; UpdatorManager calls Update once per frame after all updaters.
+//
+// A getter whose key holds a value of another kind than asked for returns the default, as for an absent
+// key. Records (buff lists, investments, inventory) are FlatBuffers object-API types, see SetObject.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <flatbuffers/flatbuffers.h>
+
 #include "core/BigNumber.h"
+#include "engine/Log.h"
 
 class SaveDataTools
 {
@@ -27,8 +33,7 @@ public:
     static std::int64_t GetDateTime(const std::string& key, std::int64_t dataTime);
     // Not normalised; the mantissa and the "Unit" companion each fall back on their own.
     static BigNumber GetBigNumber(const std::string& key, double number, int unit);
-    // The raw record bytes under key; empty when absent. Records are FlatBuffers: the owner verifies them
-    // with ReadVerifiedRecord below.
+    // The raw bytes under key; empty when absent.
     static std::vector<std::uint8_t> GetBytes(const std::string& key);
 
     static void SetBool(const std::string& key, bool val);
@@ -41,18 +46,58 @@ public:
     static void SetBigNumber(const std::string& key, const BigNumber& val);
     static void SetBytes(const std::string& key, const std::vector<std::uint8_t>& bytes);
 
+    // Records: T is the generated native type (`BuffSaveDataT`, ...), stored as one FlatBuffer.
+    template <class T> static void SetObject(const std::string& key, const T& nativeRecord);
+    // Nothing when the key is absent or holds no bytes. Bytes that fail verification are logged as a
+    // warning naming the key and read as nothing, so the owner starts from an empty record; the bytes stay
+    // in the store until the owner writes a new record.
+    template <class T> static std::optional<T> GetObject(const std::string& key);
+
     static void SetNeedSaveBySet();
     static void SetNeedSave() { m_needSave = true; }
     static bool NeedSave() { return m_needSave; }
+    // Flushes when dirty. After a failed flush the next tries wait FAILED_FLUSH_RETRY_FRAMES frames, so a
+    // full disk does not fill the log every frame.
     static void Update();
+    // GE_SAVE_BEGIN, flush, clear the dirty flag, GE_SAVE_DONE. When the store refuses the flush the flag
+    // stays set and GE_SAVE_DONE is not sent; the changes stay pending for the next flush.
     static void Save();
 
     static void ResetForTests()
     {
         NeedSaveEverySet = true;
         m_needSave = false;
+        m_retryWait = 0;
     }
+
+    static constexpr int FAILED_FLUSH_RETRY_FRAMES = 30;
 
 private:
     static inline bool m_needSave = false;
+    static inline int m_retryWait = 0;
 };
+
+template <class T> void SaveDataTools::SetObject(const std::string& key, const T& nativeRecord)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    builder.Finish(T::TableType::Pack(builder, &nativeRecord));
+    const std::uint8_t* data = builder.GetBufferPointer();
+    SetBytes(key, std::vector<std::uint8_t>(data, data + builder.GetSize()));
+}
+
+template <class T> std::optional<T> SaveDataTools::GetObject(const std::string& key)
+{
+    const std::vector<std::uint8_t> bytes = GetBytes(key);
+    if (bytes.empty())
+        return std::nullopt;
+    flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+    if (!verifier.VerifyBuffer<typename T::TableType>(nullptr))
+    {
+        engine::Log::Warning("save key \"{}\": stored record does not verify ({} bytes); read as empty", key,
+                             bytes.size());
+        return std::nullopt;
+    }
+    T record;
+    flatbuffers::GetRoot<typename T::TableType>(bytes.data())->UnPackTo(&record);
+    return record;
+}

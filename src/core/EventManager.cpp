@@ -1,0 +1,73 @@
+#include "core/EventManager.h"
+
+#include <utility>
+
+void EventManager::RegisterEventReceiver(IEventReceiver* receiver, std::int32_t type)
+{
+    if (receiver == nullptr)
+        return;
+    m_receiverContainer[type].Add(receiver);
+}
+
+void EventManager::UnRegisterEventReceiver(IEventReceiver* receiver, std::int32_t type)
+{
+    auto it = m_receiverContainer.find(type);
+    if (it == m_receiverContainer.end())
+        return;
+    it->second.Remove(receiver);
+    if (it->second.Empty())
+        m_receiverContainer.erase(it);
+}
+
+void EventManager::SendEvent(std::int32_t type, GameEvent& e)
+{
+    auto it = m_receiverContainer.find(type);
+    if (it == m_receiverContainer.end())
+        return;
+    e.SetEventType(type);
+    const int count = it->second.Count();
+    for (int i = count - 1; i >= 0; --i)
+    {
+        // Looked up again each step: a receiver may unregister itself, and when it was the last one the
+        // id's container is gone from the map.
+        auto current = m_receiverContainer.find(type);
+        if (current == m_receiverContainer.end())
+            return;
+        if (IEventReceiver* receiver = current->second.At(i))
+            receiver->OnEvent(e);
+    }
+}
+
+void EventManager::SendEvent(std::int32_t type)
+{
+    GameEvent e;
+    SendEvent(type, e);
+}
+
+void EventManager::SendEvent(std::int32_t type, std::int32_t data)
+{
+    GameEvent e;
+    e.AddParamData(data);
+    SendEvent(type, e);
+}
+
+void EventManager::PostEvent(std::int32_t type, GameEvent e)
+{
+    e.SetEventType(type);
+    m_events.push_back(std::move(e));
+}
+
+void EventManager::PostEvent(std::int32_t type)
+{
+    PostEvent(type, GameEvent());
+}
+
+void EventManager::UpdateByTime(float /*time*/)
+{
+    // The queue is taken out before delivery, so an event posted by a receiver lands in the fresh queue
+    // and is delivered on the next tick instead of growing the list being walked.
+    std::deque<GameEvent> delivering;
+    delivering.swap(m_events);
+    for (GameEvent& e : delivering)
+        SendEvent(e.GetEventType(), e);
+}
