@@ -1,0 +1,359 @@
+#include "data/GameDataManager.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/MyUtils.h"
+#include "data/tables/EmptyRow.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+// --- Set-up and loading
+
+const std::array<const char*, GameDataManager::TABLE_COUNT>& GameDataManager::TableFileNames()
+{
+    static const std::array<const char*, TABLE_COUNT> names = {
+        "role_base_data.fpb",  "role_costlevelup_data.fpb", "role_incomelevelup_data.fpb",
+        "battle_data.fpb",     "language_data.fpb",         "invest_data.fpb",
+        "role_unlock_data.fpb", "reborn_data.fpb",          "income_index_data.fpb",
+        "cost_index_data.fpb", "unit_data.fpb",             "drop_data.fpb",
+        "item_data.fpb",       "luckdraw_data.fpb",         "rankinglist_data.fpb",
+        "starindex_data.fpb",  "starupgrade_data.fpb",      "title_data.fpb",
+        "task_data.fpb",
+    };
+    return names;
+}
+
+GameDataManager::GameDataManager()
+{
+    // The loader shows in the object tree as a persistent object, like the other process-wide services.
+    engine::SceneManager::DontDestroyOnLoad(engine::GameObject::Create("GameDataManager"));
+}
+
+GameDataManager::~GameDataManager() = default;
+
+void GameDataManager::Init()
+{
+    if (m_isInit)
+        return;
+    InitData();
+    m_isInit = true;
+}
+
+void GameDataManager::InitData()
+{
+    const auto& names = TableFileNames();
+    InitArray(names[0], m_bassDataArray);
+    InitArray(names[1], m_roleCostLevelUpDataArray);
+    InitArray(names[2], m_roleIncomeLevelUpDataArray);
+    InitArray(names[3], m_battleDataArray);
+    InitArray(names[4], m_languageDataArray, [this] { BuildLanguageIndex(); });
+    InitArray(names[5], m_investDataArray);
+    InitArray(names[6], m_roleUnlockDataArray);
+    InitArray(names[7], m_robornDataArray, [this] { BuildJitianBounds(); });
+    InitArray(names[8], m_incomeIndexDataArray);
+    InitArray(names[9], m_costIndexDataArray);
+    InitArray(names[10], m_unitDataArray, [] { BigNumber::SetUnitNameLookup(&GameDataManager::UnitNameLookup); });
+    InitArray(names[11], m_dropDataArray);
+    InitArray(names[12], m_itemDataArray);
+    InitArray(names[13], m_luckDrawDataArray);
+    InitArray(names[14], m_rankListDataArray);
+    InitArray(names[15], m_starIndexDataArray);
+    InitArray(names[16], m_starUpgradeDataArray);
+    InitArray(names[17], m_titleDataArray);
+    InitArray(names[18], m_taskDataArray);
+}
+
+template <typename TRoot>
+void GameDataManager::InitArray(const char* fileName, ConfigTable<TRoot>& slot, std::function<void()> onLoaded)
+{
+    slot = ConfigTable<TRoot>(fileName);
+    m_initDataNames.emplace_back(fileName);
+    auto setArray = std::make_shared<SetArray>(
+        [&slot, onLoaded = std::move(onLoaded)](std::vector<std::uint8_t> bytes, std::string& fault) {
+            if (!slot.Load(std::move(bytes), fault))
+                return false;
+            if (onLoaded)
+                onLoaded();
+            return true;
+        });
+    LoadBytesByWebRequest(fileName, std::move(setArray));
+}
+
+void GameDataManager::LoadBytesByWebRequest(const std::string& fileName, std::shared_ptr<SetArray> setArray)
+{
+    std::weak_ptr<int> alive = m_alive;
+    engine::Runtime::Assets().ReadAsync(
+        MyUtils::AppAssetsPath() + std::string(DATA_FOLDER) + fileName,
+        [this, alive, fileName, setArray](const engine::AssetReadResult& result) {
+            if (alive.expired())
+                return;
+            OnTableRead(fileName, setArray, result.bytes, result.error);
+        });
+}
+
+void GameDataManager::OnTableRead(const std::string& fileName, const std::shared_ptr<SetArray>& setArray,
+                                  const std::vector<std::uint8_t>& bytes, std::string fault)
+{
+    if (fault.empty())
+    {
+        if ((*setArray)(bytes, fault))
+        {
+            if (const auto it = m_loadFaults.find(fileName); it != m_loadFaults.end())
+                engine::Log::Info("{}{}: loaded after {} failed reads", DATA_FOLDER, fileName, it->second.second);
+            CheckLoad(fileName);
+            return;
+        }
+        fault = std::string(DATA_FOLDER) + fileName + ": " + fault;
+    }
+    // Retried at once and without limit: the game cannot start without every table. The log gets the
+    // fault once per file (again only if it changes), not once per retry.
+    auto& [lastFault, failures] = m_loadFaults[fileName];
+    ++failures;
+    if (fault != lastFault)
+    {
+        engine::Log::Error("{} (reading it again)", fault);
+        lastFault = fault;
+    }
+    LoadBytesByWebRequest(fileName, setArray);
+}
+
+void GameDataManager::CheckLoad(const std::string& name)
+{
+    if (const auto it = std::find(m_initDataNames.begin(), m_initDataNames.end(), name);
+        it != m_initDataNames.end())
+        m_initDataNames.erase(it);
+    if (!m_initDataNames.empty() || m_isInitComplete)
+        return;
+    InitRoleCardData();
+    m_isInitComplete = true;
+    EventManager::GetInstance().PostEvent(GE_DATA_INIT_COMPLETE);
+}
+
+void GameDataManager::BuildLanguageIndex()
+{
+    m_languageIndex.clear();
+    m_languageIndex.reserve(m_languageDataArray.ItemsLength());
+    for (const auto& row : m_languageDataArray)
+        if (const auto* key = row.Key())
+            m_languageIndex.emplace(std::string_view(key->c_str(), key->size()), &row); // keeps the first
+}
+
+void GameDataManager::BuildJitianBounds()
+{
+    m_jitianBounds.clear();
+    for (const auto& row : m_robornDataArray)
+        m_jitianBounds.emplace_back(BigNumber::GetBigNumber(row.IncomeMinParam(), row.IncomeMinZeroNum()),
+                                    BigNumber::GetBigNumber(row.IncomeMaxParam(), row.IncomeMaxZeroNum()));
+}
+
+std::string_view GameDataManager::UnitNameLookup(int unitIndex)
+{
+    // Installed once and never removed, so it must not bring a manager back to life after a test reset.
+    return Exists() ? Instance().GetBigNumberUnit(unitIndex) : std::string_view();
+}
+
+// --- Table lookups
+
+bool GameDataManager::FirstMiss(std::string_view what, std::int64_t key) const
+{
+    return m_loggedMisses.emplace(std::string(what), key).second;
+}
+
+template <typename TRow>
+const TRow& GameDataManager::RequiredRow(const TRow* row, std::string_view what, std::int64_t key) const
+{
+    if (row)
+        return *row;
+    if (FirstMiss(what, key))
+        engine::Log::Error("{} Not Find:{}", what, key);
+    return EmptyRow<TRow>();
+}
+
+const dataconfig::ROLE_BASE_DATA& GameDataManager::GetRoleBaseData(std::int32_t type) const
+{
+    return RequiredRow(m_bassDataArray.ItemsByKey(type), "GetRoleBaseData", type);
+}
+
+const dataconfig::ROLE_UNLOCK_DATA& GameDataManager::GetUnlockData(std::int32_t type) const
+{
+    return RequiredRow(m_roleUnlockDataArray.ItemsByKey(type), "GetUnlockData", type);
+}
+
+const dataconfig::INVEST_DATA& GameDataManager::GetInvestData(std::int32_t id) const
+{
+    return RequiredRow(m_investDataArray.ItemsByKey(id), "GetInvestData", id);
+}
+
+const dataconfig::BATTLE_DATA* GameDataManager::GetBattleDatById(std::int32_t id) const
+{
+    return m_battleDataArray.ItemsByKey(id);
+}
+
+const dataconfig::REBORN_DATA* GameDataManager::GetJitianData(const BigNumber& totalGold) const
+{
+    for (std::size_t j = 0; j < m_jitianBounds.size(); ++j)
+    {
+        const auto& [lower, upper] = m_jitianBounds[j];
+        if (totalGold > lower && upper > totalGold)
+            return m_robornDataArray.Items(static_cast<std::uint32_t>(j));
+    }
+    return nullptr;
+}
+
+std::string_view GameDataManager::GetBigNumberUnit(std::int32_t unit) const
+{
+    const auto* row = m_unitDataArray.ItemsByKey(unit);
+    if (!row || !row->Unit())
+        return {};
+    return std::string_view(row->Unit()->c_str(), row->Unit()->size());
+}
+
+const dataconfig::LUCKDRAW_DATA& GameDataManager::GetLuckDropData(std::int32_t id) const
+{
+    return RequiredRow(m_luckDrawDataArray.ItemsByKey(id), "GetLuckDropData", id);
+}
+
+const dataconfig::STARINDEX_DATA& GameDataManager::GetStarIndexData(std::int32_t id) const
+{
+    return RequiredRow(m_starIndexDataArray.ItemsByKey(id), "GetStarIndexData", id);
+}
+
+const dataconfig::ITEM_DATA& GameDataManager::GetItemData(std::int32_t id) const
+{
+    return RequiredRow(m_itemDataArray.ItemsByKey(id), "GetItemData", id);
+}
+
+const dataconfig::TITLE_DATA* GameDataManager::GetTitleDataById(std::int32_t id) const
+{
+    return m_titleDataArray.ItemsByKey(id);
+}
+
+const dataconfig::LANGUAGE_DATA* GameDataManager::GetLanguageByKey(std::string_view key) const
+{
+    const auto it = m_languageIndex.find(key);
+    return it == m_languageIndex.end() ? nullptr : it->second;
+}
+
+// --- Role level tables
+
+const std::vector<std::int32_t>& GameDataManager::GetCostIndexList()
+{
+    if (m_costIndexCatch.empty())
+        for (const auto& row : m_costIndexDataArray)
+            m_costIndexCatch.push_back(row.LevelDifference());
+    return m_costIndexCatch;
+}
+
+const std::vector<std::int32_t>& GameDataManager::GetIncomeIndexList()
+{
+    if (m_incomeIndexCatch.empty())
+        for (const auto& row : m_incomeIndexDataArray)
+            m_incomeIndexCatch.push_back(row.LevelDifference());
+    return m_incomeIndexCatch;
+}
+
+std::int64_t GameDataManager::GetLevelDataId(std::int32_t type, std::int32_t level,
+                                             const std::vector<std::int32_t>& levelDifference)
+{
+    const std::int64_t base = static_cast<std::int64_t>(type) * ROLE_ID_BASE;
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < levelDifference.size(); ++i)
+    {
+        sum += levelDifference[i];
+        if (sum >= level)
+            return base + static_cast<std::int64_t>(i) + 1;
+    }
+    const auto n = static_cast<std::int64_t>(levelDifference.size());
+    const std::int64_t last = levelDifference.empty() ? 0 : levelDifference.back();
+    const std::int64_t q = last == 0 ? 0 : (level - sum) / last;
+    return base + n + q + 1;
+}
+
+template <typename TTable>
+const typename TTable::Row& GameDataManager::FindSegmentRow(const TTable& table, std::int32_t type,
+                                                            std::int32_t level, std::int64_t id) const
+{
+    if (const auto* row = table.ItemsByKey(id))
+        return *row;
+    const auto* lower = table.ItemsAtOrBelowKey(id);
+    const bool sameRole = lower && lower->Id() > static_cast<std::int64_t>(type) * ROLE_ID_BASE;
+    if (FirstMiss(table.FileName(), id))
+    {
+        if (sameRole)
+            engine::Log::Error("{}: no row {} for role {} level {}; using row {}", table.FileName(), id, type,
+                               level, lower->Id());
+        else
+            engine::Log::Error("{}: no row {} for role {} level {}, nor any earlier row of that role",
+                               table.FileName(), id, type, level);
+    }
+    return sameRole ? *lower : EmptyRow<typename TTable::Row>();
+}
+
+const dataconfig::ROLE_COSTLEVELUP_DATA& GameDataManager::GetRoleCostLevelUpData(std::int32_t type,
+                                                                                  std::int32_t level)
+{
+    return FindSegmentRow(m_roleCostLevelUpDataArray, type, level, GetLevelDataId(type, level, GetCostIndexList()));
+}
+
+const dataconfig::ROLE_INCOMELEVELUP_DATA& GameDataManager::GetRoleIncomeLevelUpData(std::int32_t type,
+                                                                                      std::int32_t level)
+{
+    return FindSegmentRow(m_roleIncomeLevelUpDataArray, type, level,
+                          GetLevelDataId(type, level, GetIncomeIndexList()));
+}
+
+const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)
+{
+    RoleLevelCache& cache = m_rolevelUpdataCatch[type];
+    std::unique_ptr<RoleLevelData>* slot = nullptr;
+    if (level >= 0 && level < DENSE_LEVEL_LIMIT)
+    {
+        const auto index = static_cast<std::size_t>(level);
+        if (index >= cache.m_byLevel.size())
+            cache.m_byLevel.resize(index + 1);
+        slot = &cache.m_byLevel[index];
+    }
+    else
+    {
+        slot = &cache.m_sparse[level];
+    }
+    if (!*slot)
+    {
+        const auto& cost = GetRoleCostLevelUpData(type, level);
+        const auto& income = GetRoleIncomeLevelUpData(type, level);
+        if (cost.LevelMax() < cost.LevelMin() && FirstMiss("segment " + m_roleCostLevelUpDataArray.FileName(), cost.Id()))
+            engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})",
+                               m_roleCostLevelUpDataArray.FileName(), cost.Id(), cost.LevelMin(), cost.LevelMax());
+        if (income.LevelMax() < income.LevelMin() &&
+            FirstMiss("segment " + m_roleIncomeLevelUpDataArray.FileName(), income.Id()))
+            engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})",
+                               m_roleIncomeLevelUpDataArray.FileName(), income.Id(), income.LevelMin(),
+                               income.LevelMax());
+        *slot = std::make_unique<RoleLevelData>(type, level, cost, income);
+    }
+    return **slot;
+}
+
+// --- Role cards
+
+void GameDataManager::InitRoleCardData()
+{
+    for (const auto& row : m_starUpgradeDataArray)
+    {
+        auto it = m_roleCardLevelCatch.try_emplace(row.Cost(), row.Cost()).first;
+        it->second.InitData(row);
+    }
+}
+
+const RoleCardLevelData& GameDataManager::GetRoleCardLevelData(std::int32_t itemId)
+{
+    if (const auto it = m_roleCardLevelCatch.find(itemId); it != m_roleCardLevelCatch.end())
+        return it->second;
+    engine::Log::Error("{}: no rows for card {}", m_starUpgradeDataArray.FileName(), itemId);
+    // Kept, so the card is logged once and later requests get the same empty card.
+    return m_roleCardLevelCatch.try_emplace(itemId, itemId).first->second;
+}

@@ -1,0 +1,183 @@
+#pragma once
+// The one owner of the 19 config tables, and of what is derived from them: the per-level role values
+// and the role card rows. Init reads every table file asynchronously; when the last one is in, the card
+// cache is built and GE_DATA_INIT_COMPLETE is posted (delivered on the bus's next tick). The tables never
+// change afterwards, so rows and references handed out stay valid for the whole run.
+//
+// Sections: set-up and loading / table lookups / role level tables / role cards.
+//
+// Loading: every file is verified before it is read. A read that fails and a file that does not verify
+// are the same to the game: the file stays pending, the boot screen stays up and the read is issued
+// again; the log names the file and the fault once, not on every retry.
+//
+// Missing rows: required lookups never fail. A key without a row logs once (file and key) and gives an
+// empty row, whose fields read 0 and whose texts are absent. Optional lookups return null.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/BigNumber.h"
+#include "core/Singleton.h"
+#include "data/RoleCardLevelData.h"
+#include "data/RoleLevelData.h"
+#include "data/tables/ConfigTables.h"
+
+class GameDataManager : public Singleton<GameDataManager>
+{
+    friend class Singleton<GameDataManager>;
+
+public:
+    static constexpr std::size_t TABLE_COUNT = 19;
+    // Folder of the table files below the asset roots.
+    static constexpr std::string_view DATA_FOLDER = "GameData/";
+    // A role type's segment row ids are type × ROLE_ID_BASE + segment index.
+    static constexpr std::int64_t ROLE_ID_BASE = 1000000;
+
+    static GameDataManager& GetInstance() { return Instance(); }
+    // The table files in load order.
+    static const std::array<const char*, TABLE_COUNT>& TableFileNames();
+
+    // --- Set-up and loading
+    // Issues the reads of all tables in one go; a second call does nothing.
+    void Init();
+    bool IsInit() const { return m_isInit; }
+    bool IsInitComplete() const { return m_isInitComplete; }
+    // File names still being read.
+    const std::vector<std::string>& PendingFiles() const { return m_initDataNames; }
+
+    // --- Table lookups
+    // Logs "GetRoleBaseData Not Find:" + type (once per type) when the type has no row.
+    const dataconfig::ROLE_BASE_DATA& GetRoleBaseData(std::int32_t type) const;
+    const dataconfig::ROLE_UNLOCK_DATA& GetUnlockData(std::int32_t type) const;
+    const dataconfig::INVEST_DATA& GetInvestData(std::int32_t id) const;
+    const InvestDataTable& GetAllInvestData() const { return m_investDataArray; }
+    const BattleDataTable& GetBattleDataArray() const { return m_battleDataArray; }
+    const dataconfig::BATTLE_DATA* GetBattleDatById(std::int32_t id) const;
+    // The first prestige bracket, in file order, whose lower bound is strictly below the total and whose
+    // upper bound strictly above it. Null when none holds it (below, on a bound, above): with no bracket
+    // the next prestige level cannot be computed, and the prestige refuses rather than guess one.
+    const dataconfig::REBORN_DATA* GetJitianData(const BigNumber& totalGold) const;
+    // Suffix of unit table row `unit` (1 is the suffix of 1000^2); empty when there is no such row.
+    std::string_view GetBigNumberUnit(std::int32_t unit) const;
+    const DropDataTable& GetDropDataArray() const { return m_dropDataArray; }
+    const dataconfig::LUCKDRAW_DATA& GetLuckDropData(std::int32_t id) const;
+    // Keyed by an 8-bit id: a type outside -128..127 has no row.
+    const dataconfig::STARINDEX_DATA& GetStarIndexData(std::int32_t id) const;
+    const dataconfig::ITEM_DATA& GetItemData(std::int32_t id) const;
+    const RankingListDataTable& GetRankingList() const { return m_rankListDataArray; }
+    const dataconfig::TITLE_DATA* GetTitleDataById(std::int32_t id) const;
+    const TaskDataTable& GetTaskDataArray() const { return m_taskDataArray; }
+    // The first row in file order whose Key equals `key` exactly; null when none. Served from an index
+    // built once when the table arrives, so a lookup does not walk the table.
+    const dataconfig::LANGUAGE_DATA* GetLanguageByKey(std::string_view key) const;
+    const LanguageDataTable& GetLanguageDataArray() const { return m_languageDataArray; }
+
+    // --- Role level tables
+    // LevelDifference of every index row in file order; built on first use, again while empty.
+    const std::vector<std::int32_t>& GetCostIndexList();
+    const std::vector<std::int32_t>& GetIncomeIndexList();
+    // type × ROLE_ID_BASE + the 1-based segment of `level` in the step list. Past the list the last step
+    // repeats, counted from the list's sum; an empty list or a last step of 0 stays on the segment after
+    // the list. Levels of 0 and below fall in segment 1.
+    static std::int64_t GetLevelDataId(std::int32_t type, std::int32_t level,
+                                       const std::vector<std::int32_t>& levelDifference);
+    // Segment rows of a (type, level). When the segment has no row, the nearest lower segment of the same
+    // role is used (its ramp carries on), so a gap in the data never makes levels free; with no row at
+    // all for the role an empty row is used. Either way the gap is logged once.
+    const dataconfig::ROLE_COSTLEVELUP_DATA& GetRoleCostLevelUpData(std::int32_t type, std::int32_t level);
+    const dataconfig::ROLE_INCOMELEVELUP_DATA& GetRoleIncomeLevelUpData(std::int32_t type, std::int32_t level);
+    // Built on first request and kept for the run; the same object comes back on every request.
+    const RoleLevelData& GetRoleLevelUpData(std::int32_t type, std::int32_t level);
+    const BigNumber& GetLevelUpCost(std::int32_t type, std::int32_t level)
+    {
+        return GetRoleLevelUpData(type, level).m_levelUpCost;
+    }
+
+    // --- Role cards
+    // Groups the star-upgrade rows by card (their Cost); run once when loading completes.
+    void InitRoleCardData();
+    // A card id without rows logs once and gets an empty card, whose star levels all read as empty rows.
+    const RoleCardLevelData& GetRoleCardLevelData(std::int32_t itemId);
+
+    ~GameDataManager();
+
+private:
+    using SetArray = std::function<bool(std::vector<std::uint8_t> bytes, std::string& fault)>;
+
+    // One role type's built levels: a vector by level for the usual range (the bulk price walk asks
+    // thousands of consecutive levels), a map for negative and very high levels. Entries are never moved.
+    struct RoleLevelCache
+    {
+        std::vector<std::unique_ptr<RoleLevelData>> m_byLevel;
+        std::unordered_map<std::int32_t, std::unique_ptr<RoleLevelData>> m_sparse;
+    };
+    static constexpr std::int32_t DENSE_LEVEL_LIMIT = 1 << 20;
+
+    GameDataManager();
+
+    void InitData();
+    template <typename TRoot>
+    void InitArray(const char* fileName, ConfigTable<TRoot>& slot, std::function<void()> onLoaded = {});
+    void LoadBytesByWebRequest(const std::string& fileName, std::shared_ptr<SetArray> setArray);
+    void OnTableRead(const std::string& fileName, const std::shared_ptr<SetArray>& setArray,
+                     const std::vector<std::uint8_t>& bytes, std::string fault);
+    void CheckLoad(const std::string& name);
+
+    void BuildLanguageIndex();
+    void BuildJitianBounds();
+    static std::string_view UnitNameLookup(int unitIndex);
+
+    template <typename TTable>
+    const typename TTable::Row& FindSegmentRow(const TTable& table, std::int32_t type, std::int32_t level,
+                                               std::int64_t id) const;
+    template <typename TRow>
+    const TRow& RequiredRow(const TRow* row, std::string_view what, std::int64_t key) const;
+    // True the first time a (what, key) pair is seen, so each gap in the data is logged once.
+    bool FirstMiss(std::string_view what, std::int64_t key) const;
+
+    bool m_isInit = false;
+    bool m_isInitComplete = false;
+    std::vector<std::string> m_initDataNames;
+    RoleBaseDataTable m_bassDataArray;
+    RoleCostLevelUpDataTable m_roleCostLevelUpDataArray;
+    RoleIncomeLevelUpDataTable m_roleIncomeLevelUpDataArray;
+    BattleDataTable m_battleDataArray;
+    LanguageDataTable m_languageDataArray;
+    InvestDataTable m_investDataArray;
+    RoleUnlockDataTable m_roleUnlockDataArray;
+    RebornDataTable m_robornDataArray;
+    IncomeIndexDataTable m_incomeIndexDataArray;
+    CostIndexDataTable m_costIndexDataArray;
+    UnitDataTable m_unitDataArray;
+    DropDataTable m_dropDataArray;
+    ItemDataTable m_itemDataArray;
+    LuckDrawDataTable m_luckDrawDataArray;
+    RankingListDataTable m_rankListDataArray;
+    StarIndexDataTable m_starIndexDataArray;
+    StarUpgradeDataTable m_starUpgradeDataArray;
+    TitleDataTable m_titleDataArray;
+    TaskDataTable m_taskDataArray;
+    std::unordered_map<std::int32_t, RoleLevelCache> m_rolevelUpdataCatch;
+    std::vector<std::int32_t> m_costIndexCatch;
+    std::vector<std::int32_t> m_incomeIndexCatch;
+    std::unordered_map<std::int32_t, RoleCardLevelData> m_roleCardLevelCatch;
+
+    // Key to its first row in file order; the views point into the language table's bytes.
+    std::unordered_map<std::string_view, const dataconfig::LANGUAGE_DATA*> m_languageIndex;
+    // Each prestige bracket's bounds, built once from the table.
+    std::vector<std::pair<BigNumber, BigNumber>> m_jitianBounds;
+    // Per file: the last fault logged and how many reads failed, so a retry loop logs a fault once.
+    std::map<std::string, std::pair<std::string, int>> m_loadFaults;
+    mutable std::set<std::pair<std::string, std::int64_t>> m_loggedMisses;
+    // Completions of reads still in flight hold a weak reference; once this manager is gone they do nothing.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,53 @@
+#include "data/Language.h"
+
+#include <set>
+
+#include "data/GameDataManager.h"
+#include "data/TextFormat.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+Language::Column Language::ColumnFor(engine::SystemLanguage language)
+{
+    switch (language)
+    {
+    case engine::SystemLanguage::Chinese:
+    case engine::SystemLanguage::ChineseSimplified:
+        return Column::CN;
+    case engine::SystemLanguage::ChineseTraditional:
+        return Column::TN;
+    default:
+        return Column::EN;
+    }
+}
+
+const flatbuffers::String* Language::ColumnText(const dataconfig::LANGUAGE_DATA& row, Column column)
+{
+    const flatbuffers::String* chosen = column == Column::CN ? row.CN() : column == Column::TN ? row.TN() : row.EN();
+    if (chosen)
+        return chosen;
+    for (const auto* fallback : {row.EN(), row.CN(), row.TN()})
+        if (fallback)
+            return fallback;
+    return nullptr;
+}
+
+std::optional<std::string> Language::FindContent(std::string_view key, std::span<const LanguageParam> param)
+{
+    const auto* row = GameDataManager::GetInstance().GetLanguageByKey(key);
+    if (!row)
+        return std::nullopt;
+    const auto* text = ColumnText(*row, ColumnFor(engine::Runtime::App().GetSystemLanguage()));
+    if (!text)
+        return std::string();
+    std::string problem;
+    std::string result = TextFormat::Format(std::string_view(text->c_str(), text->size()), param, &problem);
+    if (!problem.empty())
+    {
+        // Once per key: texts are fetched every frame by some labels.
+        static std::set<std::string, std::less<>> logged;
+        if (logged.emplace(key).second)
+            engine::Log::Warning("language_data.fpb: text \"{}\": {}", key, problem);
+    }
+    return result;
+}

@@ -1,0 +1,208 @@
+#include "data/LanguageParam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/BigNumber.h"
+
+namespace
+{
+// Longest precision a format part may ask for; more is padding nobody reads.
+constexpr int MAX_PRECISION = 100;
+
+struct FormatSpec
+{
+    char kind = 0;      // upper-case format letter, 0 for none
+    bool lower = false; // "x" asks for lower-case hexadecimal
+    int precision = -1; // digits after the letter, -1 when absent
+};
+
+FormatSpec ParseSpec(std::string_view format)
+{
+    FormatSpec spec;
+    if (format.empty())
+        return spec;
+    const char c = format[0];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+        return spec; // custom patterns ("0.00") are not supported: default text
+    int precision = 0;
+    for (std::size_t i = 1; i < format.size(); ++i)
+    {
+        if (format[i] < '0' || format[i] > '9')
+            return spec;
+        precision = std::min(precision * 10 + (format[i] - '0'), MAX_PRECISION);
+    }
+    spec.kind = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    spec.lower = c >= 'a';
+    spec.precision = format.size() > 1 ? precision : -1;
+    return spec;
+}
+
+std::string Printf(const char* pattern, int precision, double value)
+{
+    const int size = std::snprintf(nullptr, 0, pattern, precision, value);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    std::snprintf(out.data(), out.size() + 1, pattern, precision, value);
+    return out;
+}
+
+std::string GroupThousands(std::string digits)
+{
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), 1, ',');
+    return digits;
+}
+
+std::string NonFinite(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
+// |value| with `decimals` digits after the point, halves rounded away from zero. The digits come from a
+// correctly rounded expansion far past the cut, so only the digit after the cut decides.
+std::string FixedDigits(double magnitude, int decimals, bool group)
+{
+    std::string text = Printf("%.*f", decimals + 20, magnitude);
+    const std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = text.substr(point + 1, static_cast<std::size_t>(decimals));
+    const bool roundUp = text[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    if (roundUp)
+    {
+        std::string all = whole + fraction;
+        auto i = static_cast<std::ptrdiff_t>(all.size()) - 1;
+        for (; i >= 0; --i)
+        {
+            if (all[static_cast<std::size_t>(i)] != '9')
+            {
+                ++all[static_cast<std::size_t>(i)];
+                break;
+            }
+            all[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        whole = all.substr(0, all.size() - fraction.size());
+        fraction = all.substr(all.size() - fraction.size());
+    }
+    if (group)
+        whole = GroupThousands(whole);
+    return decimals > 0 ? whole + "." + fraction : whole;
+}
+
+std::string Fixed(double value, int decimals, bool group)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    std::string digits = FixedDigits(std::fabs(value), decimals, group);
+    // A negative value that rounds to zero shows as plain zero.
+    const bool allZero = digits.find_first_not_of("0.,") == std::string::npos;
+    return value < 0 && !allZero ? "-" + digits : digits;
+}
+
+std::string General(double value, int significant)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    std::string text = Printf("%.*G", significant, value);
+    return text == "-0" ? "0" : text;
+}
+
+std::string Scientific(double value, int decimals, bool lower)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    std::string text = Printf(lower ? "%.*e" : "%.*E", decimals, value);
+    // At least three exponent digits, as in "1.500000E+003".
+    const std::size_t e = text.find_first_of("eE");
+    const std::size_t digitsAt = e + 2;
+    while (text.size() - digitsAt < 3)
+        text.insert(digitsAt, 1, '0');
+    return text;
+}
+
+std::string Integer(std::int64_t value, const FormatSpec& spec)
+{
+    switch (spec.kind)
+    {
+    case 'D': {
+        const std::uint64_t magnitude =
+            value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+        std::string digits = std::to_string(magnitude);
+        if (spec.precision > static_cast<int>(digits.size()))
+            digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+        return value < 0 ? "-" + digits : digits;
+    }
+    case 'X': {
+        // Hexadecimal of the two's complement, 32 bits when the value fits as in the tables.
+        const bool narrow = value >= INT32_MIN && value <= INT32_MAX;
+        const std::uint64_t bits =
+            narrow ? static_cast<std::uint32_t>(static_cast<std::int32_t>(value)) : static_cast<std::uint64_t>(value);
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, spec.lower ? "%llx" : "%llX", static_cast<unsigned long long>(bits));
+        std::string digits = buffer;
+        if (spec.precision > static_cast<int>(digits.size()))
+            digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+        return digits;
+    }
+    case 'N':
+    case 'F': {
+        const std::string sign = value < 0 ? "-" : "";
+        const std::uint64_t magnitude =
+            value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+        std::string digits = std::to_string(magnitude);
+        if (spec.kind == 'N')
+            digits = GroupThousands(digits);
+        const int decimals = spec.precision < 0 ? 2 : spec.precision;
+        return sign + digits + (decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '0') : "");
+    }
+    case 'P':
+        return Fixed(static_cast<double>(value) * 100.0, spec.precision < 0 ? 2 : spec.precision, true) + " %";
+    case 'E':
+        return Scientific(static_cast<double>(value), spec.precision < 0 ? 6 : spec.precision, spec.lower);
+    default:
+        return std::to_string(value);
+    }
+}
+
+std::string Real(double value, int generalDigits, const FormatSpec& spec)
+{
+    switch (spec.kind)
+    {
+    case 'F':
+        return Fixed(value, spec.precision < 0 ? 2 : spec.precision, false);
+    case 'N':
+        return Fixed(value, spec.precision < 0 ? 2 : spec.precision, true);
+    case 'P':
+        return Fixed(value * 100.0, spec.precision < 0 ? 2 : spec.precision, true) + " %";
+    case 'E':
+        return Scientific(value, spec.precision < 0 ? 6 : spec.precision, spec.lower);
+    case 'G':
+        return General(value, spec.precision > 0 ? spec.precision : generalDigits);
+    default:
+        return General(value, generalDigits);
+    }
+}
+} // namespace
+
+LanguageParam::LanguageParam(const BigNumber& value)
+{
+    BigNumber shown = value.Clone();
+    m_value = shown.ToString();
+}
+
+std::string LanguageParam::ToText(std::string_view format) const
+{
+    const FormatSpec spec = ParseSpec(format);
+    if (const auto* i = std::get_if<std::int64_t>(&m_value))
+        return Integer(*i, spec);
+    if (const auto* f = std::get_if<float>(&m_value))
+        return Real(static_cast<double>(*f), 7, spec);
+    if (const auto* d = std::get_if<double>(&m_value))
+        return Real(*d, 15, spec);
+    return std::get<std::string>(m_value);
+}
