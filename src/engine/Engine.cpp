@@ -120,20 +120,19 @@ void Engine::UpdateScene(const Scene& scene)
 
 std::int64_t Engine::RunHeadless(double totalSeconds, float deltaTime, FakeClock* clock)
 {
-    if (deltaTime <= 0.0f)
-        deltaTime = 1.0f / static_cast<float>(Runtime::App().TargetFrameRate());
+    // The default step is kept in double for the clock, so 300 frames at 30 per second are exactly ten
+    // seconds on it; the game sees the nearest float.
+    const double step = deltaTime > 0.0f ? double(deltaTime) : 1.0 / Runtime::App().TargetFrameRate();
+    const float frameTime = static_cast<float>(step);
     const Ticks start = clock ? clock->NowTicks() : 0;
     std::int64_t frames = 0;
-    double elapsed = 0.0;
-    // The clock follows the summed game time rather than adding rounded ticks per frame, so it never
-    // drifts from it over a long run.
-    while (elapsed + 1e-9 < totalSeconds && !Runtime::App().QuitRequested())
+    // The clock follows frames x step rather than adding rounded ticks per frame, so it never drifts.
+    while (double(frames) * step + 1e-9 < totalSeconds && !Runtime::App().QuitRequested())
     {
-        elapsed += deltaTime;
-        if (clock)
-            clock->Set(start + static_cast<Ticks>(std::llround(elapsed * TICKS_PER_SECOND)));
-        Frame(deltaTime);
         ++frames;
+        if (clock)
+            clock->Set(start + static_cast<Ticks>(std::llround(double(frames) * step * TICKS_PER_SECOND)));
+        Frame(frameTime);
     }
     return frames;
 }

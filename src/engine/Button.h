@@ -1,0 +1,58 @@
+#pragma once
+// A button: click listeners, an interactable switch and a pressed look. A tap that starts and ends on
+// the button clicks it (UiInput); Click() is the same press from code or a script.
+//
+// Listeners are attached by code at run time (usually in Awake or Start); a copy made by Instantiate
+// starts with none, since the template's listeners were bound to the template's own components.
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine
+{
+
+class Button : public CloneableComponent<Button>
+{
+public:
+    using Listener = std::function<void()>;
+
+    // How much the button's graphics are darkened while pressed and while not interactable.
+    static constexpr float PRESSED_DARKEN = 0.75f;
+    static constexpr float DISABLED_DARKEN = 0.55f;
+
+    Button() = default;
+    Button(const Button& other);
+
+    // Returns an id for RemoveListener. Listeners run in the order they were added.
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
+    void RemoveAllListeners();
+    int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
+
+    bool Interactable() const { return m_interactable; }
+    // Turning it off also drops a press in progress.
+    void SetInteractable(bool interactable);
+
+    // Runs every listener when the button is live and interactable; false (nothing run) otherwise.
+    // A listener may add or remove listeners or destroy the button: the run uses the list as it was.
+    bool Click();
+
+    // Pressed look, set by the pointer between press and release.
+    bool IsPressed() const { return m_pressed; }
+    void SetPressed(bool pressed) { m_pressed = pressed && m_interactable; }
+    // The darkening factor the renderer applies to the button's graphics: 1, pressed or disabled.
+    float LookFactor() const;
+
+    void OnDisable() override { m_pressed = false; }
+
+private:
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextId = 1;
+    bool m_interactable = true;
+    bool m_pressed = false;
+};
+
+} // namespace engine

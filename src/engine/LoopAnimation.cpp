@@ -1,0 +1,111 @@
+#include "engine/LoopAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+
+namespace engine
+{
+
+LoopAnimation::LoopAnimation(const LoopAnimation& other)
+    : CloneableComponent<LoopAnimation>(other), m_kind(other.m_kind), m_frames(other.m_frames), m_fps(other.m_fps),
+      m_from(other.m_from), m_to(other.m_to), m_period(other.m_period), m_pingPong(other.m_pingPong),
+      m_playOnAwake(other.m_playOnAwake)
+{
+}
+
+void LoopAnimation::SetFrames(std::vector<SpritePtr> frames, float framesPerSecond)
+{
+    m_kind = LoopKind::Frames;
+    m_frames = std::move(frames);
+    m_fps = framesPerSecond > 0.0f ? framesPerSecond : 8.0f;
+}
+
+void LoopAnimation::SetRange(Vec2 from, Vec2 to, float period, bool pingPong)
+{
+    m_from = from;
+    m_to = to;
+    m_period = period > 0.0f ? period : 1.0f;
+    m_pingPong = pingPong;
+}
+
+void LoopAnimation::Restart()
+{
+    m_time = 0.0f;
+    m_playing = true;
+    ApplyLook();
+}
+
+int LoopAnimation::FrameIndex() const
+{
+    if (m_frames.empty())
+        return 0;
+    auto index = static_cast<long long>(std::floor(m_time * m_fps));
+    return static_cast<int>(index % static_cast<long long>(m_frames.size()));
+}
+
+void LoopAnimation::Awake()
+{
+    if (!m_hasBase)
+    {
+        m_basePosition = Owner().Transform().anchoredPosition;
+        m_hasBase = true;
+    }
+    if (m_playOnAwake)
+        Restart();
+}
+
+void LoopAnimation::Update()
+{
+    if (m_playing)
+        Advance(Engine::DeltaTime());
+}
+
+void LoopAnimation::Advance(float seconds)
+{
+    m_time += seconds;
+    // Keep the clock small so float precision holds over a long session.
+    float cycle = m_kind == LoopKind::Frames ? (m_frames.empty() ? 1.0f : m_frames.size() / m_fps)
+                                             : (m_pingPong ? 2.0f * m_period : m_period);
+    if (m_time >= cycle)
+        m_time = std::fmod(m_time, cycle);
+    ApplyLook();
+}
+
+void LoopAnimation::ApplyLook()
+{
+    if (m_kind == LoopKind::Frames)
+    {
+        if (auto* image = Owner().GetComponent<Image>(); image && !m_frames.empty())
+            image->SetSprite(m_frames[FrameIndex()]);
+        return;
+    }
+    float phase = m_time / m_period;
+    float t = m_pingPong ? (phase <= 1.0f ? phase : 2.0f - phase) : std::min(phase, 1.0f);
+    Vec2 value = m_from + (m_to - m_from) * t;
+    RectTransform& rect = Owner().Transform();
+    switch (m_kind)
+    {
+    case LoopKind::Scale:
+        rect.scale = value;
+        break;
+    case LoopKind::Move:
+        rect.anchoredPosition = m_basePosition + value;
+        break;
+    case LoopKind::Alpha:
+        if (auto* image = Owner().GetComponent<Image>())
+        {
+            Color c = image->GetColor();
+            c.a = static_cast<std::uint8_t>(std::clamp(value.x, 0.0f, 1.0f) * 255.0f + 0.5f);
+            image->SetColor(c);
+        }
+        break;
+    case LoopKind::Frames:
+        break;
+    }
+}
+
+} // namespace engine

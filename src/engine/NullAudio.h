@@ -1,0 +1,33 @@
+#pragma once
+// Audio that plays nothing and remembers what it was asked: the headless and test version.
+
+#include <string>
+#include <vector>
+
+#include "engine/IAudio.h"
+
+namespace engine
+{
+
+class NullAudio : public IAudio
+{
+public:
+    void PlaySfx(const std::string& name) override { m_sfx.push_back(name); }
+    void PlayMusic() override
+    {
+        ++m_musicStarts;
+        m_musicPlaying = true;
+    }
+    void StopMusic() override { m_musicPlaying = false; }
+
+    const std::vector<std::string>& SfxPlayed() const { return m_sfx; }
+    int MusicStarts() const { return m_musicStarts; }
+    bool MusicPlaying() const { return m_musicPlaying; }
+
+private:
+    std::vector<std::string> m_sfx;
+    int m_musicStarts = 0;
+    bool m_musicPlaying = false;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ScrollList.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+
+namespace engine
+{
+
+GameObject* ScrollList::Content() const
+{
+    if (m_content && !m_content->IsDestroyed())
+        return m_content;
+    return Owner().ChildCount() > 0 ? Owner().Child(0) : nullptr;
+}
+
+void ScrollList::SetContent(GameObject* content)
+{
+    m_content = content;
+    m_hasBase = false;
+    Awake();
+}
+
+void ScrollList::Awake()
+{
+    if (GameObject* content = Content(); content && !m_hasBase)
+    {
+        m_baseY = content->Transform().anchoredPosition.y;
+        m_hasBase = true;
+    }
+    Apply();
+}
+
+float ScrollList::MaxOffset() const
+{
+    GameObject* content = Content();
+    if (!content)
+        return 0.0f;
+    float contentHeight = content->WorldRect().height;
+    float viewHeight = Owner().WorldRect().height;
+    return std::max(0.0f, contentHeight - viewHeight);
+}
+
+void ScrollList::SetScrollOffset(float offset)
+{
+    m_offset = offset;
+    Apply();
+}
+
+void ScrollList::Update()
+{
+    Apply(); // the content may have shrunk since the last scroll
+}
+
+void ScrollList::Apply()
+{
+    GameObject* content = Content();
+    if (!content)
+        return;
+    if (!m_hasBase)
+    {
+        m_baseY = content->Transform().anchoredPosition.y;
+        m_hasBase = true;
+    }
+    m_offset = std::clamp(m_offset, 0.0f, MaxOffset());
+    content->Transform().anchoredPosition.y = m_baseY - m_offset;
+}
+
+void ScrollList::RemapReferences(const std::function<GameObject*(GameObject*)>& map)
+{
+    if (m_content)
+        m_content = map(m_content);
+}
+
+} // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/UiInput.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Label.h"
+#include "engine/RaycastTarget.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ScrollList.h"
+
+namespace engine
+{
+
+namespace
+{
+
+struct PointerState
+{
+    bool down = false;
+    bool dragging = false;
+    Vec2 start;
+    Vec2 last;
+    Button* pressed = nullptr;
+    InputField* input = nullptr;
+    ScrollList* scroll = nullptr;
+};
+
+PointerState g_pointer;
+
+template <typename T> bool Usable(const T* c)
+{
+    return c && c->IsEnabled() && !c->IsDestroyed();
+}
+
+bool IsTapTarget(const GameObject& o)
+{
+    if (Usable(o.GetComponent<Button>()) || Usable(o.GetComponent<InputField>()) ||
+        Usable(o.GetComponent<RaycastTarget>()))
+        return true;
+    if (auto* image = o.GetComponent<Image>(); Usable(image) && image->RaycastTarget())
+        return true;
+    if (auto* label = o.GetComponent<Label>(); Usable(label) && label->RaycastTarget())
+        return true;
+    return false;
+}
+
+Rect Intersect(const Rect& a, const Rect& b)
+{
+    float x0 = std::max(a.x, b.x);
+    float y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width);
+    float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Walk(GameObject& o, const Rect& clip, Vec2 p, GameObject*& topmost)
+{
+    if (o.IsDestroyed() || !o.ActiveSelf())
+        return;
+    Rect rect = o.WorldRect();
+    if (IsTapTarget(o) && clip.Contains(p) && rect.Contains(p))
+        topmost = &o;
+    Rect childClip = clip;
+    if (Usable(o.GetComponent<ScrollList>()))
+        childClip = Intersect(clip, rect);
+    for (const auto& child : o.Children())
+        Walk(*child, childClip, p, topmost);
+}
+
+// Is `c` still a component of a live object in the tree? Pointers kept between events may belong to
+// objects deleted since.
+template <typename T> bool StillThere(const T* c)
+{
+    if (!c)
+        return false;
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (const auto& root : scene->RootObjects())
+            for (T* found : root->GetComponentsInChildren<T>(true))
+                if (found == c)
+                    return !c->IsDestroyed();
+    return false;
+}
+
+void Release()
+{
+    if (StillThere(g_pointer.pressed))
+        g_pointer.pressed->SetPressed(false);
+    g_pointer = PointerState{};
+}
+
+} // namespace
+
+UiHit UiInput::HitTest(Vec2 p)
+{
+    const Rect canvas{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT};
+    GameObject* topmost = nullptr;
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (const auto& root : scene->RootObjects())
+            Walk(*root, canvas, p, topmost);
+
+    UiHit hit;
+    hit.target = topmost;
+    for (GameObject* o = topmost; o; o = o->Parent())
+    {
+        if (!hit.button && !hit.input)
+        {
+            if (auto* b = o->GetComponent<Button>(); Usable(b))
+                hit.button = b;
+            else if (auto* f = o->GetComponent<InputField>(); Usable(f))
+                hit.input = f;
+        }
+        if (auto* s = o->GetComponent<ScrollList>(); Usable(s) && !hit.scroll)
+            hit.scroll = s;
+    }
+    return hit;
+}
+
+void UiInput::PointerDown(Vec2 p)
+{
+    Release();
+    UiHit hit = HitTest(p);
+    g_pointer.down = true;
+    g_pointer.start = g_pointer.last = p;
+    g_pointer.scroll = hit.scroll;
+    g_pointer.input = hit.input;
+    if (hit.button && hit.button->Interactable())
+    {
+        g_pointer.pressed = hit.button;
+        hit.button->SetPressed(true);
+    }
+    // A tap anywhere but on the focused field ends its edit.
+    if (InputField* focused = InputField::Focused(); focused && focused != hit.input)
+        focused->Blur();
+}
+
+void UiInput::PointerMove(Vec2 p)
+{
+    if (!g_pointer.down)
+        return;
+    if (!g_pointer.dragging && g_pointer.scroll && std::fabs(p.y - g_pointer.start.y) > DRAG_THRESHOLD &&
+        StillThere(g_pointer.scroll))
+    {
+        g_pointer.dragging = true;
+        if (StillThere(g_pointer.pressed))
+            g_pointer.pressed->SetPressed(false);
+        g_pointer.pressed = nullptr;
+        g_pointer.input = nullptr;
+    }
+    if (g_pointer.dragging && StillThere(g_pointer.scroll))
+        g_pointer.scroll->ScrollBy(g_pointer.last.y - p.y);
+    else if (StillThere(g_pointer.pressed))
+        // Sliding off the button lifts the pressed look; sliding back restores it.
+        g_pointer.pressed->SetPressed(HitTest(p).button == g_pointer.pressed);
+    g_pointer.last = p;
+}
+
+void UiInput::PointerUp(Vec2 p)
+{
+    if (!g_pointer.down)
+        return;
+    PointerState state = g_pointer;
+    Release();
+    if (state.dragging)
+        return;
+    UiHit hit = HitTest(p);
+    if (state.pressed && hit.button == state.pressed && StillThere(state.pressed))
+        state.pressed->Click();
+    else if (state.input && hit.input == state.input && StillThere(state.input))
+        state.input->Focus();
+}
+
+void UiInput::Wheel(Vec2 p, float notches)
+{
+    if (ScrollList* scroll = HitTest(p).scroll)
+        scroll->ScrollBy(notches * ScrollList::WHEEL_STEP);
+}
+
+void UiInput::TextInput(const std::string& utf8)
+{
+    if (InputField* f = InputField::Focused())
+        f->InsertText(utf8);
+}
+
+void UiInput::TextEditing(const std::string& composition)
+{
+    if (InputField* f = InputField::Focused())
+        f->SetComposition(composition);
+}
+
+void UiInput::Backspace()
+{
+    if (InputField* f = InputField::Focused())
+        f->Backspace();
+}
+
+void UiInput::Submit()
+{
+    if (InputField* f = InputField::Focused())
+        f->Blur();
+}
+
+bool UiInput::IsPointerDown()
+{
+    return g_pointer.down;
+}
+
+void UiInput::Cancel()
+{
+    Release();
+}
+
+} // namespace engine
