@@ -18,7 +18,8 @@ void ScrollList::SetContent(GameObject* content)
 {
     m_content = content;
     m_hasBase = false;
-    Awake();
+    m_offset = 0.0f;
+    Apply();
 }
 
 void ScrollList::Awake()

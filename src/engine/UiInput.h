@@ -51,7 +51,7 @@ public:
     static void Backspace();
     static void Submit();
 
-    // Whether a button or input field would take a tap right now (for the mouse cursor).
+    // Whether a press is in progress.
     static bool IsPointerDown();
     // Drops a press or drag in progress (scene change, focus loss).
     static void Cancel();

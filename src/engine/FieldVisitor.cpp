@@ -1,0 +1,18 @@
+#include "engine/FieldVisitor.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace engine
+{
+
+std::string DemangledTypeName(const char* mangled)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
+} // namespace engine
