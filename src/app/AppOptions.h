@@ -1,0 +1,27 @@
+#pragma once
+// What the command line asked for. Each option is one field; CommandLine fills them, Game acts on them.
+// A later option (state dump, scripted player, screenshot, window) adds a field here and a branch in
+// Game, nothing else.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+
+struct AppOptions
+{
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    // Empty: the default data directory (DataDirectory::Resolve).
+    std::filesystem::path dataDir;
+    // Headless only: this much game time as fast as the machine allows, then quit with a flush.
+    std::optional<double> runSeconds;
+    // The clock starts here and moves with frame time, so a run repeats exactly.
+    std::optional<engine::LocalDateTime> startTime;
+    std::optional<std::uint64_t> seed;
+    // Overrides the language of the environment (LC_ALL, LC_MESSAGES, LANG).
+    std::optional<engine::SystemLanguage> language;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Turns argv into AppOptions. Options take their value as the next word or after '='
+// ("--seed 7", "--seed=7"); a repeated option keeps its last value.
+
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+class CommandLine
+{
+public:
+    struct Result
+    {
+        AppOptions options;
+        // Empty when the command line was good; otherwise one line saying what is wrong.
+        std::string error;
+        bool Ok() const { return error.empty(); }
+    };
+
+    static Result Parse(const std::vector<std::string>& args);
+    static Result Parse(int argc, char** argv);
+    static std::string Usage();
+};

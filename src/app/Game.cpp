@@ -1,0 +1,153 @@
+#include "app/Game.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/BootScene.h"
+#include "app/DataDirectory.h"
+#include "core/InitializeOnLoad.h"
+#include "core/SaveDataTools.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/Runtime.h"
+
+namespace
+{
+
+std::atomic<bool> g_stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
+
+engine::SystemLanguage LanguageFromEnvironment()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return engine::ParseSystemLanguage(value);
+    return engine::SystemLanguage::English;
+}
+
+bool ShouldStop()
+{
+    return g_stopRequested.load() || engine::Runtime::App().QuitRequested();
+}
+
+} // namespace
+
+Game::Game(AppOptions options) : m_options(std::move(options)) {}
+
+void Game::RequestStop()
+{
+    g_stopRequested.store(true);
+}
+
+int Game::Run()
+{
+    std::string error;
+    if (!SetUp(error))
+    {
+        std::cerr << "tenfold: " << error << "\n";
+        return 1;
+    }
+    RunFrames();
+    Quit();
+    return 0;
+}
+
+bool Game::SetUp(std::string& error)
+{
+    const std::filesystem::path dir = DataDirectory::Resolve(m_options.dataDir);
+    if (dir.empty())
+    {
+        error = "no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir DIR";
+        return false;
+    }
+    if (!DataDirectory::Prepare(dir, error))
+        return false;
+    engine::Application& app = engine::Runtime::App();
+    app.SetDataDirectory(dir);
+    // Without a log file the game still runs; the console keeps the lines.
+    engine::Log::OpenFile(dir / "tenfold.log");
+
+    // Progress must not silently go to a store that is never written: refuse to start instead.
+    const std::filesystem::path database = dir / "tenfold.db";
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(database, ec);
+    auto prefs = engine::SqlitePrefsStore::Open(database);
+    if (!prefs)
+    {
+        error = "cannot open the save database " + database.string();
+        return false;
+    }
+    engine::Runtime::SetPrefs(std::move(prefs));
+    engine::Log::Info("save database {} ({})", database.string(), existed ? "existing" : "new");
+
+    // A fast run keeps the clock on game time as well, so the wall clock never lags what was played.
+    if (m_options.startTime)
+        m_clock = std::make_shared<engine::FakeClock>(engine::ToTicks(*m_options.startTime));
+    else if (m_options.runSeconds)
+        m_clock = std::make_shared<engine::FakeClock>(engine::SystemClock().NowTicks());
+    if (m_clock)
+        engine::Runtime::SetClock(m_clock);
+    if (m_options.seed)
+        engine::Runtime::SetRandom(std::make_shared<engine::SeededRandom>(*m_options.seed));
+    app.SetSystemLanguage(m_options.language.value_or(LanguageFromEnvironment()));
+
+    engine::Log::Info("tenfold {} starting; data directory {}", TENFOLD_VERSION, dir.string());
+    BootScene::RegisterFallback();
+    InitializeOnLoad::Initialize();
+    return true;
+}
+
+void Game::RunFrames()
+{
+    if (!m_options.headless)
+        std::cout << "tenfold: the game window arrives in a later version; running headless\n";
+    if (m_options.runSeconds)
+        RunFast(*m_options.runSeconds);
+    else
+        RunPaced();
+}
+
+void Game::RunFast(double seconds)
+{
+    // In one-second slices so a stop request is seen within a second of game time.
+    double remaining = seconds;
+    while (remaining > 1e-9 && !ShouldStop())
+    {
+        const double slice = std::min(1.0, remaining);
+        engine::Engine::RunHeadless(slice, 0.0f, m_clock.get());
+        remaining -= slice;
+    }
+}
+
+void Game::RunPaced()
+{
+    using Clock = std::chrono::steady_clock;
+    // As the window loop does: measured frame times, at most a third of a second so a stall does not
+    // jump the game ahead.
+    auto last = Clock::now();
+    while (!ShouldStop())
+    {
+        const auto frameLength = std::chrono::duration<double>(
+            1.0 / std::max(1, engine::Runtime::App().TargetFrameRate()));
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
+        const auto now = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);
+        last = now;
+        if (m_clock)
+            m_clock->AdvanceSeconds(dt);
+        engine::Engine::Frame(dt);
+    }
+}
+
+void Game::Quit()
+{
+    engine::Runtime::App().NotifyQuit();
+    SaveDataTools::Save();
+    engine::Log::Info("tenfold stopped after {:.1f} s of game time", engine::Engine::Time());
+}

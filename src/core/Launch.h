@@ -1,0 +1,40 @@
+#pragma once
+// The boot screen's controller, on scene "Launch". When the screen starts it sets the frame rate,
+// starts the services and the tick loop, asks the config loader for every table and loads scene "Game"
+// with its activation held. While that load runs, the progress bar shows its progress. When the loader
+// posts GE_DATA_INIT_COMPLETE, the feature managers are initialised once, in their fixed order, and the
+// game scene may appear.
+
+#include <memory>
+
+#include "core/IEventReceiver.h"
+#include "engine/Component.h"
+
+namespace engine
+{
+class AsyncOperation;
+class Image;
+} // namespace engine
+
+class Launch : public engine::Component, public IEventReceiver
+{
+public:
+    // Settings of the boot screen. The progress bar may be missing (nothing is shown then).
+    engine::Image* m_progressBar = nullptr;
+    int m_targetFrameRate = 30;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnEvent(GameEvent& e) override;
+
+    bool IsGameManagerInit() const { return m_initGameManager; }
+    const std::shared_ptr<engine::AsyncOperation>& GameSceneLoad() const { return m_async; }
+
+private:
+    // Does nothing once the managers were initialised: their Init operations must run once per process.
+    void InitGameManager();
+
+    std::shared_ptr<engine::AsyncOperation> m_async;
+    bool m_initGameManager = false;
+};

@@ -1,0 +1,278 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "CoreTest.h"
+#include "core/BigNumber.h"
+#include "core/SaveDataTools.h"
+
+namespace
+{
+
+class BigNumberTest : public CoreTest
+{
+};
+
+// Suffixes as the unit table would give them: row i is "u<i>", rows beyond 50 are missing.
+std::string_view TestUnitName(int index)
+{
+    static std::string names[51];
+    if (index < 0 || index > 50)
+        return {};
+    names[index] = "u" + std::to_string(index);
+    return names[index];
+}
+
+void ExpectFields(const BigNumber& n, double num, int unit, const std::string& what)
+{
+    EXPECT_DOUBLE_EQ(n.GetNum(), num) << what;
+    EXPECT_EQ(n.GetUnit(), unit) << what;
+}
+
+} // namespace
+
+// Table values with their counts of decimal zeros become normalised numbers, negative counts included
+// (a negative count used to lose the fraction: val × 10^count is what the value means).
+TEST_F(BigNumberTest, GetBigNumberBuildsValTimesTenToTheZeroCount)
+{
+    struct Case
+    {
+        float val;
+        int zeros;
+        double num;
+        int unit;
+    };
+    const Case cases[] = {
+        {1, 3, 1, 1},       {1, 4, 10, 1},      {0, 9, 0, 0},        {1.5f, 7, 15, 2},      {2500, 0, 2.5, 1},
+        {7, 0, 7, 0},       {3, 2, 300, 0},     {12, 300, 12, 100},  {5, -1, 0.5, 0},       {25, -2, 0.25, 0},
+        {1, -3, 0.001, 0},  {1234, -2, 12.34, 0}, {7, -30, 7e-30, 0}, {4000, -1, 400, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const BigNumber n = BigNumber::GetBigNumber(c.val, c.zeros);
+        EXPECT_NEAR(n.GetNum(), c.num, std::fabs(c.num) * 1e-6) << c.val << " with " << c.zeros << " zeros";
+        EXPECT_EQ(n.GetUnit(), c.unit) << c.val << " with " << c.zeros << " zeros";
+    }
+}
+
+// Normal form: above 1000 moves up, exactly 1000 stays, fractions move down while units remain, zero and
+// negatives end at unit 0, negative units divide back to unit 0.
+TEST_F(BigNumberTest, ChangeToShowStyleReachesNormalForm)
+{
+    struct Case
+    {
+        double num;
+        int unit;
+        double expectedNum;
+        int expectedUnit;
+    };
+    const Case cases[] = {
+        {1e6, 0, 1000, 1},     {1000.5, 0, 1.0005, 1}, {1000, 1, 1000, 1},      {1000.0000001, 1, 1.0000000001, 2},
+        {0.5, 2, 500, 1},      {5e-7, 3, 500, 0},       {0.002, 5, 2, 4},         {0, 4, 0, 0},
+        {-1, 2, -1e6, 0},      {-1e6, 0, -1e6, 0},      {5, -1, 0.005, 0},        {5e6, -1, 5, 1},
+        {2e300, 0, 2, 100},    {999.9999, 0, 999.9999, 0}, {1, 150, 1, 150},      {2e-300, 105, 2, 5},
+        {0.25, 0, 0.25, 0},
+    };
+    for (const Case& c : cases)
+    {
+        BigNumber n(c.num, c.unit);
+        n.ChangeToShowStyle();
+        ExpectFields(n, c.expectedNum, c.expectedUnit, std::to_string(c.num) + " at " + std::to_string(c.unit));
+    }
+}
+
+// Regression: normalising after a division by zero never returned (+infinity stays above 1000 however
+// often it is divided). A mantissa that is not finite now stays as it is, at unit 0, and shows as such.
+TEST_F(BigNumberTest, NonFiniteMantissaNormalisesAndEnds)
+{
+    BigNumber positive(5, 4);
+    positive.Divide(BigNumber(0, 0));
+    positive.ChangeToShowStyle();
+    EXPECT_TRUE(std::isinf(positive.GetNum()) && positive.GetNum() > 0);
+    EXPECT_EQ(positive.GetUnit(), 0);
+    EXPECT_EQ(positive.ToString(), "Infinity");
+
+    BigNumber negative(-std::numeric_limits<double>::infinity(), 3);
+    negative.ChangeToShowStyle();
+    EXPECT_EQ(negative.GetUnit(), 0);
+    EXPECT_EQ(negative.ToString(), "-Infinity");
+
+    BigNumber nan(std::nan(""), 2);
+    EXPECT_FALSE(nan.IsBiggerThanZero());
+    EXPECT_EQ(nan.GetUnit(), 0);
+    EXPECT_EQ(nan.ToString(), "NaN");
+}
+
+// 999 plus 1 is 1000 at unit 0, left as it is; showing it prints 1,000 and still leaves 1000 at unit 0.
+TEST_F(BigNumberTest, AddDoesNotNormaliseAndExactThousandStays)
+{
+    BigNumber n(999, 0);
+    BigNumber one(1, 0);
+    n.Add(one);
+    ExpectFields(n, 1000, 0, "after add");
+    EXPECT_EQ(n.ToString(), "1,000");
+    ExpectFields(n, 1000, 0, "after ToString");
+}
+
+// Add and Reduce keep the receiver's unit and rescale the operand, also across units beyond the table of
+// powers (where the rescale goes in steps).
+TEST_F(BigNumberTest, AddAndReduceRescaleTheOperandToTheReceiversUnit)
+{
+    BigNumber a(5, 2);
+    BigNumber three(3, 0);
+    a.Add(three);
+    ExpectFields(a, 5.000003, 2, "5 at 2 + 3 at 0");
+    EXPECT_EQ(three.GetUnit(), 2);
+    EXPECT_DOUBLE_EQ(three.GetNum(), 3e-6);
+
+    BigNumber b(3, 1);
+    BigNumber five(5, 1);
+    b.Reduce(five);
+    ExpectFields(b, -2, 1, "3 at 1 - 5 at 1");
+    EXPECT_EQ(b.ToString(), "-2,000");
+    ExpectFields(b, -2000, 0, "negative normalised");
+
+    BigNumber low(1, 0);
+    BigNumber far(1e-300, 105);
+    low.Add(far);
+    EXPECT_EQ(low.GetUnit(), 0);
+    EXPECT_NEAR(low.GetNum(), 1 + 1e15, 1.0);
+
+    BigNumber high(2, 110);
+    BigNumber tiny(7, 0);
+    high.Add(tiny);
+    ExpectFields(high, 2, 110, "a unit 110 apart adds nothing visible");
+}
+
+// Multiplying by an integer changes the mantissa only; showing it then normalises 1200 at unit 3 to 1.2
+// at unit 4. Multiply and Divide by numbers add and subtract units.
+TEST_F(BigNumberTest, MultiplyAndDivide)
+{
+    BigNumber n(600, 3);
+    n.Multiply(2);
+    ExpectFields(n, 1200, 3, "600 at 3 times 2");
+    n.ToString();
+    ExpectFields(n, 1.2, 4, "after ToString");
+
+    BigNumber m(4, 2);
+    m.Multiply(BigNumber(1.5, 3));
+    ExpectFields(m, 6, 5, "4 at 2 times 1.5 at 3");
+    m.Divide(BigNumber(2, 1));
+    ExpectFields(m, 3, 4, "divided by 2 at 1");
+}
+
+// Comparison normalises both sides first: a number is never bigger than its clone, units decide before
+// mantissas, and a mantissa over 1000 counts in its real unit.
+TEST_F(BigNumberTest, IsBiggerThanComparesNormalisedValues)
+{
+    BigNumber a(1.5, 2);
+    BigNumber clone = a.Clone();
+    EXPECT_FALSE(a.IsBiggerThan(clone));
+    EXPECT_FALSE(clone.IsBiggerThan(a));
+
+    struct Case
+    {
+        BigNumber left;
+        BigNumber right;
+        bool bigger;
+    };
+    Case cases[] = {
+        {{1, 3}, {999, 2}, true},       {{999, 2}, {1, 3}, false},   {{1500, 0}, {1.2, 1}, true},
+        {{0.5, 1}, {600, 0}, false},    {{-1, 1}, {-2000, 0}, true}, {{0, 0}, {0, 5}, false},
+        {{2, 0}, {0.0021, 1}, false},   {{1000, 1}, {1, 2}, false},
+    };
+    for (Case& c : cases)
+        EXPECT_EQ(c.left.IsBiggerThan(c.right), c.bigger) << c.left.GetNum() << " vs " << c.right.GetNum();
+
+    BigNumber zero;
+    BigNumber fraction(0.001, 1);
+    EXPECT_FALSE(zero.IsBiggerThanZero());
+    EXPECT_TRUE(fraction.IsBiggerThanZero());
+}
+
+// Operators work on copies: neither operand changes, and the result is not normalised.
+TEST_F(BigNumberTest, OperatorsLeaveOperandsUntouched)
+{
+    const BigNumber a(2000, 1);
+    const BigNumber b(5, 0);
+    const BigNumber sum = a + b;
+    ExpectFields(sum, 2000.005, 1, "sum");
+    ExpectFields(b, 5, 0, "right operand");
+    ExpectFields(a - b, 1999.995, 1, "difference");
+    ExpectFields(a * b, 10000, 1, "product");
+    ExpectFields(a / b, 400, 1, "quotient");
+    ExpectFields(a * 0.5, 1000, 1, "times a double");
+    ExpectFields(a / 4.0, 500, 1, "divided by a double");
+    EXPECT_TRUE(a > b);
+    EXPECT_FALSE(b > a);
+    ExpectFields(a, 2000, 1, "left operand");
+}
+
+// Conversion to a double: normalised, exact up to unit 3, -1 above unit 6.
+TEST_F(BigNumberTest, GetDouble)
+{
+    BigNumber two(2, 2);
+    EXPECT_DOUBLE_EQ(two.GetDouble(), 2000000.0);
+    BigNumber seven(1, 7);
+    EXPECT_DOUBLE_EQ(seven.GetDouble(), -1.0);
+    BigNumber raw(1500, 2);
+    EXPECT_DOUBLE_EQ(raw.GetDouble(), 1.5e9);
+    EXPECT_EQ(raw.GetUnit(), 3);
+}
+
+// Display: whole numbers with "," groups below unit 2, three decimals and the unit suffix from unit 2 on,
+// halves rounded away from zero, a rounded zero shown without a sign.
+TEST_F(BigNumberTest, ToStringFormatsAsPlayersSeeIt)
+{
+    BigNumber::SetUnitNameLookup(TestUnitName);
+    struct Case
+    {
+        BigNumber n;
+        const char* text;
+    };
+    Case cases[] = {
+        {{999, 0}, "999"},
+        {{1234, 0}, "1,234"},
+        {{1e6, 0}, "1,000,000"},
+        {{1234567, 0}, "1.235u1"},
+        {{0.4, 0}, "0"},
+        {{0.5, 0}, "1"},
+        {{2.5, 0}, "3"},
+        {{-0.4, 0}, "0"},
+        {{-2.5, 0}, "-3"},
+        {{1.5, 1}, "1,500"},
+        {{2.0625, 2}, "2.063u1"},
+        {{1000, 3}, "1000.000u2"},
+        {{-1e20, 0}, "-100,000,000,000,000,000,000"},
+        {{5, 60}, "5.000"}, // no table row for this unit: no suffix
+    };
+    for (Case& c : cases)
+        EXPECT_EQ(c.n.ToString(), c.text);
+}
+
+// The unit suffix reads the fields as they are: below unit 2 there is none.
+TEST_F(BigNumberTest, GetUnitStringUsesTheRawUnit)
+{
+    BigNumber::SetUnitNameLookup(TestUnitName);
+    EXPECT_EQ(BigNumber(5000, 1).GetUnitString(), "");
+    EXPECT_EQ(BigNumber(0.5, 3).GetUnitString(), "u2");
+    BigNumber::SetUnitNameLookup(nullptr);
+    EXPECT_EQ(BigNumber(1, 3).GetUnitString(), "");
+}
+
+// Saving writes both fields as they are under the key and key + "Unit"; loading falls back per key.
+TEST_F(BigNumberTest, SaveAndLoadUseTwoKeysEachWithItsOwnFallback)
+{
+    BigNumber(1500, 1).SetSaveValue("save_key_gold");
+    EXPECT_TRUE(SaveDataTools::NeedSave());
+    BigNumber loaded;
+    loaded.Load("save_key_gold", 0, 0);
+    ExpectFields(loaded, 1500, 1, "both keys present");
+
+    SaveDataTools::SetDouble("task_begin_gold", 42);
+    loaded.Load("task_begin_gold", 1, 7);
+    ExpectFields(loaded, 42, 7, "unit key missing");
+
+    loaded.Load("save_key_sl", 3, 2);
+    ExpectFields(loaded, 3, 2, "both missing");
+}

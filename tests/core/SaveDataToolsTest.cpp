@@ -1,0 +1,213 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreTest.h"
+#include "SaveTestRecord_generated.h"
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "core/UpdatorManager.h"
+
+namespace
+{
+
+// A store whose flushes can be made to fail, as a full disk would.
+class FlakyStore : public engine::MemoryPrefsStore
+{
+public:
+    bool Flush() override
+    {
+        ++attempts;
+        return failing ? false : engine::MemoryPrefsStore::Flush();
+    }
+    bool failing = false;
+    int attempts = 0;
+};
+
+// Counts the save announcements and runs an optional action on GE_SAVE_BEGIN.
+class SaveListener : public IEventReceiver
+{
+public:
+    void OnEvent(GameEvent& e) override
+    {
+        if (e.GetEventType() == GE_SAVE_BEGIN)
+        {
+            ++begins;
+            if (onBegin)
+                onBegin();
+        }
+        else if (e.GetEventType() == GE_SAVE_DONE)
+            ++dones;
+    }
+    int begins = 0;
+    int dones = 0;
+    std::function<void()> onBegin;
+};
+
+class SaveDataToolsTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        m_store = std::make_shared<FlakyStore>();
+        engine::Runtime::SetPrefs(m_store);
+        EventManager::GetInstance().RegisterEventReceiver(&m_listener, GE_SAVE_BEGIN);
+        EventManager::GetInstance().RegisterEventReceiver(&m_listener, GE_SAVE_DONE);
+        UpdatorManager::GetInstance().Init();
+    }
+    void Frame() { UpdatorManager::GetInstance().Tick(1.0f / 30.0f); }
+
+    std::shared_ptr<FlakyStore> m_store;
+    SaveListener m_listener;
+};
+
+coretest::SaveTestRecordT SampleRecord()
+{
+    coretest::SaveTestRecordT record;
+    record.version = 3;
+    record.flags = {4, 0, -7};
+    for (int id : {2, 9})
+    {
+        auto entry = std::make_unique<coretest::SavedEntryT>();
+        entry->id = id;
+        entry->name = "entry" + std::to_string(id);
+        entry->amount = std::make_unique<coretest::SavedAmountT>();
+        entry->amount->num = 1.25 * id;
+        entry->amount->unit = id + 1;
+        record.entries.push_back(std::move(entry));
+    }
+    return record;
+}
+
+} // namespace
+
+// Two writes in one frame: exactly one flush after that frame, announced once before and once after.
+TEST_F(SaveDataToolsTest, WritesOfOneFrameMakeOneFlush)
+{
+    SaveDataTools::SetInt("role_3", 12);
+    SaveDataTools::SetBigNumber("save_key_gold", BigNumber(5, 2));
+    Frame();
+    EXPECT_EQ(m_store->FlushCount(), 1);
+    EXPECT_EQ(m_listener.begins, 1);
+    EXPECT_EQ(m_listener.dones, 1);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+
+    // A frame without writes flushes nothing.
+    Frame();
+    EXPECT_EQ(m_store->FlushCount(), 1);
+}
+
+// Writes made by GE_SAVE_BEGIN listeners go into that flush and do not cause another one next frame.
+TEST_F(SaveDataToolsTest, WritesDuringSaveBeginDoNotCauseASecondFlush)
+{
+    m_listener.onBegin = [] { SaveDataTools::SetFloat("save_key_double_gold_time", 30.0f); };
+    SaveDataTools::Save();
+    EXPECT_EQ(m_store->FlushCount(), 1);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+    EXPECT_FLOAT_EQ(SaveDataTools::GetFloat("save_key_double_gold_time", 0.0f), 30.0f);
+    Frame();
+    EXPECT_EQ(m_store->FlushCount(), 1);
+}
+
+// A flush the store refuses is not reported as done: the store stays dirty, GE_SAVE_DONE is not sent,
+// and the flush is tried again after a short wait instead of every frame.
+TEST_F(SaveDataToolsTest, RefusedFlushStaysPendingAndIsRetried)
+{
+    engine::LogCapture log;
+    m_store->failing = true;
+    SaveDataTools::SetString("masterName", "Mia");
+    Frame();
+    EXPECT_EQ(m_store->attempts, 1);
+    EXPECT_TRUE(SaveDataTools::NeedSave());
+    EXPECT_EQ(m_listener.dones, 0);
+    EXPECT_TRUE(log.Contains("flush failed"));
+
+    for (int i = 0; i < SaveDataTools::FAILED_FLUSH_RETRY_FRAMES; ++i)
+        Frame();
+    EXPECT_EQ(m_store->attempts, 1);
+
+    m_store->failing = false;
+    Frame();
+    EXPECT_EQ(m_store->attempts, 2);
+    EXPECT_EQ(m_listener.dones, 1);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+}
+
+// Reading never marks the store dirty; absent keys and keys of another kind give the caller's default.
+TEST_F(SaveDataToolsTest, GettersFallBackToDefaults)
+{
+    SaveDataTools::SetInt("title", 4);
+    SaveDataTools::Save();
+    EXPECT_EQ(SaveDataTools::GetInt("title", 1), 4);
+    EXPECT_EQ(SaveDataTools::GetString("title", "none"), "none");
+    EXPECT_EQ(SaveDataTools::GetLong("save_key_reward_time", -5), -5);
+    EXPECT_TRUE(SaveDataTools::GetBool("hasSigned", true));
+    EXPECT_EQ(SaveDataTools::GetDateTime("save_key_last_date", 77), 77);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+}
+
+// A big number whose "Unit" companion is missing takes the default unit with the stored mantissa; the
+// fields come back as written, not normalised.
+TEST_F(SaveDataToolsTest, GetBigNumberFallsBackPerKey)
+{
+    SaveDataTools::SetDouble("save_key_total_gold", 2500.0);
+    BigNumber n = SaveDataTools::GetBigNumber("save_key_total_gold", 0, 3);
+    EXPECT_DOUBLE_EQ(n.GetNum(), 2500.0);
+    EXPECT_EQ(n.GetUnit(), 3);
+
+    SaveDataTools::SetBigNumber("save_key_gold", BigNumber(4000, 1));
+    n = SaveDataTools::GetBigNumber("save_key_gold", 0, 0);
+    EXPECT_DOUBLE_EQ(n.GetNum(), 4000.0);
+    EXPECT_EQ(n.GetUnit(), 1);
+}
+
+// A record written with SetObject reads back with every field, nested lists and strings included.
+TEST_F(SaveDataToolsTest, RecordRoundTripKeepsEveryField)
+{
+    SaveDataTools::SetObject("buff_data", SampleRecord());
+    EXPECT_TRUE(SaveDataTools::NeedSave());
+
+    auto read = SaveDataTools::GetObject<coretest::SaveTestRecordT>("buff_data");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->version, 3);
+    EXPECT_EQ(read->flags, (std::vector<int32_t>{4, 0, -7}));
+    ASSERT_EQ(read->entries.size(), 2u);
+    EXPECT_EQ(read->entries[1]->id, 9);
+    EXPECT_EQ(read->entries[1]->name, "entry9");
+    ASSERT_NE(read->entries[1]->amount, nullptr);
+    EXPECT_DOUBLE_EQ(read->entries[1]->amount->num, 11.25);
+    EXPECT_EQ(read->entries[1]->amount->unit, 10);
+}
+
+// An absent key, an empty byte array and a key of another kind all read as no record.
+TEST_F(SaveDataToolsTest, MissingRecordReadsAsNothing)
+{
+    SaveDataTools::SetBytes("invest_data", {});
+    SaveDataTools::SetInt("save_key_items", 5);
+    EXPECT_FALSE(SaveDataTools::GetObject<coretest::SaveTestRecordT>("buff_data").has_value());
+    EXPECT_FALSE(SaveDataTools::GetObject<coretest::SaveTestRecordT>("invest_data").has_value());
+    EXPECT_FALSE(SaveDataTools::GetObject<coretest::SaveTestRecordT>("save_key_items").has_value());
+}
+
+// Bytes that do not verify (damaged or cut short) read as nothing with a warning naming the key, and no
+// other saved value is touched.
+TEST_F(SaveDataToolsTest, DamagedRecordReadsAsNothingWithAWarning)
+{
+    SaveDataTools::SetObject("save_key_items", SampleRecord());
+    std::vector<std::uint8_t> bytes = SaveDataTools::GetBytes("save_key_items");
+    ASSERT_GT(bytes.size(), 8u);
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    std::vector<std::uint8_t> garbage(bytes.size(), 0xff);
+    SaveDataTools::SetInt("title", 6);
+
+    for (const auto& damaged : {cut, garbage})
+    {
+        engine::LogCapture log;
+        SaveDataTools::SetBytes("save_key_items", damaged);
+        EXPECT_FALSE(SaveDataTools::GetObject<coretest::SaveTestRecordT>("save_key_items").has_value());
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "save_key_items"), 1);
+    }
+    EXPECT_EQ(SaveDataTools::GetInt("title", 0), 6);
+}
