@@ -173,8 +173,8 @@ struct SqlitePrefsStore::Impl
         return rc == SQLITE_DONE;
     }
 
-    // Writes every pending change inside the open transaction.
-    bool WritePending()
+    // Writes every pending change inside the open transaction; on failure `failedKey` says where.
+    bool WritePending(std::string& failedKey)
     {
         for (const auto& [key, value] : pending)
         {
@@ -188,8 +188,7 @@ struct SqlitePrefsStore::Impl
             ok = ok && sqlite3_step(stmt) == SQLITE_DONE;
             if (!ok)
             {
-                Log::Error("prefs file '{}': cannot write key '{}': {}", file, key, Message());
-                sqlite3_reset(stmt);
+                failedKey = key;
                 return false;
             }
             sqlite3_reset(stmt);
@@ -276,12 +275,15 @@ bool SqlitePrefsStore::Flush()
                    m_impl->pending.size(), m_impl->Message());
         return false;
     }
-    if (!m_impl->WritePending() || !m_impl->Exec("COMMIT"))
+    std::string failedKey;
+    if (!m_impl->WritePending(failedKey) || !m_impl->Exec("COMMIT"))
     {
         const std::string why = m_impl->Message();
+        sqlite3_reset(m_impl->upsert);
+        sqlite3_reset(m_impl->remove);
         m_impl->Exec("ROLLBACK");
-        Log::Error("prefs file '{}': flush of {} changes failed: {}; they stay pending", m_impl->file,
-                   m_impl->pending.size(), why);
+        Log::Error("prefs file '{}': flush of {} changes failed{}: {}; nothing was written and they stay pending",
+                   m_impl->file, m_impl->pending.size(), failedKey.empty() ? "" : " at key '" + failedKey + "'", why);
         return false;
     }
     m_impl->pending.clear();
