@@ -2,6 +2,7 @@
 
 #include "core/BigNumber.h"
 #include "data/Language.h"
+#include "economy/Buff.h"
 
 std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
                                      const BigNumber& bigNumber)
@@ -21,4 +22,19 @@ std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetT
     default:
         return std::string();
     }
+}
+
+std::string GameTools::GetBuffString(const Buff* buff)
+{
+    if (!buff)
+        return std::string();
+    // Speed and prestige buffs carry no big number; their texts do not show one.
+    const BigNumber big = buff->GetBigNumber().value_or(BigNumber());
+    return GetBuffString(static_cast<std::int32_t>(buff->GetBuffType()), static_cast<std::int32_t>(buff->GetTarget()),
+                         buff->GetFloat(), big);
+}
+
+std::string GameTools::GetBuffString(const std::optional<Buff>& buff)
+{
+    return GetBuffString(buff ? &*buff : nullptr);
 }

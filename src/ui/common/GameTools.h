@@ -2,9 +2,11 @@
 // Helpers the screens share.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class BigNumber;
+class Buff;
 
 class GameTools
 {
@@ -15,4 +17,7 @@ public:
     // type gives the empty text.
     static std::string GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
                                      const BigNumber& bigNumber);
+    // The same for a buff, from its type, target, float and big number; the empty text without a buff.
+    static std::string GetBuffString(const Buff* buff);
+    static std::string GetBuffString(const std::optional<Buff>& buff);
 };

@@ -1,0 +1,13 @@
+#pragma once
+// The level-up step the player picks on the role panels; the value is the number of levels it buys
+// (Max: as many as the wallet pays, at most 9999). Stored as a 32-bit integer.
+
+#include <cstdint>
+
+enum class LevelUpType : std::int32_t
+{
+    One = 1,
+    Ten = 10,
+    Hundred = 100,
+    Max = 9999,
+};

@@ -1,0 +1,163 @@
+#include "economy/Role.h"
+
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "data/Language.h"
+#include "economy/Buff.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "engine/Log.h"
+#include "features/cards/RoleCard.h"
+#include "features/jitian/JitianManager.h"
+
+Role::Role(std::int32_t type)
+    : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)), m_roleLevelUpCost(type)
+{
+    SetLevel(SaveDataTools::GetInt(GetSaveLevelKey(), IsFirstRole() ? 1 : 0), false);
+    if (NeedSaveAddGoldTime())
+        m_addGoldTime = SaveDataTools::GetFloat(GetSaveAddGoldTimeKey(), 0.0f);
+
+    const auto& cards = GameDataManager::GetInstance().GetStarIndexData(type);
+    for (std::int32_t id : {cards.ItemID1(), cards.ItemID2(), cards.ItemID3(), cards.ItemID4()})
+        m_roleCard.push_back(std::make_unique<RoleCard>(id, type));
+}
+
+Role::~Role() = default;
+
+std::string Role::GetName() const
+{
+    return Language::GetContent("roleType" + std::to_string(m_type));
+}
+
+void Role::SetLevel(std::int32_t val, bool needSave)
+{
+    if (val == m_level)
+        return;
+    m_level = val;
+    if (needSave)
+        SaveDataTools::SetInt(GetSaveLevelKey(), m_level);
+    if (m_level > 0)
+        m_roleLevelData = GameDataManager::GetInstance().GetRoleLevelUpData(m_type, m_level);
+}
+
+void Role::SetLevelZero()
+{
+    SetLevel(IsFirstRole() ? 1 : 0, true);
+}
+
+float Role::GetAddGoldTotalTime() const
+{
+    const Buff& speed =
+        BuffManager::Instance().GetTotalBuff(Buff::BuffType::SpeedAdd, static_cast<Buff::BuffTarget>(m_type));
+    return m_roleBaseData->GetMoneyTime() / speed.GetFloat();
+}
+
+BigNumber Role::GetAddGold() const
+{
+    if (!m_roleLevelData)
+        return BigNumber();
+    BigNumber g = m_roleLevelData->m_addGold;
+    const Buff& gold =
+        BuffManager::Instance().GetTotalBuff(Buff::BuffType::GoldAdd, static_cast<Buff::BuffTarget>(m_type));
+    g.Multiply(*gold.GetBigNumber());
+    BigNumber jitian = JitianManager::Instance().GetCurBuff();
+    if (jitian.IsBiggerThanZero())
+        g.Multiply(jitian);
+    if (MainManager::Instance().IsDoubleGoldTime())
+        g = g * 2.0;
+    return g;
+}
+
+void Role::AddGold() const
+{
+    MainManager::Instance().AddGold(GetAddGold());
+}
+
+void Role::UpdateByTime(float time)
+{
+    if (m_level < 1)
+        return;
+    m_addGoldTime += time;
+    if (m_addGoldTime >= GetAddGoldTotalTime())
+    {
+        AddGold();
+        m_addGoldTime -= GetAddGoldTotalTime();
+    }
+}
+
+void Role::SetSaveData() const
+{
+    if (NeedSaveAddGoldTime())
+        SaveDataTools::SetFloat(GetSaveAddGoldTimeKey(), m_addGoldTime);
+}
+
+BigNumber Role::GetUnlockGold() const
+{
+    const auto& row = GameDataManager::GetInstance().GetUnlockData(m_type);
+    return BigNumber::GetBigNumber(row.UnlockCost(), row.ZeroNum());
+}
+
+bool Role::TryUnlock(bool isAd)
+{
+    if (!IsLock())
+    {
+        engine::Log::Warning("role {} is already unlocked", m_type);
+        return false;
+    }
+    if (!isAd && !MainManager::Instance().UseGold(GetUnlockGold()))
+        return false;
+    SetLevel(m_level + 1, true);
+    EventManager::Instance().SendEvent(GE_ROLE_UNLOCKED, m_type);
+    return true;
+}
+
+bool Role::TryLevelUp(LevelUpType levelUpType)
+{
+    if (IsLock())
+    {
+        engine::Log::Warning("role {} is locked; unlock it first", m_type);
+        return false;
+    }
+    std::int32_t levels = 0;
+    switch (levelUpType)
+    {
+    case LevelUpType::One:
+    case LevelUpType::Ten:
+    case LevelUpType::Hundred:
+        levels = static_cast<std::int32_t>(levelUpType);
+        break;
+    case LevelUpType::Max:
+        break;
+    default:
+        engine::Log::Warning("role {}: level-up step {} does not exist", m_type, static_cast<int>(levelUpType));
+        return false;
+    }
+    const BigNumber price = GetLevelUpGold(levelUpType);
+    // The count belongs to the price just computed.
+    if (levelUpType == LevelUpType::Max)
+        levels = GetLevelUpMaxCount(false);
+    if (!MainManager::Instance().UseGold(price))
+        return false;
+    SetLevel(m_level + levels, true);
+    EventManager::Instance().SendEvent(GE_ROLE_LEVEL_UP, m_type);
+    return true;
+}
+
+bool Role::IsCanAdUnlock() const
+{
+    MainManager& wallet = MainManager::Instance();
+    if (m_type >= 7 && m_type <= 9)
+        return wallet.GetRoleLevel(m_type - 2) > 0 && wallet.GetRoleLevel(m_type - 1) <= 0;
+    if (m_type == 10)
+        return wallet.GetRoleLevel(9) > 0;
+    return false;
+}
+
+RoleCard* Role::GetRoleCard(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_roleCard.size()))
+        return nullptr;
+    return m_roleCard[static_cast<std::size_t>(index)].get();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// One of the ten roles: a type (1..10, also its buff target), a level (0 = locked) and an income cycle.
+// While unlocked it accumulates frame time and pays one cycle's gold into the wallet whenever a full
+// cycle has passed, at most once a frame (the surplus carries to the next frame). Owns its bulk price
+// calculator and its four role cards.
+//
+// Sections: identity and level / income / purchases / cards.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BigNumber.h"
+#include "data/RoleLevelData.h"
+#include "economy/LevelUpType.h"
+#include "economy/RoleLevelUpCost.h"
+
+class RoleCard;
+
+namespace dataconfig
+{
+struct ROLE_BASE_DATA;
+}
+
+class Role
+{
+public:
+    static constexpr const char* SAVE_KEY_ROLE = "role_";
+    static constexpr const char* SAVE_KEY_ROLE_ADD_GOLD_TIME = "role_add_gold_time_";
+    // Cycles longer than this keep their progress across restarts.
+    static constexpr float SAVE_ADD_GOLD_TIME_ABOVE = 60.0f;
+
+    // Reads the saved level and (for long cycles) the cycle progress; the buff totals must be loaded.
+    explicit Role(std::int32_t type);
+    ~Role();
+    Role(const Role&) = delete;
+    Role& operator=(const Role&) = delete;
+
+    // --- Identity and level
+    std::int32_t GetRoleType() const { return m_type; }
+    std::int32_t GetLevel() const { return m_level; }
+    bool IsLock() const { return m_level <= 0; }
+    bool IsFirstRole() const { return m_type == 1; }
+    std::string GetName() const;
+    std::string GetSaveLevelKey() const { return SAVE_KEY_ROLE + std::to_string(m_type); }
+    std::string GetSaveAddGoldTimeKey() const { return SAVE_KEY_ROLE_ADD_GOLD_TIME + std::to_string(m_type); }
+    // Unchanged level: nothing happens and nothing is written.
+    void SetLevel(std::int32_t val, bool needSave);
+    void LevelUp(std::int32_t val) { SetLevel(m_level + val, true); }
+    // The prestige reset: role 1 to level 1, the others to 0, saved. Cycle progress stays.
+    void SetLevelZero();
+
+    // --- Income
+    float GetAddGoldTime() const { return m_addGoldTime; }
+    // Seconds per cycle: the base cycle divided by the speed buff total.
+    float GetAddGoldTotalTime() const;
+    bool NeedSaveAddGoldTime() const { return GetAddGoldTotalTime() > SAVE_ADD_GOLD_TIME_ABOVE; }
+    // Gold one cycle pays now: level value × gold buff × prestige multiplier (when above 0) × 2 during
+    // double-gold time. Not normalised.
+    BigNumber GetAddGold() const;
+    void AddGold() const;
+    void UpdateByTime(float time);
+    // Writes the cycle progress when the cycle is longer than 60 s.
+    void SetSaveData() const;
+
+    // --- Purchases
+    BigNumber GetUnlockGold() const;
+    // Pays the unlock (unless isAd) and raises the level by one. Refused for a role already unlocked,
+    // which would otherwise buy a level at the unlock price.
+    bool TryUnlock(bool isAd);
+    // Pays the step and gains its levels. Refused for a locked role (a level-up would unlock it for the
+    // price of level 0) and for a value that is not one of the four steps.
+    bool TryLevelUp(LevelUpType levelUpType);
+    bool IsCanAdUnlock() const;
+    BigNumber GetLevelUpGold(LevelUpType levelUpType) { return m_roleLevelUpCost.GetGold(levelUpType); }
+    std::int32_t GetLevelUpMaxCount(bool needCalculated) { return m_roleLevelUpCost.GetMaxCount(needCalculated); }
+    RoleLevelUpCost& GetRoleLevelUpCost() { return m_roleLevelUpCost; }
+    // The level's values; unset until the level first rises above 0.
+    const std::optional<RoleLevelData>& GetRoleLevelData() const { return m_roleLevelData; }
+
+    // --- Cards
+    static constexpr int CARD_COUNT = 4;
+    // Position 0..3; null outside.
+    RoleCard* GetRoleCard(int index) const;
+
+private:
+    std::int32_t m_type;
+    std::int32_t m_level = 0;
+    float m_addGoldTime = 0.0f;
+    std::optional<RoleLevelData> m_roleLevelData;
+    const dataconfig::ROLE_BASE_DATA* m_roleBaseData;
+    RoleLevelUpCost m_roleLevelUpCost;
+    std::vector<std::unique_ptr<RoleCard>> m_roleCard;
+};

@@ -1,0 +1,129 @@
+#include "economy/RoleLevelUpCost.h"
+
+#include "data/GameDataManager.h"
+#include "economy/BigNumberSum.h"
+#include "economy/Buff.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+
+BigNumber RoleLevelUpCost::Cost(std::int32_t level) const
+{
+    if (m_costLookup)
+        return m_costLookup(m_roleType, level);
+    return GameDataManager::GetInstance().GetLevelUpCost(m_roleType, level);
+}
+
+const BigNumber& RoleLevelUpCost::CostBuff() const
+{
+    return *BuffManager::Instance()
+                .GetTotalBuff(Buff::BuffType::CostReduce, static_cast<Buff::BuffTarget>(m_roleType))
+                .GetBigNumber();
+}
+
+std::int32_t RoleLevelUpCost::CurrentLevel() const
+{
+    return MainManager::Instance().GetRoleLevel(m_roleType);
+}
+
+void RoleLevelUpCost::SetCostLookup(CostLookup lookup)
+{
+    m_costLookup = std::move(lookup);
+    m_calculateLevelOne = m_calculateLevelTen = m_calculateLevelHundred = m_calculateLevelMax = NOT_CALCULATED;
+    m_max = BigNumber();
+    m_maxCount = 0;
+}
+
+BigNumber RoleLevelUpCost::GetLevelUpGoldByCount(std::int32_t level, std::int32_t num) const
+{
+    BigNumber sum;
+    for (std::int32_t i = 0; i < num; ++i)
+        BigNumberSum::Add(sum, Cost(level + i));
+    return sum;
+}
+
+BigNumber RoleLevelUpCost::GetGold(LevelUpType levelUpType)
+{
+    const BigNumber buff = CostBuff();
+    const std::int32_t level = CurrentLevel();
+    switch (levelUpType)
+    {
+    case LevelUpType::One:
+        if (level != m_calculateLevelOne)
+        {
+            m_one = Cost(level);
+            m_calculateLevelOne = level;
+        }
+        return m_one / buff;
+    case LevelUpType::Ten:
+        if (level != m_calculateLevelTen)
+        {
+            m_ten = GetLevelUpGoldByCount(level, 10);
+            m_calculateLevelTen = level;
+        }
+        return m_ten / buff;
+    case LevelUpType::Hundred:
+        if (level != m_calculateLevelHundred)
+        {
+            m_hundred = GetLevelUpGoldByCount(level, 100);
+            m_calculateLevelHundred = level;
+        }
+        return m_hundred / buff;
+    case LevelUpType::Max:
+        CalculateMax(level, buff);
+        return m_max;
+    }
+    return BigNumber();
+}
+
+void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff)
+{
+    MainManager& wallet = MainManager::Instance();
+    std::int32_t i = 0;
+    if (roleCurLevel != m_calculateLevelMax || m_max > wallet.GetGold())
+    {
+        m_calculateLevelMax = roleCurLevel;
+        m_max = BigNumber();
+        m_maxCount = 0;
+    }
+    else
+    {
+        if (!wallet.IsGoldEnough(m_max))
+            return;
+        i = m_maxCount;
+        if (i == 0)
+        {
+            // The first level, whose price m_max already holds, has become affordable.
+            m_maxCount = 1;
+            i = 1;
+        }
+        else if (i > MAX_LEVEL_UP_COUNT - 1)
+        {
+            return;
+        }
+    }
+
+    for (;;)
+    {
+        const BigNumber add = Cost(m_calculateLevelMax + i) / totalBuff;
+        // Kept instead of subtracting the level back out, so taking it back is exact.
+        const BigNumber before = m_max;
+        BigNumberSum::Add(m_max, add);
+        if (!wallet.IsGoldEnough(m_max))
+        {
+            if (i >= 1)
+                m_max = before;
+            return;
+        }
+        ++m_maxCount;
+        if (i > MAX_LEVEL_UP_COUNT - 2)
+            return;
+        ++i;
+    }
+}
+
+std::int32_t RoleLevelUpCost::GetMaxCount(bool calculate)
+{
+    if (calculate)
+        CalculateMax(CurrentLevel(), CostBuff());
+    return m_maxCount;
+}

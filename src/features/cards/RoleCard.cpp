@@ -1,0 +1,89 @@
+#include "features/cards/RoleCard.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "features/items/ItemManager.h"
+
+RoleCard::RoleCard(std::int32_t id, std::int32_t roleType)
+    : m_itemId(id), m_roleType(roleType), m_data(&GameDataManager::GetInstance().GetRoleCardLevelData(id))
+{
+    m_level = SaveDataTools::GetInt(GetLevelSaveKey(), 0);
+    m_buff = GetBuffByLevel(m_level);
+    EventManager::Instance().RegisterEventReceiver(this, GE_ITEM_ADDED);
+}
+
+RoleCard::~RoleCard()
+{
+    if (EventManager::Exists())
+        EventManager::Instance().UnRegisterEventReceiver(this, GE_ITEM_ADDED);
+}
+
+std::optional<Buff> RoleCard::GetBuffByLevel(std::int32_t level) const
+{
+    if (level <= 0)
+        return std::nullopt;
+    const auto& row = m_data->GetDataByLevel(level);
+    return Buff(Buff::BuffSystem::Card, static_cast<Buff::BuffType>(row.Effect()),
+                static_cast<Buff::BuffTarget>(row.TargetRole()), row.Param(), row.ParamZeroNum());
+}
+
+bool RoleCard::IsMaxLevel() const
+{
+    if (m_level <= 0)
+        return false;
+    return m_data->GetDataByLevel(m_level).CostNum() <= 0;
+}
+
+std::int32_t RoleCard::GetLevelUpCost() const
+{
+    if (m_level <= 0)
+        return 1;
+    return m_data->GetDataByLevel(m_level).CostNum();
+}
+
+void RoleCard::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() == GE_ITEM_ADDED && e.GetParamDataByIndex(0) == m_itemId)
+        TryLevelUp();
+}
+
+void RoleCard::TryLevelUp()
+{
+    ItemManager& items = ItemManager::Instance();
+    for (;;)
+    {
+        if (m_level <= 0)
+        {
+            // The first star is free: the copy stays.
+            if (items.GetItemCount(m_itemId) <= 0)
+                return;
+        }
+        else
+        {
+            if (IsMaxLevel())
+                return;
+            const std::int32_t cost = GetLevelUpCost();
+            if (items.GetItemCount(m_itemId) <= cost)
+                return;
+            items.ChangeItem(m_itemId, -cost);
+        }
+        ++m_level;
+        SaveDataTools::SetInt(GetLevelSaveKey(), m_level);
+        UpdateBuff();
+        EventManager::Instance().SendEvent(GE_ROLE_CARD_LEVEL_UP, m_roleType);
+    }
+}
+
+void RoleCard::UpdateBuff()
+{
+    BuffManager& buffs = BuffManager::Instance();
+    if (m_buff)
+        buffs.RemoveBuff(Buff::BuffSystem::Card, *m_buff);
+    m_buff = GetBuffByLevel(m_level);
+    if (m_buff)
+        buffs.AddBuff(Buff::BuffSystem::Card, *m_buff);
+}

@@ -1,0 +1,89 @@
+#include "features/jitian/JitianManager.h"
+
+#include "core/CommonTools.h"
+#include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "economy/Buff.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+
+void JitianManager::Init()
+{
+    m_sl.Load(SAVE_KEY_SL, 0.0, 0);
+    m_needGold.Load(SAVE_KEY_JITIAN_NEED_GOLD, 10.0, 9);
+    m_jitianTime = SaveDataTools::GetLong(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
+    m_jitianCount = SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0);
+    m_curBuff.reset();
+}
+
+bool JitianManager::IsGoldEnough() const
+{
+    BigNumber total = MainManager::Instance().GetTotalGold();
+    BigNumber need = m_needGold;
+    return total.IsBiggerThan(need);
+}
+
+BigNumber JitianManager::GetCurBuff()
+{
+    if (!m_curBuff)
+        m_curBuff = GetBuffValue(m_sl);
+    return *m_curBuff;
+}
+
+void JitianManager::CalculateCurBuff()
+{
+    m_curBuff = GetBuffValue(m_sl);
+}
+
+BigNumber JitianManager::GetBuffValue(BigNumber sl) const
+{
+    if (!sl.IsBiggerThanZero())
+        return BigNumber(1.0, 0);
+    const float f = BuffManager::Instance().GetTotalBuff(Buff::BuffType::JitianAdd, Buff::BuffTarget::Unknown).GetFloat();
+    const float factor = f * BUFF_PER_SL;
+    return sl * static_cast<double>(factor);
+}
+
+std::optional<BigNumber> JitianManager::GetNextSl() const
+{
+    const BigNumber total = MainManager::Instance().GetTotalGold();
+    const dataconfig::REBORN_DATA* row = GameDataManager::GetInstance().GetJitianData(total);
+    if (!row)
+        return std::nullopt;
+    const BigNumber min = BigNumber::GetBigNumber(row->IncomeMinParam(), row->IncomeMinZeroNum());
+    const BigNumber max = BigNumber::GetBigNumber(row->IncomeMaxParam(), row->IncomeMaxZeroNum());
+    const BigNumber experience = BigNumber::GetBigNumber(row->ExperienceParam(), row->ExperienceZeroNum());
+    const BigNumber revise = BigNumber::GetBigNumber(row->ReviseParam(), row->ReviseZeroNum());
+    const BigNumber reached = total - min;
+    const BigNumber span = max - min;
+    return reached / span * experience + revise;
+}
+
+std::optional<BigNumber> JitianManager::GetNextBuff() const
+{
+    const std::optional<BigNumber> sl = GetNextSl();
+    if (!sl)
+        return std::nullopt;
+    return GetBuffValue(*sl);
+}
+
+std::int64_t JitianManager::GetLeftJitianTime() const
+{
+    return CommonTools::GetTimeSpanSeconds(m_jitianTime, CommonTools::GetNowTimeLong());
+}
+
+void JitianManager::ChangeTime(std::int64_t val)
+{
+    m_jitianTime = val;
+    SaveDataTools::SetLong(SAVE_KEY_JITIAN_TIME, m_jitianTime);
+}
+
+void JitianManager::ChangeTimeToNow()
+{
+    ChangeTime(CommonTools::GetNowTimeLong());
+}
+
+void JitianManager::ChangeTimeToNext()
+{
+    ChangeTime(CommonTools::GetNowTimeLong() + JITIAN_COOLDOWN_TICKS);
+}
