@@ -4,10 +4,14 @@
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/UpdatorManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "features/items/ItemManager.h"
+#include "features/jitian/JitianManager.h"
 
 void Launch::Start()
 {
@@ -55,6 +59,10 @@ void Launch::InitGameManager()
     // InvestManager, BattleManager, RewardManager, RandomEventManager, BoxManager, RankManager,
     // TitleManager, ShopManager. Buffs come before the wallet builds the roles; tasks, tap bonus and
     // sign-in listen before the wallet may send GE_NEW_DAY; battles and ranking read the role levels.
+    BuffManager::Instance().Init();
+    ItemManager::Instance().Init();
+    JitianManager::Instance().Init();
+    MainManager::Instance().Init();
     if (m_async)
         m_async->SetAllowSceneActivation(true);
     m_initGameManager = true;
