@@ -1,0 +1,265 @@
+#include "engine/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
+namespace engine
+{
+
+namespace
+{
+
+std::string Trim(const std::string& s)
+{
+    std::size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos)
+        return {};
+    std::size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// "text" keeps its inner spaces; anything else is taken as written (already trimmed).
+std::string Unquote(const std::string& s)
+{
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
+std::string Quoted(const std::string& s)
+{
+    return "\"" + s + "\"";
+}
+
+GameObject* FindUnderCanvas(const std::string& path)
+{
+    std::string full = path.starts_with("Canvas/") || path == "Canvas" ? path : "Canvas/" + path;
+    return GameObject::Find(full);
+}
+
+void Report(const std::string& line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+    Log::Error(std::string_view(line));
+}
+
+} // namespace
+
+bool ScriptRunner::LoadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        m_failure = file.string() + ": cannot read the script";
+        Report(m_failure);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadText(file.string(), text.str());
+}
+
+bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
+{
+    m_label = label;
+    m_commands.clear();
+    m_next = 0;
+    m_finished = false;
+    m_exitCode = 0;
+    m_failure.clear();
+
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw))
+    {
+        ++number;
+        std::string line = Trim(raw);
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::size_t space = line.find_first_of(" \t");
+        std::string word = line.substr(0, space);
+        std::string rest = space == std::string::npos ? std::string{} : Trim(line.substr(space + 1));
+        std::string path = rest.substr(0, rest.find_first_of(" \t"));
+        std::string after = path.size() < rest.size() ? Unquote(Trim(rest.substr(path.size()))) : std::string{};
+
+        auto bad = [&](const std::string& why) {
+            m_failure = label + ":" + std::to_string(number) + ": " + why + ": " + line;
+            Report(m_failure);
+            return false;
+        };
+        Command c{Op::Quit, number, {}, {}, 0.0};
+        if (word == "click" || word == "expect-visible" || word == "expect-hidden")
+        {
+            if (path.empty() || path.size() != rest.size())
+                return bad(word + " takes one object path");
+            c.op = word == "click" ? Op::Click : word == "expect-visible" ? Op::ExpectVisible : Op::ExpectHidden;
+            c.path = path;
+        }
+        else if (word == "type" || word == "expect-text")
+        {
+            if (path.empty())
+                return bad(word + " takes an object path and a text");
+            c.op = word == "type" ? Op::Type : Op::ExpectText;
+            c.path = path;
+            c.text = after;
+        }
+        else if (word == "wait")
+        {
+            char* end = nullptr;
+            double seconds = std::strtod(rest.c_str(), &end);
+            if (rest.empty() || *end != '\0' || !(seconds >= 0.0) || !std::isfinite(seconds))
+                return bad("wait takes a number of seconds, 0 or more");
+            c.op = Op::Wait;
+            c.seconds = seconds;
+        }
+        else if (word == "screenshot")
+        {
+            if (rest.empty())
+                return bad("screenshot takes a file name");
+            c.op = Op::Screenshot;
+            c.text = Unquote(rest);
+        }
+        else if (word == "quit")
+        {
+            if (!rest.empty())
+                return bad("quit takes nothing");
+            c.op = Op::Quit;
+        }
+        else
+            return bad("unknown command \"" + word + "\"");
+        m_commands.push_back(std::move(c));
+    }
+    return true;
+}
+
+ScriptRunner* ScriptRunner::Install(const std::filesystem::path& file, ScreenshotHandler handler)
+{
+    GameObject* object = GameObject::Create("ScriptRunner");
+    SceneManager::DontDestroyOnLoad(object);
+    auto* runner = object->AddComponent<ScriptRunner>();
+    runner->SetScreenshotHandler(std::move(handler));
+    if (!runner->LoadFile(file))
+    {
+        GameObject::Destroy(object);
+        return nullptr;
+    }
+    return runner;
+}
+
+void ScriptRunner::Step()
+{
+    if (m_finished)
+        return;
+    if (m_waitFrames > 0 && --m_waitFrames > 0)
+        return;
+    while (m_next < m_commands.size())
+    {
+        const Command& c = m_commands[m_next++];
+        if (!Run(c))
+            return; // a wait, a failure or quit
+    }
+    End();
+}
+
+bool ScriptRunner::Run(const Command& c)
+{
+    switch (c.op)
+    {
+    case Op::Wait:
+    {
+        int fps = Runtime::App().TargetFrameRate();
+        m_waitFrames = std::llround(c.seconds * fps);
+        return m_waitFrames == 0;
+    }
+    case Op::Quit:
+        End();
+        return false;
+    case Op::Screenshot:
+        if (!m_screenshot)
+            return Fail(c, "screenshot " + c.text + ": no renderer to take screenshots with");
+        if (!m_screenshot(c.text))
+            return Fail(c, "screenshot " + c.text + ": could not be written");
+        return true;
+    default:
+        break;
+    }
+
+    GameObject* object = FindUnderCanvas(c.path);
+    if (!object)
+        return Fail(c, "no object Canvas/" + c.path);
+    bool visible = object->ActiveInHierarchy();
+    switch (c.op)
+    {
+    case Op::ExpectVisible:
+        return visible || Fail(c, "expect-visible " + c.path + ": expected visible, actual hidden");
+    case Op::ExpectHidden:
+        return !visible || Fail(c, "expect-hidden " + c.path + ": expected hidden, actual visible");
+    case Op::Click:
+    {
+        auto* button = object->GetComponent<Button>();
+        if (!button)
+            return Fail(c, "click " + c.path + ": the object has no button");
+        if (!visible || !button->IsLive())
+            return Fail(c, "click " + c.path + ": the button is hidden");
+        if (!button->Interactable())
+            return Fail(c, "click " + c.path + ": the button is not interactable");
+        button->Click();
+        return true;
+    }
+    case Op::Type:
+    {
+        auto* field = object->GetComponent<InputField>();
+        if (!field)
+            return Fail(c, "type " + c.path + ": the object has no input field");
+        if (!field->Focus())
+            return Fail(c, "type " + c.path + ": the input field is hidden or not interactable");
+        field->SetText("");
+        field->InsertText(c.text);
+        field->Blur();
+        return true;
+    }
+    case Op::ExpectText:
+    {
+        std::string actual;
+        if (auto* label = object->GetComponent<Label>())
+            actual = label->Text();
+        else if (auto* field = object->GetComponent<InputField>())
+            actual = field->Text();
+        else
+            return Fail(c, "expect-text " + c.path + ": the object has no label or input field");
+        if (actual != c.text)
+            return Fail(c, "expect-text " + c.path + ": expected " + Quoted(c.text) + ", actual " + Quoted(actual));
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool ScriptRunner::Fail(const Command& c, const std::string& message)
+{
+    m_failure = m_label + ":" + std::to_string(c.line) + ": " + message;
+    Report(m_failure);
+    m_exitCode = 1;
+    End();
+    return false;
+}
+
+void ScriptRunner::End()
+{
+    m_finished = true;
+    Runtime::App().RequestQuit();
+}
+
+} // namespace engine
