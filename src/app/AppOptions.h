@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "app/ScriptedPurchases.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 
@@ -24,4 +26,8 @@ struct AppOptions
     std::optional<std::uint64_t> seed;
     // Overrides the language of the environment (LC_ALL, LC_MESSAGES, LANG).
     std::optional<engine::SystemLanguage> language;
+    // After the run: grants, then purchases, then the state as JSON on stdout (before the quit's flush).
+    std::vector<ScriptedPurchases::Grant> grants;
+    std::vector<ScriptedPurchases::Purchase> purchases;
+    bool printState = false;
 };

@@ -76,6 +76,17 @@ const std::map<std::string, OptionSpec>& Options()
         {"--start-time", {true, ParseStartTime}},
         {"--seed", {true, ParseSeed}},
         {"--lang", {true, ParseLanguage}},
+        {"--print-state", {false, [](AppOptions& o, const std::string&) {
+             o.printState = true;
+             return std::string();
+         }}},
+        // Repeatable: each occurrence adds to the list.
+        {"--buy", {true, [](AppOptions& o, const std::string& v) {
+             return ScriptedPurchases::ParsePurchases(v, o.purchases);
+         }}},
+        {"--grant", {true, [](AppOptions& o, const std::string& v) {
+             return ScriptedPurchases::ParseGrants(v, o.grants);
+         }}},
     };
     return options;
 }
@@ -147,5 +158,10 @@ std::string CommandLine::Usage()
            "                              the clock starts at that local time and moves with frame time\n"
            "  --seed N                    seed of the random source\n"
            "  --lang zh-Hans|zh-Hant|en   language of the texts (default: from LC_ALL / LANG)\n"
+           "  --grant ITEM:COUNT[,...]    after the run, grant items (99998 gold minutes, 99999 diamonds);\n"
+           "                              repeatable\n"
+           "  --buy SPEC[,...]            after the run, buy unlock:N or level:N:1|10|100|max (N a role\n"
+           "                              type 1..10); each reported on stderr; repeatable\n"
+           "  --print-state               after the run, print the game state as one JSON line\n"
            "  --help, --version\n";
 }

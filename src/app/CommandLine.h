@@ -1,6 +1,7 @@
 #pragma once
 // Turns argv into AppOptions. Options take their value as the next word or after '='
-// ("--seed 7", "--seed=7"); a repeated option keeps its last value.
+// ("--seed 7", "--seed=7"); a repeated option keeps its last value,
+// except --buy and --grant, whose values add up.
 
 #include <string>
 #include <vector>

@@ -10,6 +10,8 @@
 
 #include "app/BootScene.h"
 #include "app/DataDirectory.h"
+#include "app/ScriptedPurchases.h"
+#include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
 #include "engine/Engine.h"
@@ -54,8 +56,16 @@ int Game::Run()
         return 1;
     }
     RunFrames();
+    int status = 0;
+    if (!ScriptedPurchases::Apply(m_options.grants, m_options.purchases, std::cerr))
+        status = 1;
+    if (m_options.printState && !StatePrinter::Print(std::cout))
+    {
+        std::cerr << "tenfold: the game had not finished starting; no state to print\n";
+        status = 1;
+    }
     Quit();
-    return 0;
+    return status;
 }
 
 bool Game::SetUp(std::string& error)

@@ -1,12 +1,12 @@
 #include "app/ScriptedPurchases.h"
 
-#include <charconv>
-#include <ostream>
-#include <sstream>
-
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "features/items/ItemManager.h"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
 
 namespace
 {
@@ -109,12 +109,13 @@ bool ScriptedPurchases::Apply(const std::vector<Grant>& grants, const std::vecto
     {
         Role* role = wallet.GetRole(p.roleType);
         const std::int32_t before = role->GetLevel();
-        const bool done = p.kind == Purchase::Kind::Unlock ? role->TryUnlock(false) : role->TryLevelUp(p.step);
+        const bool done =
+            p.kind == Purchase::Kind::Unlock ? role->TryUnlock(false) : role->TryLevelUp(p.step);
         if (done)
             report << "bought " << p.text << " (level " << before << " -> " << role->GetLevel() << ")\n";
         else
-            report << "refused " << p.text << " (level " << before << ", gold " << wallet.GetGold().Clone().ToString()
-                   << ")\n";
+            report << "refused " << p.text << " (level " << before << ", gold "
+                   << wallet.GetGold().Clone().ToString() << ")\n";
     }
     return true;
 }

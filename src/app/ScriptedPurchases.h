@@ -7,12 +7,12 @@
 //   --buy   unlock:N | level:N:1|10|100|max   (N a role type 1..10), comma-separated
 //   --grant ITEM:COUNT                        (ITEM a positive item id), comma-separated
 
+#include "economy/LevelUpType.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
-
-#include "economy/LevelUpType.h"
 
 class ScriptedPurchases
 {
@@ -42,5 +42,6 @@ public:
     static std::string ParseGrants(const std::string& value, std::vector<Grant>& out);
 
     // Needs the game managers initialised. Returns false (with a line on `report`) when they are not.
-    static bool Apply(const std::vector<Grant>& grants, const std::vector<Purchase>& purchases, std::ostream& report);
+    static bool Apply(const std::vector<Grant>& grants, const std::vector<Purchase>& purchases,
+                      std::ostream& report);
 };

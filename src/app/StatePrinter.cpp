@@ -1,14 +1,14 @@
 #include "app/StatePrinter.h"
 
-#include <cmath>
-#include <ostream>
-#include <string>
-
 #include "core/BigNumber.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
 
 nlohmann::json StatePrinter::BigNumberJson(const BigNumber& number)
 {
@@ -34,7 +34,8 @@ nlohmann::json StatePrinter::BuildState()
     state["incomePerSecond"] = BigNumberJson(wallet.GetIncomePerSecond());
     state["diamond"] = wallet.GetDiamond();
     state["doubleGoldSeconds"] = wallet.GetDoubleGoldTime();
-    state["offlineGold"] = wallet.HasOffLineGold() ? BigNumberJson(wallet.GetOffLineGold()) : nlohmann::json(nullptr);
+    state["offlineGold"] =
+        wallet.HasOffLineGold() ? BigNumberJson(wallet.GetOffLineGold()) : nlohmann::json(nullptr);
     state["offlineSeconds"] = wallet.GetOffLineTime();
     state["jitian"] = {
         {"sl", BigNumberJson(jitian.GetCurSl())},

@@ -11,7 +11,6 @@
 // is not finite shows as null. Values that do not exist are null.
 
 #include <iosfwd>
-
 #include <nlohmann/json.hpp>
 
 class BigNumber;

@@ -17,7 +17,8 @@ Buff::Buff(BuffSystem buffSystem, BuffType buffType, BuffTarget target, float va
         m_bigNum = BigNumber::GetBigNumber(val, zeroCount);
 }
 
-Buff::Buff(BuffSystem buffSystem, BuffType buffType, BuffTarget target, float val, std::optional<BigNumber> bigNum)
+Buff::Buff(BuffSystem buffSystem, BuffType buffType, BuffTarget target, float val,
+           std::optional<BigNumber> bigNum)
     : m_buffSystem(buffSystem), m_buffType(buffType), m_target(target), m_bigNum(bigNum), m_float(val)
 {
 }
@@ -63,7 +64,8 @@ void Buff::RemoveBuff(const Buff& reduceBuff)
     case BuffType::JitianAdd:
         if (reduceBuff.m_float == 0.0f)
         {
-            engine::Log::Error("buff of type {} with factor 0 cannot be removed", static_cast<int>(m_buffType));
+            engine::Log::Error("buff of type {} with factor 0 cannot be removed",
+                               static_cast<int>(m_buffType));
             return;
         }
         m_float /= reduceBuff.m_float;
@@ -74,7 +76,8 @@ void Buff::RemoveBuff(const Buff& reduceBuff)
         {
             if (reduceBuff.m_bigNum->GetNum() == 0.0)
             {
-                engine::Log::Error("buff of type {} with factor 0 cannot be removed", static_cast<int>(m_buffType));
+                engine::Log::Error("buff of type {} with factor 0 cannot be removed",
+                                   static_cast<int>(m_buffType));
                 return;
             }
             m_bigNum->Divide(*reduceBuff.m_bigNum);

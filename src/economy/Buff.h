@@ -3,10 +3,10 @@
 // at all, owned by one source system. Gold and cost factors outgrow a float and are carried as a
 // BigNumber; speed and prestige factors are floats. Buffs of one kind combine by multiplication.
 
+#include "core/BigNumber.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "core/BigNumber.h"
 
 class Buff
 {
@@ -50,9 +50,13 @@ public:
     // From table values: val × 10^zeroCount for gold and cost; val (plus 1 for JitianAdd) as the float.
     Buff(BuffSystem buffSystem, BuffType buffType, BuffTarget target, float val, int zeroCount);
     // A buff exactly as stored; the record reader uses it.
-    Buff(BuffSystem buffSystem, BuffType buffType, BuffTarget target, float val, std::optional<BigNumber> bigNum);
+    Buff(BuffSystem buffSystem, BuffType buffType, BuffTarget target, float val,
+         std::optional<BigNumber> bigNum);
 
-    static bool NeedBigNumber(BuffType type) { return type == BuffType::GoldAdd || type == BuffType::CostReduce; }
+    static bool NeedBigNumber(BuffType type)
+    {
+        return type == BuffType::GoldAdd || type == BuffType::CostReduce;
+    }
     bool NeedBigNumber() const { return NeedBigNumber(m_buffType); }
 
     BuffSystem GetBuffSystem() const { return m_buffSystem; }

@@ -13,8 +13,8 @@ void BuffManager::Init()
     m_otherTotals.clear();
 }
 
-void BuffManager::AddBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType, Buff::BuffTarget target, float val,
-                          int zeroCount)
+void BuffManager::AddBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType, Buff::BuffTarget target,
+                          float val, int zeroCount)
 {
     AddBuff(buffSystem, Buff(buffSystem, buffType, target, val, zeroCount));
 }
@@ -51,7 +51,8 @@ void BuffManager::ClearBuff(Buff::BuffSystem buffSystem)
     m_otherTotals.clear();
 }
 
-const Buff* BuffManager::GetBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType, Buff::BuffTarget target) const
+const Buff* BuffManager::GetBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType,
+                                 Buff::BuffTarget target) const
 {
     return const_cast<BuffManager*>(this)->FindBuff(buffSystem, buffType, target);
 }
@@ -74,7 +75,8 @@ const std::vector<Buff>* BuffManager::GetBuffSaveList(Buff::BuffSystem buffSyste
     return m_saveData.GetList(buffSystem);
 }
 
-Buff BuffManager::GetTotalBuffBySystem(Buff::BuffSystem buffSystem, Buff::BuffType type, Buff::BuffTarget target) const
+Buff BuffManager::GetTotalBuffBySystem(Buff::BuffSystem buffSystem, Buff::BuffType type,
+                                       Buff::BuffTarget target) const
 {
     Buff total(buffSystem, type, target);
     if (const Buff* own = GetBuff(buffSystem, type, target))
@@ -105,8 +107,8 @@ const Buff& BuffManager::GetTotalBuff(Buff::BuffType type, Buff::BuffTarget targ
         *slot = total;
         return **slot;
     }
-    auto [it, inserted] =
-        m_otherTotals.insert_or_assign({static_cast<std::int32_t>(type), static_cast<std::int32_t>(target)}, total);
+    auto [it, inserted] = m_otherTotals.insert_or_assign(
+        {static_cast<std::int32_t>(type), static_cast<std::int32_t>(target)}, total);
     (void)inserted;
     return it->second;
 }

@@ -5,16 +5,16 @@
 // factors for R and for All (1 when there is none). Totals are cached and dropped when a buff they
 // depend on changes.
 
+#include "core/Singleton.h"
+#include "economy/Buff.h"
+#include "economy/BuffSaveData.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "core/Singleton.h"
-#include "economy/Buff.h"
-#include "economy/BuffSaveData.h"
 
 class BuffManager : public Singleton<BuffManager>
 {
@@ -40,7 +40,8 @@ public:
     const Buff* GetBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType, Buff::BuffTarget target) const;
     // Null for a system other than Invest, Battle and Card.
     const std::vector<Buff>* GetBuffSaveList(Buff::BuffSystem buffSystem) const;
-    Buff GetTotalBuffBySystem(Buff::BuffSystem buffSystem, Buff::BuffType type, Buff::BuffTarget target) const;
+    Buff GetTotalBuffBySystem(Buff::BuffSystem buffSystem, Buff::BuffType type,
+                              Buff::BuffTarget target) const;
     // The cached total of all systems. The reference stays valid, but its value may change with the next
     // buff change: read it, do not keep it.
     const Buff& GetTotalBuff(Buff::BuffType type, Buff::BuffTarget target);

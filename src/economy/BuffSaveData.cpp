@@ -1,9 +1,9 @@
 #include "economy/BuffSaveData.h"
 
-#include <algorithm>
-
 #include "buff_save_data_generated.h"
 #include "engine/Log.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -44,10 +44,11 @@ void ReadList(const std::vector<std::unique_ptr<BuffEntryT>>& entries, Buff::Buf
                                  entry->buff_type, entry->target);
             big = BigNumber(1.0, 0);
         }
-        const Buff buff(system, type, target, entry->float_value, Buff::NeedBigNumber(type) ? big : std::nullopt);
-        auto same = std::find_if(out.begin(), out.end(), [&](const Buff& b) {
-            return b.GetBuffType() == type && b.GetTarget() == target;
-        });
+        const Buff buff(system, type, target, entry->float_value,
+                        Buff::NeedBigNumber(type) ? big : std::nullopt);
+        auto same =
+            std::find_if(out.begin(), out.end(),
+                         [&](const Buff& b) { return b.GetBuffType() == type && b.GetTarget() == target; });
         if (same != out.end())
         {
             engine::Log::Warning("save key \"buff_data\": buff type {} target {} stored twice; merged",

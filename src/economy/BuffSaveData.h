@@ -2,9 +2,9 @@
 // The buff lists of the three source systems, persisted whole under "buff_data". Within one list there is
 // at most one buff per (kind, target): the product of everything added for that pair.
 
-#include <vector>
-
 #include "economy/Buff.h"
+
+#include <vector>
 
 namespace savedata::buffs
 {

@@ -1,7 +1,5 @@
 #include "economy/MainManager.h"
 
-#include <algorithm>
-
 #include "core/CommonTools.h"
 #include "core/EventManager.h"
 #include "core/GameEvent.h"
@@ -11,6 +9,8 @@
 #include "data/Language.h"
 #include "economy/BigNumberSum.h"
 #include "engine/Log.h"
+
+#include <algorithm>
 
 MainManager::~MainManager()
 {
@@ -206,7 +206,8 @@ void MainManager::CheckOfflineGold()
         {
             ChangeDoubleGoldTime(-d, true);
             // Only the first d seconds of the absence were doubled.
-            BigNumberSum::Reduce(m_offLineGold, (r / 2.0) * (static_cast<double>(s) - static_cast<double>(d)));
+            BigNumberSum::Reduce(m_offLineGold,
+                                 (r / 2.0) * (static_cast<double>(s) - static_cast<double>(d)));
         }
     }
 }

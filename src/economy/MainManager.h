@@ -7,17 +7,17 @@
 // Sections: life cycle / gold / diamonds / double-gold time / offline gold / roles / player name and
 // new day / hooks.
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/BigNumber.h"
 #include "core/IEventReceiver.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
 #include "economy/Role.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 class MainManager : public Singleton<MainManager>, public IUpdator, public IEventReceiver
 {

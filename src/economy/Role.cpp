@@ -13,7 +13,8 @@
 #include "features/jitian/JitianManager.h"
 
 Role::Role(std::int32_t type)
-    : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)), m_roleLevelUpCost(type)
+    : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)),
+      m_roleLevelUpCost(type)
 {
     SetLevel(SaveDataTools::GetInt(GetSaveLevelKey(), IsFirstRole() ? 1 : 0), false);
     if (NeedSaveAddGoldTime())
@@ -131,7 +132,8 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     case LevelUpType::Max:
         break;
     default:
-        engine::Log::Warning("role {}: level-up step {} does not exist", m_type, static_cast<int>(levelUpType));
+        engine::Log::Warning("role {}: level-up step {} does not exist", m_type,
+                             static_cast<int>(levelUpType));
         return false;
     }
     const BigNumber price = GetLevelUpGold(levelUpType);

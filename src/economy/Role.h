@@ -6,16 +6,16 @@
 //
 // Sections: identity and level / income / purchases / cards.
 
+#include "core/BigNumber.h"
+#include "data/RoleLevelData.h"
+#include "economy/LevelUpType.h"
+#include "economy/RoleLevelUpCost.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/BigNumber.h"
-#include "data/RoleLevelData.h"
-#include "economy/LevelUpType.h"
-#include "economy/RoleLevelUpCost.h"
 
 class RoleCard;
 
@@ -75,7 +75,10 @@ public:
     bool TryLevelUp(LevelUpType levelUpType);
     bool IsCanAdUnlock() const;
     BigNumber GetLevelUpGold(LevelUpType levelUpType) { return m_roleLevelUpCost.GetGold(levelUpType); }
-    std::int32_t GetLevelUpMaxCount(bool needCalculated) { return m_roleLevelUpCost.GetMaxCount(needCalculated); }
+    std::int32_t GetLevelUpMaxCount(bool needCalculated)
+    {
+        return m_roleLevelUpCost.GetMaxCount(needCalculated);
+    }
     RoleLevelUpCost& GetRoleLevelUpCost() { return m_roleLevelUpCost; }
     // The level's values; unset until the level first rises above 0.
     const std::optional<RoleLevelData>& GetRoleLevelData() const { return m_roleLevelData; }

@@ -28,7 +28,8 @@ std::int32_t RoleLevelUpCost::CurrentLevel() const
 void RoleLevelUpCost::SetCostLookup(CostLookup lookup)
 {
     m_costLookup = std::move(lookup);
-    m_calculateLevelOne = m_calculateLevelTen = m_calculateLevelHundred = m_calculateLevelMax = NOT_CALCULATED;
+    m_calculateLevelOne = m_calculateLevelTen = m_calculateLevelHundred = m_calculateLevelMax =
+        NOT_CALCULATED;
     m_max = BigNumber();
     m_maxCount = 0;
 }

@@ -7,12 +7,12 @@
 //
 // The sums stay finite beyond the range of a double (see BigNumberSum).
 
+#include "core/BigNumber.h"
+#include "economy/LevelUpType.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
-
-#include "core/BigNumber.h"
-#include "economy/LevelUpType.h"
 
 class RoleLevelUpCost
 {

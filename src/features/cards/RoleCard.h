@@ -5,12 +5,12 @@
 // so an owned card always keeps at least one copy. Levelling runs by itself whenever copies are added,
 // as many stars in a row as the copies allow.
 
+#include "core/IEventReceiver.h"
+#include "economy/Buff.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "core/IEventReceiver.h"
-#include "economy/Buff.h"
 
 class RoleCardLevelData;
 

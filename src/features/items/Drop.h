@@ -3,11 +3,11 @@
 // weight 0 is never picked) and a count from one of the row's two ranges. The drop only rolls; the caller
 // grants the item.
 
+#include "features/items/Item.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "features/items/Item.h"
 
 namespace dataconfig
 {

@@ -1,11 +1,11 @@
 #include "features/items/Item.h"
 
-#include <limits>
-
 #include "data/GameDataManager.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "engine/Log.h"
+
+#include <limits>
 
 bool Item::ChangeCount(std::int32_t change)
 {
@@ -15,7 +15,8 @@ bool Item::ChangeCount(std::int32_t change)
         engine::Log::Error("count is not enough: {} count: {} change: {}", m_id, m_count, change);
         return false;
     }
-    m_count = static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
+    m_count =
+        static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
     return true;
 }
 

@@ -2,10 +2,10 @@
 // An item id and a count: a held stack, or the size of a reward. Two ids never enter the inventory:
 // ITEM_ID_GOLD counts minutes of the current income and ITEM_ID_DIAMOND counts diamonds.
 
+#include "core/BigNumber.h"
+
 #include <cstdint>
 #include <string>
-
-#include "core/BigNumber.h"
 
 class Item
 {

@@ -19,8 +19,8 @@ void ItemManager::Init()
             continue;
         if (entry->count < 0)
         {
-            engine::Log::Warning("save key \"{}\": item {} has count {}; read as 0", SAVE_KEY_ITEMS, entry->id,
-                                 entry->count);
+            engine::Log::Warning("save key \"{}\": item {} has count {}; read as 0", SAVE_KEY_ITEMS,
+                                 entry->id, entry->count);
         }
         m_items.insert_or_assign(entry->id, Item(entry->id, std::max(entry->count, 0)));
     }

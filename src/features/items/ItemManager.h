@@ -3,11 +3,11 @@
 // through ChangeItem, which pays gold and diamond items into the wallet at once and keeps every other
 // item, announcing the change on the bus.
 
-#include <cstdint>
-#include <map>
-
 #include "core/Singleton.h"
 #include "features/items/Item.h"
+
+#include <cstdint>
+#include <map>
 
 class ItemManager : public Singleton<ItemManager>
 {

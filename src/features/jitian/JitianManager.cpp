@@ -39,7 +39,8 @@ BigNumber JitianManager::GetBuffValue(BigNumber sl) const
 {
     if (!sl.IsBiggerThanZero())
         return BigNumber(1.0, 0);
-    const float f = BuffManager::Instance().GetTotalBuff(Buff::BuffType::JitianAdd, Buff::BuffTarget::Unknown).GetFloat();
+    const float f =
+        BuffManager::Instance().GetTotalBuff(Buff::BuffType::JitianAdd, Buff::BuffTarget::Unknown).GetFloat();
     const float factor = f * BUFF_PER_SL;
     return sl * static_cast<double>(factor);
 }

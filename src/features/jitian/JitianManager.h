@@ -4,11 +4,11 @@
 // the prestige level per level point, scaled by the JitianAdd buffs; before the first prestige it is 1.
 // A prestige needs lifetime gold strictly above the threshold and the 3-hour cooldown run out.
 
-#include <cstdint>
-#include <optional>
-
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
+
+#include <cstdint>
+#include <optional>
 
 class JitianManager : public Singleton<JitianManager>
 {

@@ -30,8 +30,8 @@ std::string GameTools::GetBuffString(const Buff* buff)
         return std::string();
     // Speed and prestige buffs carry no big number; their texts do not show one.
     const BigNumber big = buff->GetBigNumber().value_or(BigNumber());
-    return GetBuffString(static_cast<std::int32_t>(buff->GetBuffType()), static_cast<std::int32_t>(buff->GetTarget()),
-                         buff->GetFloat(), big);
+    return GetBuffString(static_cast<std::int32_t>(buff->GetBuffType()),
+                         static_cast<std::int32_t>(buff->GetTarget()), buff->GetFloat(), big);
 }
 
 std::string GameTools::GetBuffString(const std::optional<Buff>& buff)
