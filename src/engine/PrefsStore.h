@@ -70,11 +70,15 @@ private:
 };
 
 // SQLite-backed store. Open(":memory:") gives an in-memory database with the same code path.
+// Values live in memory from Open on; Set and DeleteKey only mark keys pending, and Flush writes every
+// pending key with prepared statements in one transaction. Destroying the store drops what was not
+// flushed, as a kill would.
 class SqlitePrefsStore : public IPrefsStore
 {
 public:
-    // Opens or creates the database and loads every value. Nothing (and a logged error naming the file)
-    // when the file cannot be opened or is not a database.
+    // Opens or creates the database (and its folder) and loads every value. Nothing, and a logged error
+    // naming the file, when it cannot be opened or is not a database; such a file is left untouched.
+    // A row whose value does not fit its kind is logged with its key and skipped; the rest loads.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
     ~SqlitePrefsStore() override;
 
