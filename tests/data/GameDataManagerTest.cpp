@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "DataTestSupport.h"
+#include "core/GameEventId.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+
+using namespace datatest;
+
+namespace
+{
+
+class GameDataManagerTest : public DataTest
+{
+};
+
+} // namespace
+
+// Init asks for all 19 files at once, in load order, before any of them can complete; a second Init asks
+// for nothing more.
+TEST_F(GameDataManagerTest, InitRequestsEveryTableInLoadOrder)
+{
+    Install(TableSet::Standard());
+    Data().Init();
+    EXPECT_EQ(engine::Runtime::Assets().PendingCount(), 19);
+    EXPECT_EQ(Data().PendingFiles().size(), 19u);
+    Data().Init();
+    engine::Runtime::Assets().WaitIdle();
+
+    std::vector<std::string> expected;
+    for (const char* name : GameDataManager::TableFileNames())
+        expected.push_back(DataPath(name));
+    EXPECT_EQ(m_source->ReadLog(), expected);
+    EXPECT_FALSE(Data().IsInitComplete());
+}
+
+// Files finish in reverse order (each earlier file fails one more time than the next) and two of them
+// fail twice: completion waits for the very last file and is announced once, on the bus tick after it.
+TEST_F(GameDataManagerTest, CompletesOnceAfterTheLastFileWhateverTheOrder)
+{
+    Install(TableSet::Standard());
+    const auto& names = GameDataManager::TableFileNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        m_source->FailNext(DataPath(names[i]), static_cast<int>(names.size() - 1 - i));
+    EventCounter complete(GE_DATA_INIT_COMPLETE);
+
+    Data().Init();
+    int frames = 0;
+    while (!Data().PendingFiles().empty() && frames < 100)
+    {
+        EXPECT_FALSE(Data().IsInitComplete());
+        Pump();
+        ++frames;
+        if (!Data().PendingFiles().empty())
+        {
+            // Nothing is announced while files are pending, even after the bus ticks.
+            EventManager::GetInstance().UpdateByTime(0.0f);
+            EXPECT_EQ(complete.count, 0);
+        }
+    }
+    ASSERT_TRUE(Data().IsInitComplete());
+    EXPECT_EQ(m_source->ReadCount(DataPath(names[0])), 19);
+    EXPECT_EQ(m_source->ReadCount(DataPath(names[18])), 1);
+
+    EXPECT_EQ(complete.count, 0) << "the event is posted, not sent during the completion";
+    EventManager::GetInstance().UpdateByTime(0.0f);
+    EXPECT_EQ(complete.count, 1);
+    for (int i = 0; i < 3; ++i)
+    {
+        Pump();
+        EventManager::GetInstance().UpdateByTime(0.0f);
+    }
+    EXPECT_EQ(complete.count, 1);
+}
+
+// A file that fails to read three times is logged once with the reader's own error and then loads.
+TEST_F(GameDataManagerTest, FailedReadIsRetriedAndLoggedOnce)
+{
+    engine::LogCapture log;
+    Install(TableSet::Standard());
+    m_source->FailNext(DataPath("unit_data.fpb"), 3);
+    ASSERT_TRUE(LoadAll());
+    EXPECT_EQ(m_source->ReadCount(DataPath("unit_data.fpb")), 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "could not be read (test failure)"), 1);
+    EXPECT_EQ(Data().GetBigNumberUnit(1), "M");
+}
+
+// Regression: a table file whose bytes do not verify must never be read as a table. It keeps the boot
+// waiting and is read again; the log names the file and the fault once, not once per retry.
+TEST_F(GameDataManagerTest, CorruptFileIsNeverUsedAndLoggedOnce)
+{
+    engine::LogCapture log;
+    Install(TableSet::Standard());
+    Bytes corrupt = TableSet::Standard().Files().at("language_data.fpb");
+    corrupt.resize(corrupt.size() / 2);
+    m_source->CorruptNext(DataPath("language_data.fpb"), corrupt, 5);
+
+    Data().Init();
+    for (int frame = 0; frame < 4; ++frame)
+        Pump();
+    EXPECT_FALSE(Data().IsInitComplete());
+    EXPECT_EQ(Data().PendingFiles(), std::vector<std::string>{"language_data.fpb"});
+    EXPECT_EQ(Data().GetLanguageByKey("title"), nullptr);
+
+    for (int frame = 0; frame < 10 && !Data().IsInitComplete(); ++frame)
+        Pump();
+    ASSERT_TRUE(Data().IsInitComplete());
+    EXPECT_EQ(m_source->ReadCount(DataPath("language_data.fpb")), 6);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GameData/language_data.fpb: not a valid table"), 1);
+    ASSERT_NE(Data().GetLanguageByKey("title"), nullptr);
+}
+
+// Files with and without a file identifier, and tables with no rows at all, load side by side.
+TEST_F(GameDataManagerTest, LoadsTaggedUntaggedAndEmptyTables)
+{
+    Install(TableSet::Standard()); // every other file carries an identifier; drops, ranking, tasks are empty
+    ASSERT_TRUE(LoadAll());
+    EXPECT_FLOAT_EQ(Data().GetRoleBaseData(2).GetMoneyTime(), 3.0f); // untagged
+    EXPECT_EQ(Data().GetBattleDatById(2)->Level(), 20);               // tagged
+    EXPECT_EQ(Data().GetDropDataArray().ItemsLength(), 0u);
+    EXPECT_EQ(Data().GetTaskDataArray().ItemsLength(), 0u);
+    EXPECT_EQ(Data().GetRankingList().Items(0), nullptr);
+}
+
+// Required lookups of a missing key give an empty row and log the key once; optional ones give nothing.
+TEST_F(GameDataManagerTest, MissingRowsReadEmptyAndAreLoggedOnce)
+{
+    Install(TableSet::Standard());
+    ASSERT_TRUE(LoadAll());
+    engine::LogCapture log;
+
+    EXPECT_FLOAT_EQ(Data().GetRoleBaseData(7).GetMoneyTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Data().GetRoleBaseData(7).GetMoneyTime(), 0.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GetRoleBaseData Not Find:7"), 1);
+
+    EXPECT_EQ(Data().GetUnlockData(9).ZeroNum(), 0);
+    EXPECT_EQ(Data().GetInvestData(9).Effect(), 0);
+    EXPECT_EQ(Data().GetLuckDropData(9).DropID(), nullptr);
+    EXPECT_EQ(Data().GetStarIndexData(300).ItemID1(), 0);
+    EXPECT_EQ(Data().GetItemData(9).Quality(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Not Find:"), 6);
+
+    EXPECT_EQ(Data().GetBattleDatById(4), nullptr);
+    EXPECT_EQ(Data().GetTitleDataById(3), nullptr);
+    EXPECT_EQ(Data().GetLanguageByKey("no such key"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Not Find:"), 6);
+
+    EXPECT_EQ(Data().GetStarIndexData(3).ItemID1(), 503);
+    EXPECT_EQ(Data().GetLuckDropData(1).DropID()->size(), 2u);
+}
+
+// The prestige bracket needs the total strictly inside it; the first of two overlapping brackets wins;
+// a total on a bound, below the first or above the last finds no bracket.
+// Brackets: 1 (100, 1000), 2 (500, 5000), 3 (5000, 10^9).
+TEST_F(GameDataManagerTest, JitianBracketUsesStrictBoundsAndFirstMatch)
+{
+    Install(TableSet::Standard());
+    ASSERT_TRUE(LoadAll());
+    struct Case
+    {
+        BigNumber gold;
+        int bracket; // 0: none
+    };
+    const Case cases[] = {
+        {BigNumber(50, 0), 0},     {BigNumber(100, 0), 0},  {BigNumber(100.5, 0), 1}, {BigNumber(999, 0), 1},
+        {BigNumber(1, 1), 2},      {BigNumber(4999, 0), 2}, {BigNumber(5, 1), 0},     {BigNumber(5001, 0), 3},
+        {BigNumber(999, 2), 3},    {BigNumber(1, 3), 0},    {BigNumber(1, 4), 0},     {BigNumber(0.6, 1), 1},
+    };
+    for (const Case& c : cases)
+    {
+        const auto* row = Data().GetJitianData(c.gold);
+        EXPECT_EQ(row ? static_cast<int>(row->ReviseParam()) : 0, c.bracket)
+            << c.gold.GetNum() << " at unit " << c.gold.GetUnit();
+    }
+}
+
+// Unit suffixes come from the unit table by ID; past the table, at 0 or below there is none. Once the
+// table is in, big numbers show their suffix through it.
+TEST_F(GameDataManagerTest, BigNumberUnitsComeFromTheUnitTable)
+{
+    Install(TableSet::Standard());
+    EXPECT_EQ(BigNumber(1.5, 2).ToString(), "1.500");
+    ASSERT_TRUE(LoadAll());
+    EXPECT_EQ(Data().GetBigNumberUnit(1), "M");
+    EXPECT_EQ(Data().GetBigNumberUnit(2), "B");
+    EXPECT_EQ(Data().GetBigNumberUnit(3), "");
+    EXPECT_EQ(Data().GetBigNumberUnit(0), "");
+    EXPECT_EQ(Data().GetBigNumberUnit(-1), "");
+    EXPECT_EQ(BigNumber(1.234567, 2).ToString(), "1.235M");
+    EXPECT_EQ(BigNumber(2, 3).ToString(), "2.000B");
+    EXPECT_EQ(BigNumber(2, 4).ToString(), "2.000");
+}
+
+// The language index answers like a walk of the table from its first row: for every key, duplicates
+// included, the first row in file order.
+TEST_F(GameDataManagerTest, LanguageIndexAgreesWithFirstRowInFileOrder)
+{
+    TableSet tables = TableSet::Standard();
+    tables.AddText("title", "x", "x", "late duplicate");
+    tables.AddText(nullptr, "no key", "no key", "no key");
+    Install(tables);
+    ASSERT_TRUE(LoadAll());
+    const auto& table = Data().GetLanguageDataArray();
+    for (const auto& row : table)
+    {
+        if (!row.Key())
+            continue; // a row without a key is never found
+        const std::string key = row.Key()->str();
+        const dataconfig::LANGUAGE_DATA* first = nullptr;
+        for (const auto& candidate : table)
+            if (candidate.Key() && candidate.Key()->str() == key)
+            {
+                first = &candidate;
+                break;
+            }
+        EXPECT_EQ(Data().GetLanguageByKey(key), first) << key;
+    }
+    EXPECT_EQ(Data().GetLanguageByKey("dup")->EN()->str(), "first");
+    EXPECT_EQ(Data().GetLanguageByKey("title")->EN()->str(), "Title");
+    EXPECT_EQ(Data().GetLanguageByKey("Title"), nullptr) << "keys compare case-sensitively";
+    EXPECT_EQ(Data().GetLanguageByKey(""), nullptr);
+}
+
+// The manager shows in the object tree as a persistent object named "GameDataManager".
+TEST_F(GameDataManagerTest, LivesOnAPersistentObject)
+{
+    Data();
+    const auto* object = engine::GameObject::Find("GameDataManager");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetScene(), &engine::SceneManager::PersistentScene());
+}

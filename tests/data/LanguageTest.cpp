@@ -1,0 +1,191 @@
+#include "DataTestSupport.h"
+#include "data/I18n.h"
+#include "data/Language.h"
+#include "data/TextFormat.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "ui/common/GameTools.h"
+
+using namespace datatest;
+using engine::SystemLanguage;
+
+namespace
+{
+
+class LanguageTest : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        Install(TableSet::Standard());
+        ASSERT_TRUE(LoadAll());
+    }
+    void SetLanguage(SystemLanguage language) { engine::Runtime::App().SetSystemLanguage(language); }
+};
+
+std::string Format(std::string_view text, std::initializer_list<LanguageParam> params)
+{
+    return TextFormat::Format(text, std::span<const LanguageParam>(params.begin(), params.size()));
+}
+
+} // namespace
+
+// The column follows the system language, asked on every call: Chinese and Chinese Simplified read CN,
+// Chinese Traditional TN, anything else EN.
+TEST_F(LanguageTest, ColumnFollowsTheSystemLanguageOnEveryCall)
+{
+    struct Case
+    {
+        SystemLanguage language;
+        const char* text;
+    };
+    const Case cases[] = {{SystemLanguage::Chinese, "标题"},           {SystemLanguage::ChineseSimplified, "标题"},
+                          {SystemLanguage::ChineseTraditional, "標題"}, {SystemLanguage::Japanese, "Title"},
+                          {SystemLanguage::English, "Title"},          {SystemLanguage::Other, "Title"},
+                          {SystemLanguage::ChineseTraditional, "標題"}};
+    for (const Case& c : cases)
+    {
+        SetLanguage(c.language);
+        EXPECT_EQ(Language::GetContent("title"), c.text) << static_cast<int>(c.language);
+    }
+}
+
+// A key without a row gives no text, and nothing is logged for it.
+TEST_F(LanguageTest, MissingKeyGivesNoText)
+{
+    engine::LogCapture log;
+    EXPECT_EQ(Language::FindContent("noSuchKey", {}), std::nullopt);
+    EXPECT_EQ(Language::GetContent("noSuchKey", {1, 2}), "");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// A row without the chosen column falls back on English rather than showing a blank label.
+TEST_F(LanguageTest, MissingColumnFallsBackOnEnglish)
+{
+    SetLanguage(SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(Language::GetContent("onlyEn"), "english only");
+}
+
+// Texts always go through formatting: doubled braces show single ones even without parameters.
+TEST_F(LanguageTest, DoubledBracesShowSingleBraces)
+{
+    EXPECT_EQ(Language::GetContent("braces"), "{literal} and {0}");
+    EXPECT_EQ(Language::GetContent("level", {7}), "Lv.07");
+}
+
+// Composite formatting of placeholders: index, alignment, format part, and each kind of parameter.
+TEST_F(LanguageTest, PlaceholdersAreFilledByKind)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<LanguageParam> params;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{0} and {1}", {3, "x"}, "3 and x"},
+        {"{1}{0}{1}", {"a", "b"}, "bab"},
+        {"{0:D2}:{1:D2}", {5, 123}, "05:123"},
+        {"{0:D3}", {-7}, "-007"},
+        {"[{0,5}]", {42}, "[   42]"},
+        {"[{0,-5}]", {42}, "[42   ]"},
+        {"[{0,3}]", {"好"}, "[  好]"},
+        {"{0:N0}", {1234567}, "1,234,567"},
+        {"{0:X}", {255}, "FF"},
+        {"{0}", {1.5f}, "1.5"},
+        {"{0}", {0.1f}, "0.1"},
+        {"{0}", {2.0f}, "2"},
+        {"{0}", {3.14159265f}, "3.141593"},
+        {"{0}", {1234567.0f}, "1234567"},
+        {"{0}", {12345678.0f}, "1.234568E+07"},
+        {"{0}", {0.0001f}, "0.0001"},
+        {"{0}", {0.00001f}, "1E-05"},
+        {"{0}", {0.1}, "0.1"},
+        {"{0}", {-2.5}, "-2.5"},
+        {"{0:F2}", {0.125}, "0.13"},
+        {"{0:F2}", {-0.125}, "-0.13"},
+        {"{0:F1}", {-0.04}, "0.0"},
+        {"{0:F0}", {2.5f}, "3"},
+        {"{0:N2}", {1234.5}, "1,234.50"},
+        {"{0:F1}", {9.96}, "10.0"},
+        {"{0}", {BigNumber(1.234, 1)}, "1,234"},
+        {"{0}", {std::string("as it is {0}")}, "as it is {0}"},
+        {"{0:D2}", {"text"}, "text"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFormat::Format(c.text, c.params), c.expected) << c.text;
+}
+
+// A placeholder beyond the parameters stays as written (reported), and a stray brace shows as it is;
+// neither loses the rest of the text.
+TEST_F(LanguageTest, MalformedPlaceholdersKeepTheText)
+{
+    std::string problem;
+    const LanguageParam one[] = {1};
+    EXPECT_EQ(TextFormat::Format("a {0} b {2} c", one, &problem), "a 1 b {2} c");
+    EXPECT_NE(problem.find("{2}"), std::string::npos);
+    EXPECT_EQ(Format("x } y { z {a} {0", {}), "x } y { z {a} {0");
+    EXPECT_EQ(Format("}}{{}}", {}), "}{}");
+
+    engine::LogCapture log;
+    Language::GetContent("buff1", {"only one"});
+    Language::GetContent("buff1", {"only one"});
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"buff1\""), 1);
+}
+
+// Bonus texts: the target's name from "roleType" + target, the value by bonus type (float for speed,
+// gold and prestige, the big number's display text for cost); other types give the empty text.
+TEST_F(LanguageTest, BuffStringsByType)
+{
+    const BigNumber big(2.5, 1);
+    struct Case
+    {
+        int type;
+        int target;
+        float val;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 2, 1.5f, "Role Two speed x1.5"}, {2, 99, 3.0f, "All roles gold x3"}, {3, 2, 9.0f, "Role Two cost /2,500"},
+        {4, 2, 2.5f, "prestige x2.5"},       {0, 2, 1.0f, ""},                   {5, 2, 1.0f, ""},
+        {1, 4, 2.0f, " speed x2"}, // a target without a name text
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameTools::GetBuffString(c.type, c.target, c.val, big), c.expected) << "type " << c.type;
+    SetLanguage(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(GameTools::GetBuffString(3, 2, 1.0f, big), "角色二花费/2,500");
+    EXPECT_EQ(big.GetNum(), 2.5);
+}
+
+// A label with I18n gets its text when its object is first active, also when the object starts hidden
+// or the label arrives after the component; a key without a row leaves the label empty.
+TEST_F(LanguageTest, I18nSetsItsLabelWhenFirstActive)
+{
+    auto* shown = engine::GameObject::Create("Shown");
+    auto* label = shown->AddComponent<engine::Label>();
+    shown->AddComponent<I18n>("title");
+    EXPECT_EQ(label->Text(), "Title");
+
+    auto* hidden = engine::GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* hiddenLabel = hidden->AddComponent<engine::Label>();
+    hiddenLabel->SetText("placeholder");
+    hidden->AddComponent<I18n>("noSuchKey");
+    EXPECT_EQ(hiddenLabel->Text(), "placeholder");
+    hidden->SetActive(true);
+    EXPECT_EQ(hiddenLabel->Text(), "");
+
+    auto* late = engine::GameObject::Create("Late");
+    late->AddComponent<I18n>("roleType2");
+    auto* lateLabel = late->AddComponent<engine::Label>();
+    engine::Engine::Frame(1.0f / 30.0f);
+    EXPECT_EQ(lateLabel->Text(), "Role Two");
+
+    // It does not refresh later.
+    SetLanguage(SystemLanguage::ChineseSimplified);
+    shown->SetActive(false);
+    shown->SetActive(true);
+    EXPECT_EQ(label->Text(), "Title");
+}
