@@ -1,5 +1,6 @@
 #include "core/BigNumber.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +12,13 @@ namespace
 {
 
 BigNumber::UnitNameLookup g_unitNameLookup = nullptr;
+
+// floor(log2(|v|)) for a finite v other than 0, read from the bits (ilogb is a library call).
+int BinaryExponent(double v)
+{
+    const auto exponentBits = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff);
+    return exponentBits != 0 ? exponentBits - 1023 : std::ilogb(v);
+}
 
 // Decimal digits of v (a whole number >= 0) with "," between groups of three when `grouped`.
 void AppendWhole(std::string& out, double v, bool grouped)
@@ -101,8 +109,11 @@ BigNumber BigNumber::GetBigNumber(float val, int zeroCount)
         unit -= 1;
     }
     static constexpr float POW10[3] = {1.0f, 10.0f, 100.0f};
-    const float mantissa = POW10[r] * val;
-    BigNumber n(static_cast<double>(mantissa), unit);
+    const auto mantissa = static_cast<double>(POW10[r] * val);
+    // Most table values land one unit too high; 1000 < m <= 10^6 divides once into [1, 1000].
+    if (mantissa > 1000.0 && mantissa <= 1e6 && unit >= 0)
+        return BigNumber(mantissa / POW1000[1], unit + 1);
+    BigNumber n(mantissa, unit);
     n.ChangeToShowStyle();
     return n;
 }
@@ -165,6 +176,8 @@ void BigNumber::ScaleFar(std::int64_t diff)
 
 void BigNumber::ChangeToShowStyleSlow()
 {
+    if (IsShowStyle())
+        return;
     // The step-by-step rules would never end on +infinity; a mantissa that is not finite stays as it is.
     if (!std::isfinite(m_num))
     {
@@ -175,14 +188,21 @@ void BigNumber::ChangeToShowStyleSlow()
     // 1. Above 1000: the fewest divisions by 1000 that bring it to 1000 or below.
     if (m_num > 1000.0)
     {
-        // Estimate from the binary exponent (floor(log10) within one), then settle on the exact count.
-        const int decimalExponent = (std::ilogb(m_num) * 1233) >> 12;
-        int k = decimalExponent / 3 > 1 ? decimalExponent / 3 : 1;
-        while (k > 1 && m_num / POW1000[k - 1] <= 1000.0)
-            --k;
-        while (k < MAX_TABLE_UNIT && m_num / POW1000[k] > 1000.0)
-            ++k;
-        m_num /= POW1000[k];
+        // Mostly one unit too high (after an Add, or a table value with zeros): one division settles it.
+        int k = 1;
+        double scaled = m_num / POW1000[1];
+        if (scaled > 1000.0)
+        {
+            // Estimate from the binary exponent (floor(log10) within one), then settle on the exact count.
+            const int decimalExponent = (BinaryExponent(m_num) * 1233) >> 12;
+            k = decimalExponent / 3 > 2 ? decimalExponent / 3 : 2;
+            while (k > 2 && m_num / POW1000[k - 1] <= 1000.0)
+                --k;
+            while (k < MAX_TABLE_UNIT && m_num / POW1000[k] > 1000.0)
+                ++k;
+            scaled = m_num / POW1000[k];
+        }
+        m_num = scaled;
         m_unit += k;
     }
 
@@ -197,7 +217,7 @@ void BigNumber::ChangeToShowStyleSlow()
             break;
         }
         const int cap = m_unit < MAX_TABLE_UNIT ? m_unit : MAX_TABLE_UNIT;
-        const int decimalZeros = (-std::ilogb(m_num) * 1233) >> 12;
+        const int decimalZeros = (-BinaryExponent(m_num) * 1233) >> 12;
         int j = decimalZeros / 3;
         j = j < 1 ? 1 : (j > cap ? cap : j);
         while (j > 1 && m_num * POW1000[j - 1] >= 1.0)

@@ -10,6 +10,7 @@
 // Rescaling multiplies or divides once by a power of 1000 from a table instead of stepping one unit at a
 // time, so far-apart units cost the same as near ones; the hot operations are inline for that reason.
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,7 +63,7 @@ public:
     }
     void ChangeToShowStyle()
     {
-        if (!IsShowStyle())
+        if (!IsPlainShowStyle())
             ChangeToShowStyleSlow();
     }
     void ChangeToSameUnit(int unit)
@@ -84,8 +85,14 @@ public:
     }
     bool IsBiggerThan(BigNumber& val)
     {
-        val.ChangeToShowStyle();
-        ChangeToShowStyle();
+        // One check for both (they are nearly always normal already); val is normalised first.
+        const std::uint64_t offA = std::bit_cast<std::uint64_t>(m_num) - PLAIN_LOW;
+        const std::uint64_t offB = std::bit_cast<std::uint64_t>(val.m_num) - PLAIN_LOW;
+        if (!(((offA > offB ? offA : offB) <= PLAIN_SPAN) & ((m_unit | val.m_unit) >= 0)))
+        {
+            val.ChangeToShowStyle();
+            ChangeToShowStyle();
+        }
         // Bitwise on purpose: no branch to mispredict on random pairs.
         return (m_unit > val.m_unit) | ((m_unit == val.m_unit) & (m_num > val.m_num));
     }
@@ -151,9 +158,18 @@ private:
         1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306
     };
 
+    // The usual normal form, 1 <= mantissa <= 1000 at a unit of 0 or more, tested on the bits: positive
+    // doubles order like their bit patterns, and negatives and NaN fall outside the range. The rest of the
+    // normal form (zero, fractions and negatives at unit 0) is left to the slow path.
+    static constexpr std::uint64_t PLAIN_LOW = std::bit_cast<std::uint64_t>(1.0);
+    static constexpr std::uint64_t PLAIN_SPAN = std::bit_cast<std::uint64_t>(1000.0) - PLAIN_LOW;
+    bool IsPlainShowStyle() const
+    {
+        return (std::bit_cast<std::uint64_t>(m_num) - PLAIN_LOW <= PLAIN_SPAN) & (m_unit >= 0);
+    }
     bool IsShowStyle() const
     {
-        return m_unit > 0 ? (m_num >= 1.0 && m_num <= 1000.0) : (m_unit == 0 && m_num <= 1000.0);
+        return (m_num <= 1000.0) & ((m_unit == 0) | ((m_unit > 0) & (m_num >= 1.0)));
     }
     void ChangeToShowStyleSlow();
     // Multiplies the mantissa by 1000^diff for a diff beyond the table, in table-sized steps.

@@ -4,6 +4,7 @@
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "engine/AsyncOperation.h"
@@ -23,7 +24,8 @@ void Launch::Start()
     // posted completion is always delivered.
     UpdatorManager::GetInstance().Init();
 
-    // The config loader starts here once it exists: GameDataManager::GetInstance().Init().
+    // The loader reads every table asynchronously and posts GE_DATA_INIT_COMPLETE when the last is in.
+    GameDataManager::GetInstance().Init();
 
     m_async = engine::SceneManager::LoadSceneAsync("Game");
     m_async->SetAllowSceneActivation(false);
