@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -125,13 +126,18 @@ void Game::RunFrames()
 
 void Game::RunFast(double seconds)
 {
-    // In one-second slices so a stop request is seen within a second of game time.
-    double remaining = seconds;
-    while (remaining > 1e-9 && !ShouldStop())
+    // Every read issued in a frame has arrived before the next one, as if the disk were instant: the
+    // frame a table or file comes in never depends on how busy the machine is, so a run repeats exactly.
+    // The clock follows the summed game time, so it never drifts from it.
+    const engine::Ticks start = m_clock->NowTicks();
+    double elapsed = 0.0;
+    while (elapsed + 1e-9 < seconds && !ShouldStop())
     {
-        const double slice = std::min(1.0, remaining);
-        engine::Engine::RunHeadless(slice, 0.0f, m_clock.get());
-        remaining -= slice;
+        const float dt = 1.0f / static_cast<float>(std::max(1, engine::Runtime::App().TargetFrameRate()));
+        engine::Runtime::Assets().WaitIdle();
+        elapsed += dt;
+        m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
+        engine::Engine::Frame(dt);
     }
 }
 

@@ -30,6 +30,6 @@ private:
     void Quit();
 
     AppOptions m_options;
-    // Set when the clock follows frame time (a start time was given, or a fast run).
+    // Set when the clock follows frame time (a start time was given, or a fast run: always then).
     std::shared_ptr<engine::FakeClock> m_clock;
 };
