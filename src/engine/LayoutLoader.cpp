@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -96,6 +97,7 @@ struct LayoutLoader::Impl
     std::vector<std::pair<GameObject*, bool>> activity; // laid-out active flags, in creation order
     std::vector<std::string> includeStack;
     std::set<std::string> included; // every panel file pulled in by includes
+    std::vector<std::function<void()>> deferred; // settings that need the finished tree
 
     void Error(const Where& where, const std::string& message)
     {
@@ -523,13 +525,14 @@ struct LayoutLoader::Impl
     void ReadScrollList(Props& p, GameObject& object, const Where& where)
     {
         auto* list = object.AddComponent<ScrollList>();
+        // The children are built after the components: find the content once the tree exists.
         if (auto content = p.String("content"))
-        {
-            if (GameObject* c = object.FindChild(*content))
-                list->SetContent(c);
-            else
-                Error(where, "ScrollList: no content object \"" + *content + "\" below " + where.path);
-        }
+            deferred.push_back([this, list, &object, where, path = *content] {
+                if (GameObject* c = object.FindChild(path))
+                    list->SetContent(c);
+                else
+                    Error(where, "ScrollList: no content object \"" + path + "\" below " + where.path);
+            });
     }
 
     void ReadListLayout(Props& p, GameObject& object)
@@ -818,6 +821,9 @@ struct LayoutLoader::Impl
     // life cycle runs once, from the top.
     void Finish()
     {
+        for (auto& step : deferred)
+            step();
+        deferred.clear();
         for (const PendingFields& p : pending)
         {
             LoadVisitor visitor(*this, p);
