@@ -101,7 +101,9 @@ std::string Fixed(double value, int decimals, bool group)
     std::string digits = FixedDigits(std::fabs(value), decimals, group);
     // A negative value that rounds to zero shows as plain zero.
     const bool allZero = digits.find_first_not_of("0.,") == std::string::npos;
-    return value < 0 && !allZero ? "-" + digits : digits;
+    if (value < 0 && !allZero)
+        digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string General(double value, int significant)
@@ -135,7 +137,9 @@ std::string Integer(std::int64_t value, const FormatSpec& spec)
         std::string digits = std::to_string(magnitude);
         if (spec.precision > static_cast<int>(digits.size()))
             digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-        return value < 0 ? "-" + digits : digits;
+        if (value < 0)
+            digits.insert(digits.begin(), '-');
+        return digits;
     }
     case 'X': {
         // Hexadecimal of the two's complement, 32 bits when the value fits as in the tables.
@@ -151,14 +155,17 @@ std::string Integer(std::int64_t value, const FormatSpec& spec)
     }
     case 'N':
     case 'F': {
-        const std::string sign = value < 0 ? "-" : "";
         const std::uint64_t magnitude =
             value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
         std::string digits = std::to_string(magnitude);
         if (spec.kind == 'N')
             digits = GroupThousands(digits);
+        if (value < 0)
+            digits.insert(digits.begin(), '-');
         const int decimals = spec.precision < 0 ? 2 : spec.precision;
-        return sign + digits + (decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '0') : "");
+        if (decimals > 0)
+            digits.append(".").append(static_cast<std::size_t>(decimals), '0');
+        return digits;
     }
     case 'P':
         return Fixed(static_cast<double>(value) * 100.0, spec.precision < 0 ? 2 : spec.precision, true) + " %";
