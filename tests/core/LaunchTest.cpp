@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "CoreTest.h"
@@ -6,6 +8,7 @@
 #include "core/InitializeOnLoad.h"
 #include "core/Launch.h"
 #include "core/UpdatorManager.h"
+#include "engine/AssetReader.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,6 +19,18 @@
 namespace
 {
 
+// Every read fails, so the config loader never completes on its own and the test decides when the data
+// is "complete".
+class NoAssets : public engine::IAssetSource
+{
+public:
+    engine::AssetReadResult Read(const std::string& relativePath) const override
+    {
+        return {relativePath, {}, "no assets in this test"};
+    }
+    std::filesystem::path Locate(const std::string&) const override { return {}; }
+};
+
 // Scenes "Launch" (boot controller with a progress bar) and "Game" (empty), counting their builds.
 class LaunchTest : public CoreTest
 {
@@ -23,6 +38,8 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
+        engine::Log::SetConsole(false);
+        engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(std::make_shared<NoAssets>()));
         engine::SceneManager::RegisterSceneBuilder("Launch", [this](engine::Scene& scene) {
             ++m_launchBuilds;
             engine::GameObject* canvas = scene.CreateObject("Canvas");
@@ -130,4 +147,24 @@ TEST_F(LaunchTest, DataCompleteShowsTheGameScene)
     Frames(1);
     EXPECT_TRUE(ticked);
     UpdatorManager::GetInstance().RemoveUpdator(&probe);
+}
+
+// The real boot on the built tables: the loader's own completion initialises the managers and "Game"
+// appears (reads are waited for between frames, as the fast headless run does).
+TEST_F(LaunchTest, RealTablesCompleteTheBoot)
+{
+    auto disk = std::make_shared<engine::AssetReader>(std::make_shared<engine::DiskAssetSource>(
+        std::vector<std::filesystem::path>{TENFOLD_BINARY_DIR "/assets", TENFOLD_SOURCE_DIR "/assets"}));
+    if (disk->Source().Locate("GameData/role_base_data.fpb").empty())
+        GTEST_SKIP() << "the config tables are not built in " TENFOLD_BINARY_DIR "/assets";
+    engine::Runtime::SetAssets(disk);
+
+    InitializeOnLoad::Initialize();
+    for (int frame = 0; frame < 300 && ActiveScene() != "Game"; ++frame)
+    {
+        engine::Runtime::Assets().WaitIdle();
+        Frames(1);
+    }
+    EXPECT_EQ(ActiveScene(), "Game");
+    EXPECT_FALSE(EventManager::GetInstance().HasReceivers(GE_DATA_INIT_COMPLETE));
 }
