@@ -1,0 +1,165 @@
+// The script runner: every command against a small screen, waits in frames, and the message and exit
+// status of a failed step.
+
+#include "WidgetTestSupport.h"
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/InputField.h"
+#include "engine/Label.h"
+#include "engine/ScriptRunner.h"
+
+using namespace engine;
+
+namespace
+{
+
+// Canvas/Panel with a counter label, a "+1" button, a name input, a hidden dialog and a dead button.
+class ScriptRunnerTest : public enginetest::WidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        clicks = 0;
+        shots.clear();
+        GameObject* canvas = MakeCanvas();
+        GameObject* panel = MakeBox("Panel", canvas, 0, 0, 720, 1280);
+        count = MakeBox("Count", panel, 0, 0, 200, 50)->AddComponent<Label>();
+        count->SetText("0");
+        auto* plus = MakeBox("Plus", panel, 0, 100, 200, 50)->AddComponent<Button>();
+        plus->AddListener([this] {
+            ++clicks;
+            count->SetText(std::to_string(clicks));
+            dialog->SetActive(true);
+        });
+        MakeBox("Name", panel, 0, 200, 300, 50)->AddComponent<InputField>()->SetMaxLength(5);
+        dialog = MakeBox("Dialog", panel, 0, 300, 300, 300);
+        dialog->SetActive(false);
+        MakeBox("Ok", dialog, 0, 0, 100, 50)->AddComponent<Button>();
+        MakeBox("Dead", panel, 0, 700, 100, 50)->AddComponent<Button>()->SetInteractable(false);
+        Runtime::App().SetTargetFrameRate(30);
+    }
+    // Loads the script into a runner on a persistent object and runs frames until it finishes.
+    ScriptRunner* Run(const std::string& text, int maxFrames = 300)
+    {
+        GameObject* holder = GameObject::Create("ScriptRunner");
+        SceneManager::DontDestroyOnLoad(holder);
+        auto* runner = holder->AddComponent<ScriptRunner>();
+        runner->SetScreenshotHandler([this](const std::string& file) {
+            shots.push_back({file, Engine::FrameCount()});
+            return file != "unwritable.png";
+        });
+        EXPECT_TRUE(runner->LoadText("play.txt", text)) << runner->Failure();
+        for (int i = 0; i < maxFrames && !runner->Finished(); ++i)
+            Frames(1);
+        return runner;
+    }
+
+    Label* count = nullptr;
+    GameObject* dialog = nullptr;
+    int clicks = 0;
+    std::vector<std::pair<std::string, std::int64_t>> shots;
+};
+
+TEST_F(ScriptRunnerTest, EveryCommandInOneRun)
+{
+    // Comments and blank lines are skipped; clicks, typing, checks, a wait and a screenshot all act.
+    ScriptRunner* runner = Run(R"(# a short visit
+
+expect-hidden Panel/Dialog
+click Panel/Plus
+expect-visible Panel/Dialog
+expect-text Panel/Count 1
+click Canvas/Panel/Plus
+expect-text Panel/Count 2
+type Panel/Name 玩家一二三四五
+expect-text Panel/Name 玩家一二三
+wait 1
+screenshot shot.png
+quit
+click Panel/Plus
+)");
+    EXPECT_TRUE(runner->Finished());
+    EXPECT_EQ(runner->ExitCode(), 0) << runner->Failure();
+    EXPECT_EQ(clicks, 2) << "nothing runs after quit";
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].first, "shot.png");
+    EXPECT_TRUE(Runtime::App().QuitRequested());
+    EXPECT_EQ(InputField::Focused(), nullptr) << "typing ends the edit";
+}
+
+TEST_F(ScriptRunnerTest, WaitCountsFramesAtTheTargetRate)
+{
+    // "wait 0.5" at 30 fps: the next command runs 15 frames after the one before it.
+    Run("screenshot a.png\nwait 0.5\nscreenshot b.png\nwait 0\nscreenshot c.png\n");
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[1].second - shots[0].second, 15);
+    EXPECT_EQ(shots[2].second, shots[1].second);
+}
+
+TEST_F(ScriptRunnerTest, FailuresStopTheScriptWithLineExpectedAndActual)
+{
+    // Table of failing steps: each stops the run with exit status 1 and a message naming the line.
+    struct Case
+    {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"click Panel/Plus\n\n# then\nexpect-text Panel/Count 7\nclick Panel/Plus\n",
+         "play.txt:4: expect-text Panel/Count: expected \"7\", actual \"1\""},
+        {"expect-visible Panel/Dialog\n", "play.txt:1: expect-visible Panel/Dialog: expected visible, actual hidden"},
+        {"click Panel/Plus\nexpect-hidden Panel/Dialog\n",
+         "play.txt:2: expect-hidden Panel/Dialog: expected hidden, actual visible"},
+        {"click Panel/Dialog/Ok\n", "play.txt:1: click Panel/Dialog/Ok: the button is hidden"},
+        {"click Panel/Dead\n", "play.txt:1: click Panel/Dead: the button is not interactable"},
+        {"click Panel/Count\n", "play.txt:1: click Panel/Count: the object has no button"},
+        {"click Panel/Nope\n", "play.txt:1: no object Canvas/Panel/Nope"},
+        {"type Panel/Count x\n", "play.txt:1: type Panel/Count: the object has no input field"},
+        {"expect-text Panel/Count \"\"\n", "play.txt:1: expect-text Panel/Count: expected \"\", actual \"0\""},
+        {"screenshot unwritable.png\n", "play.txt:1: screenshot unwritable.png: could not be written"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        TearDown();
+        SetUp();
+        LogCapture log;
+        testing::internal::CaptureStderr();
+        ScriptRunner* runner = Run(c.script);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(runner->ExitCode(), 1);
+        EXPECT_EQ(runner->Failure(), c.message);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_TRUE(log.Contains(c.message));
+        EXPECT_TRUE(Runtime::App().QuitRequested());
+        EXPECT_LE(clicks, 1) << "nothing runs after the failure";
+    }
+}
+
+TEST_F(ScriptRunnerTest, ScriptsThatDoNotParseRunNothing)
+{
+    // A bad line anywhere rejects the whole script before the first command, naming the line.
+    const std::pair<const char*, const char*> cases[] = {
+        {"click Panel/Plus\ntap Panel/Plus\n", "play.txt:2: unknown command \"tap\""},
+        {"wait soon\n", "play.txt:1: wait takes a number of seconds"},
+        {"wait -1\n", "play.txt:1: wait takes a number of seconds"},
+        {"click\n", "play.txt:1: click takes one object path"},
+        {"click Panel/Plus now\n", "play.txt:1: click takes one object path"},
+        {"expect-text\n", "play.txt:1: expect-text takes an object path and a text"},
+        {"quit now\n", "play.txt:1: quit takes nothing"},
+    };
+    for (auto [script, message] : cases)
+    {
+        SCOPED_TRACE(script);
+        ScriptRunner runner;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(runner.LoadText("play.txt", script));
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(runner.Failure().starts_with(message)) << runner.Failure();
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+} // namespace
