@@ -957,10 +957,10 @@ POSES = {
         "card4": Pose(UP_L, UP_R, "joy", sparkle=True, fan=-30),
     },
     10: {
-        "portrait": Pose((104, 306), (250, 176), "smile", cape=1.0),
-        "card2": Pose(UP_L, (232, 288), "grin", cape=0.9, star_r=16),
-        "card3": Pose((96, 300), (254, 172), "wink", cape=1.3, star_r=30),
-        "card4": Pose(UP_L, UP_R, "joy", sparkle=True, cape=1.5, star_r=26),
+        "portrait": Pose((104, 306), (250, 176), "smile", cape=0.8),
+        "card2": Pose(UP_L, (232, 288), "grin", cape=0.6, star_r=16),
+        "card3": Pose((96, 300), (254, 172), "wink", cape=0.9, star_r=30),
+        "card4": Pose(UP_L, UP_R, "joy", sparkle=True, cape=1.0, star_r=26),
     },
 }
 

@@ -86,7 +86,6 @@ def tip(w=320, h=72):
     c = Canvas(w, h)
     c.rrect(1, 1, w - 1, h - 1, 24, (255, 201, 74, 230))
     c.rrect(3.5, 3.5, w - 3.5, h - 3.5, 22, (30, 15, 43, 230))
-    c.line([(28, 8), (w - 28, 8)], 1.6, (255, 233, 163, 70))
     return c.result()
 
 
@@ -97,7 +96,6 @@ def talk(w=240, h=140):
     c.poly(tail, INK, INK, 3.4)
     c.rrect(*body, 30, WHITE, INK, 3.4)
     c.poly([(42, h - 42), (34, h - 13), (74, h - 42)], WHITE)
-    c.rrect(body[0] + 10, body[1] + 8, body[2] - 10, body[1] + 30, 12, (255, 236, 200, 120))
     return c.result()
 
 
@@ -340,20 +338,31 @@ def icon_event():
 
 def icon_qte():
     c = Canvas(96, 96)
-    for k, (r, a) in enumerate(((40, 120), (30, 190), (20, 255))):
-        c.ring(38, 38, r, 4, (255, 201, 74, a))
-    items.coin(c, 38, 38, 13, 2.2)
-    # a tapping hand, finger up to the target
+    cx, cy = 37, 36
+    for r, col in ((36, lighten(GOLD, 0.5)), (27, GOLD)):
+        pts = ellipse_pts(cx, cy, r, r, 72)
+        c.line(pts + pts[:1], 4.5, col, INK, 2)
+    items.coin(c, cx, cy, 16, 2.4)
+    # a tapping hand: index finger reaching up-left to the coin
     skin = SKIN[1]
-    hand = rot(round_poly([(50, 56), (74, 52), (82, 78), (58, 88)], 9), 66, 70, 0)
-    finger = [(48, 44), (56, 66)]
-    c.line(finger, 12, skin, INK, 3)
-    c.poly(hand, skin, INK, 3)
-    c.line(finger, 12, skin)
+    ang = -128
+    tip_ = (cx + 14, cy + 16)
+    base = along_pt(tip_, ang + 180, 24)
+    fist = rot(round_poly([(base[0] - 12, base[1] - 7), (base[0] + 14, base[1] - 10),
+                           (base[0] + 17, base[1] + 15), (base[0] - 7, base[1] + 18)], 8), base[0], base[1], 8)
+    c.line([tip_, base], 13, skin, INK, 3)
+    c.poly(fist, skin, INK, 3)
+    c.line([tip_, along_pt(tip_, ang + 180, 18)], 13, skin)
+    c.ellipse(tip_[0] + 1, tip_[1] + 2, 3.6, 2.6, darken(skin, 0.1))
     for k in range(3):
-        c.line([(60 + k * 6, 60 + k * 1), (62 + k * 6, 66 + k)], 2.4, darken(skin, 0.25))
-    c.ellipse(46, 44, 4, 3, (255, 255, 255, 150))
+        p0 = (base[0] + 2 + k * 6, base[1] - 4 + k * 2)
+        c.line([p0, (p0[0] + 2, p0[1] + 8)], 2.4, darken(skin, 0.25))
     return c.result()
+
+
+def along_pt(p, ang_deg, d):
+    a = math.radians(ang_deg)
+    return (p[0] + math.cos(a) * d, p[1] + math.sin(a) * d)
 
 
 # ---- backgrounds ---------------------------------------------------------------------------------
