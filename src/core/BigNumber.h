@@ -69,6 +69,7 @@ public:
     void ChangeToSameUnit(int unit)
     {
         const std::int64_t diff = static_cast<std::int64_t>(m_unit) - unit;
+        // One multiplication or division by a power from the table, correctly rounded.
         if (diff >= 0 && diff <= MAX_TABLE_UNIT)
             m_num *= POW1000[diff];
         else if (diff < 0 && diff >= -MAX_TABLE_UNIT)
