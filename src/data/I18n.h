@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/FieldVisitor.h"
 
 namespace engine
 {
@@ -17,6 +18,9 @@ public:
     explicit I18n(std::string key = {}) : m_key(std::move(key)) {}
     // A copy keeps the key; it finds its own label when it wakes.
     I18n(const I18n& other) : engine::CloneableComponent<I18n>(other), m_key(other.m_key) {}
+
+    // Layouts set the key through the label's "i18n" entry (the type registers as "I18n").
+    void Fields(engine::FieldVisitor& f) { f("m_key", m_key); }
 
     void Awake() override;
     // Only when Awake found no label yet (the label was added after this component on a live object).

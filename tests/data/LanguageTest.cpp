@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+#include "engine/LayoutLoader.h"
 #include "ui/common/GameTools.h"
 
 using namespace datatest;
@@ -189,4 +190,21 @@ TEST_F(LanguageTest, I18nSetsItsLabelWhenFirstActive)
     shown->SetActive(false);
     shown->SetActive(true);
     EXPECT_EQ(label->Text(), "Title");
+}
+
+// A label in a layout with an "i18n" key shows its text once the scene is built.
+TEST_F(LanguageTest, LayoutLabelWithKeyGetsItsText)
+{
+    engine::ComponentRegistry registry;
+    registry.Register<I18n>("I18n");
+    const char* layout = R"({"name": "Root", "children": [
+        {"name": "Caption", "components": [{"type": "Label", "i18n": "title"}]}]})";
+    engine::LayoutLoader loader(registry);
+    auto* parent = engine::GameObject::Create("Canvas");
+    auto* root = loader.LoadPanelFromText("layout/Test/Caption.json", layout, *parent);
+    ASSERT_NE(root, nullptr) << (loader.Errors().empty() ? "" : loader.Errors().front());
+    const auto* caption = root->FindChild("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<engine::Label>()->Text(), "Title");
+    EXPECT_EQ(caption->GetComponent<I18n>()->m_key, "title");
 }
