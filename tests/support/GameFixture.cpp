@@ -1,0 +1,137 @@
+#include "support/GameFixture.h"
+
+#include "core/BigNumber.h"
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "core/Singletons.h"
+#include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "engine/Runtime.h"
+#include "features/items/ItemManager.h"
+#include "features/jitian/JitianManager.h"
+
+#include <string>
+
+namespace
+{
+
+std::filesystem::path MakeTempDir()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "game";
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return std::filesystem::temp_directory_path() / "tenfold-tests" / name;
+}
+
+} // namespace
+
+void GameFixture::SetUp()
+{
+    engine::Log::SetConsole(false);
+    ResetWorld();
+    LoadGameData();
+}
+
+void GameFixture::TearDown()
+{
+    Singletons::ResetAllForTests();
+    engine::Runtime::ResetForTests();
+    if (!m_tempDir.empty())
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_tempDir, ec);
+    }
+}
+
+void GameFixture::ResetWorld()
+{
+    Singletons::ResetAllForTests();
+    SaveDataTools::ResetForTests();
+    BigNumber::SetUnitNameLookup(nullptr);
+    m_clock = engine::Runtime::ResetForTests();
+}
+
+void GameFixture::LoadGameData()
+{
+    GameDataManager& data = GameDataManager::GetInstance();
+    data.Init();
+    // Reads finish on worker threads; each pump runs the completions that arrived.
+    for (int round = 0; round < 1000 && !data.IsInitComplete(); ++round)
+    {
+        engine::Runtime::Assets().WaitIdle();
+        engine::Runtime::Assets().PumpCompletions();
+    }
+    ASSERT_TRUE(data.IsInitComplete()) << "the built tables under GameData/ did not load";
+    // Delivers the posted GE_DATA_INIT_COMPLETE, so it does not land in a test's first frame.
+    EventManager::Instance().UpdateByTime(0.0f);
+}
+
+void GameFixture::InitGameManagers()
+{
+    UpdatorManager::GetInstance().Init();
+    BuffManager::Instance().Init();
+    ItemManager::Instance().Init();
+    JitianManager::Instance().Init();
+    MainManager::Instance().Init();
+}
+
+void GameFixture::Tick(float dt)
+{
+    m_clock->AdvanceSeconds(dt);
+    UpdatorManager::GetInstance().Tick(dt);
+}
+
+void GameFixture::Frames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i)
+        Tick(dt);
+}
+
+void GameFixture::RunSeconds(double seconds, float dt)
+{
+    double left = seconds;
+    while (left > 1e-9)
+    {
+        const float step = left < dt ? static_cast<float>(left) : dt;
+        Tick(step);
+        left -= step;
+    }
+}
+
+void GameFixture::EngineFrame(float dt)
+{
+    m_clock->AdvanceSeconds(dt);
+    engine::Engine::Frame(dt);
+}
+
+void GameFixture::UseSqliteStore()
+{
+    m_tempDir = MakeTempDir();
+    std::error_code ec;
+    std::filesystem::remove_all(m_tempDir, ec);
+    std::filesystem::create_directories(m_tempDir);
+    auto store = engine::SqlitePrefsStore::Open(m_tempDir / "tenfold.db");
+    ASSERT_TRUE(store) << "cannot open a save database in " << m_tempDir;
+    engine::Runtime::SetPrefs(std::move(store));
+    m_sqlite = true;
+}
+
+void GameFixture::RestartProcess(engine::Ticks now)
+{
+    ASSERT_TRUE(m_sqlite) << "RestartProcess needs UseSqliteStore first";
+    ResetWorld(); // drops the old store without a flush: unflushed writes are lost, as in a kill
+    auto store = engine::SqlitePrefsStore::Open(m_tempDir / "tenfold.db");
+    ASSERT_TRUE(store);
+    engine::Runtime::SetPrefs(std::move(store));
+    m_clock->Set(now);
+    LoadGameData();
+    InitGameManagers();
+}
