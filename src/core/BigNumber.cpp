@@ -98,26 +98,6 @@ void AppendF3(std::string& out, double v)
 
 } // namespace
 
-BigNumber BigNumber::GetBigNumber(float val, int zeroCount)
-{
-    // Floor division, so a negative count still splits into a whole unit and 0..2 extra decimal zeros.
-    int unit = zeroCount / 3;
-    int r = zeroCount % 3;
-    if (r < 0)
-    {
-        r += 3;
-        unit -= 1;
-    }
-    static constexpr float POW10[3] = {1.0f, 10.0f, 100.0f};
-    const auto mantissa = static_cast<double>(POW10[r] * val);
-    // Most table values land one unit too high; 1000 < m <= 10^6 divides once into [1, 1000].
-    if (mantissa > 1000.0 && mantissa <= 1e6 && unit >= 0)
-        return BigNumber(mantissa / POW1000[1], unit + 1);
-    BigNumber n(mantissa, unit);
-    n.ChangeToShowStyle();
-    return n;
-}
-
 double BigNumber::GetDouble()
 {
     ChangeToShowStyle();

@@ -25,7 +25,25 @@ public:
 
     // val × 10^zeroCount from a table float and a count of decimal zeros, normalised.
     // A negative count gives val × 10^zeroCount as well (the table format only uses counts of 0 and up).
-    static BigNumber GetBigNumber(float val, int zeroCount);
+    static BigNumber GetBigNumber(float val, int zeroCount)
+    {
+        // Floor division, so a negative count still splits into a whole unit and 0..2 extra zeros.
+        int unit = zeroCount / 3;
+        int r = zeroCount % 3;
+        if (r < 0)
+        {
+            r += 3;
+            unit -= 1;
+        }
+        constexpr float POW10[3] = {1.0f, 10.0f, 100.0f};
+        const auto mantissa = static_cast<double>(POW10[r] * val);
+        // Most table values land one unit too high; 1000 < m <= 10^6 divides once into [1, 1000].
+        if (mantissa > 1000.0 && mantissa <= 1e6 && unit >= 0)
+            return BigNumber(mantissa / POW1000[1], unit + 1);
+        BigNumber n(mantissa, unit);
+        n.ChangeToShowStyle();
+        return n;
+    }
 
     BigNumber Clone() const { return *this; }
 
