@@ -30,4 +30,9 @@ struct AppOptions
     std::vector<ScriptedPurchases::Grant> grants;
     std::vector<ScriptedPurchases::Purchase> purchases;
     bool printState = false;
+    // A script of clicks and checks played between frames (engine::ScriptRunner); the run lasts until
+    // the script ends and the exit status is the script's.
+    std::filesystem::path script;
+    // When the run is over, a PNG of the screen at the design size is written here.
+    std::filesystem::path screenshot;
 };

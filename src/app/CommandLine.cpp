@@ -80,6 +80,18 @@ const std::map<std::string, OptionSpec>& Options()
              o.printState = true;
              return std::string();
          }}},
+        {"--script", {true, [](AppOptions& o, const std::string& v) {
+             if (v.empty())
+                 return std::string("--script needs a file");
+             o.script = v;
+             return std::string();
+         }}},
+        {"--screenshot", {true, [](AppOptions& o, const std::string& v) {
+             if (v.empty())
+                 return std::string("--screenshot needs a file");
+             o.screenshot = v;
+             return std::string();
+         }}},
         // Repeatable: each occurrence adds to the list.
         {"--buy", {true, [](AppOptions& o, const std::string& v) {
              return ScriptedPurchases::ParsePurchases(v, o.purchases);
@@ -163,5 +175,8 @@ std::string CommandLine::Usage()
            "  --buy SPEC[,...]            after the run, buy unlock:N or level:N:1|10|100|max (N a role\n"
            "                              type 1..10); each reported on stderr; repeatable\n"
            "  --print-state               after the run, print the game state as one JSON line\n"
+           "  --script FILE               play FILE's clicks and checks between frames; runs until it ends,\n"
+           "                              exit status 1 when a check fails\n"
+           "  --screenshot FILE           when the run is over, write the screen as a PNG (no display needed)\n"
            "  --help, --version\n";
 }

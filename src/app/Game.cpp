@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "app/BootScene.h"
@@ -19,6 +20,11 @@
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
+#include "engine/ScriptRunner.h"
+#ifdef TENFOLD_HAS_WINDOW
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/WindowMode.h"
+#endif
 
 namespace
 {
@@ -56,8 +62,19 @@ int Game::Run()
         std::cerr << "tenfold: " << error << "\n";
         return 1;
     }
+    engine::ScriptRunner* script = nullptr;
+    if (!m_options.script.empty())
+    {
+        script = engine::ScriptRunner::Install(m_options.script, [](const std::string& file) { return SaveScreenshot(file); });
+        if (!script)
+            return 2; // the runner printed the file and line that does not parse
+    }
     RunFrames();
-    int status = 0;
+    int status = script ? script->ExitCode() : 0;
+    if (!m_options.screenshot.empty() && !SaveScreenshot(m_options.screenshot.string()))
+        status = 1;
+    if (m_windowFailed)
+        status = 1;
     if (!ScriptedPurchases::Apply(m_options.grants, m_options.purchases, std::cerr))
         status = 1;
     if (m_options.printState && !StatePrinter::Print(std::cout))
@@ -100,7 +117,7 @@ bool Game::SetUp(std::string& error)
     // A fast run keeps the clock on game time as well, so the wall clock never lags what was played.
     if (m_options.startTime)
         m_clock = std::make_shared<engine::FakeClock>(engine::ToTicks(*m_options.startTime));
-    else if (m_options.runSeconds)
+    else if (m_options.runSeconds || (m_options.headless && !m_options.script.empty()))
         m_clock = std::make_shared<engine::FakeClock>(engine::SystemClock().NowTicks());
     if (m_clock)
         engine::Runtime::SetClock(m_clock);
@@ -116,12 +133,40 @@ bool Game::SetUp(std::string& error)
 
 void Game::RunFrames()
 {
+#ifdef TENFOLD_HAS_WINDOW
     if (!m_options.headless)
-        std::cout << "tenfold: the game window arrives in a later version; running headless\n";
+    {
+        std::string error;
+        if (!engine::sdl::WindowMode::Run({}, &error))
+        {
+            std::cerr << "tenfold: " << error << " (--headless runs without a window)\n";
+            m_windowFailed = true;
+        }
+        return;
+    }
+#else
+    if (!m_options.headless)
+        std::cout << "tenfold: built without the window; running headless\n";
+#endif
     if (m_options.runSeconds)
         RunFast(*m_options.runSeconds);
+    else if (!m_options.script.empty())
+        RunFast(std::numeric_limits<double>::infinity()); // until the script ends
     else
         RunPaced();
+}
+
+bool Game::SaveScreenshot(const std::string& file)
+{
+#ifdef TENFOLD_HAS_WINDOW
+    std::string error;
+    if (engine::sdl::Screenshot::Save(file, &error))
+        return true;
+    std::cerr << "tenfold: " << error << "\n";
+#else
+    std::cerr << "tenfold: screenshot " << file << ": built without the window backend\n";
+#endif
+    return false;
 }
 
 void Game::RunFast(double seconds)

@@ -28,8 +28,11 @@ private:
     void RunFast(double seconds);
     void RunPaced();
     void Quit();
+    // The screen as a PNG (window builds); false, with a line on stderr, when none was written.
+    static bool SaveScreenshot(const std::string& file);
 
     AppOptions m_options;
     // Set when the clock follows frame time (a start time was given, or a fast run: always then).
     std::shared_ptr<engine::FakeClock> m_clock;
+    bool m_windowFailed = false;
 };

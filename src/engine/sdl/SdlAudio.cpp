@@ -1,0 +1,129 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine::sdl
+{
+
+SdlAudio::SdlAudio()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        Log::Warning("no audio device ({}); sound and music stay silent", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    {
+        Log::Warning("no audio device ({}); sound and music stay silent", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_open = true;
+}
+
+SdlAudio::~SdlAudio()
+{
+    if (!m_open)
+        return;
+    Mix_HaltMusic();
+    if (m_music)
+        Mix_FreeMusic(m_music);
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : m_sfx)
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::PlaySfx(const std::string& name)
+{
+    if (!m_open)
+        return;
+    auto it = m_sfx.find(name);
+    if (it == m_sfx.end())
+    {
+        Mix_Chunk* chunk = nullptr;
+        const auto& source = Runtime::Assets().Source();
+        for (const char* ext : {".wav", ".ogg"})
+            if (auto file = source.Locate("Sound/" + name + ext); !file.empty())
+            {
+                chunk = Mix_LoadWAV(file.string().c_str());
+                if (!chunk)
+                    Log::Warning("sound \"{}\": cannot read {}: {}", name, file.string(), Mix_GetError());
+                break;
+            }
+        if (!chunk)
+            Log::Warning("sound \"{}\": no Sound/{}.wav or .ogg in the asset folders; it stays silent", name, name);
+        it = m_sfx.emplace(name, chunk).first;
+    }
+    if (it->second)
+        Mix_PlayChannel(-1, it->second, 0);
+}
+
+void SdlAudio::PlayMusic()
+{
+    if (!m_open || m_musicOn)
+        return;
+    m_playlist.clear();
+    std::set<std::string> files;
+    if (const auto* disk = dynamic_cast<const DiskAssetSource*>(&Runtime::Assets().Source()))
+        for (const auto& root : disk->Roots())
+        {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(root / "Sound" / "music", ec))
+            {
+                const auto ext = entry.path().extension();
+                if (entry.is_regular_file() && (ext == ".ogg" || ext == ".wav" || ext == ".mp3"))
+                    files.insert(entry.path().string());
+            }
+        }
+    m_playlist.assign(files.begin(), files.end());
+    if (m_playlist.empty())
+    {
+        Log::Warning("no music in Sound/music/ of the asset folders; the music stays silent");
+        return;
+    }
+    m_musicOn = true;
+    PlayTrack(0);
+}
+
+void SdlAudio::StopMusic()
+{
+    m_musicOn = false;
+    if (m_open)
+        Mix_HaltMusic();
+}
+
+void SdlAudio::Update()
+{
+    if (m_open && m_musicOn && !Mix_PlayingMusic() && !m_playlist.empty())
+        PlayTrack((m_track + 1) % m_playlist.size());
+}
+
+void SdlAudio::PlayTrack(std::size_t index)
+{
+    m_track = index;
+    if (m_music)
+    {
+        Mix_FreeMusic(m_music);
+        m_music = nullptr;
+    }
+    m_music = Mix_LoadMUS(m_playlist[index].c_str());
+    if (!m_music || Mix_PlayMusic(m_music, 1) != 0)
+    {
+        Log::Warning("music {}: {}; the music stops", m_playlist[index], Mix_GetError());
+        m_musicOn = false;
+    }
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,204 @@
+#include "engine/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/Audio.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/UiInput.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/TreeRenderer.h"
+
+namespace engine::sdl
+{
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options, std::string* error)
+{
+    auto fail = [&](const std::string& message) {
+        if (error)
+            *error = message;
+        Log::Error(std::string_view(message));
+        return nullptr;
+    };
+    std::string why;
+    std::optional<FontFile> font = FontLocator::FindChineseFont(&why);
+    if (!font)
+        return fail(why);
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(std::string("cannot open a window: ") + SDL_GetError());
+
+    std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+    if (!SdlLibraries::Acquire(&why))
+        return fail(why);
+    backend->m_libraries = true;
+    backend->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!backend->m_window)
+        return fail(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
+    if (!options.software)
+        backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!backend->m_renderer)
+        backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->m_renderer)
+        return fail(std::string("cannot draw into the window: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    backend->m_tree = std::make_unique<TreeRenderer>(backend->m_renderer, *font);
+    // Text input is on by default on desktops; it is switched on only while a field has the focus.
+    SDL_StopTextInput();
+    backend->UpdateLetterbox();
+    Log::Info("window open; font {} ({})", font->family, font->path);
+    return backend;
+}
+
+SdlWindowBackend::~SdlWindowBackend()
+{
+    m_tree.reset();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    if (m_libraries)
+        SdlLibraries::Release();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::UpdateLetterbox()
+{
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pw, &ph);
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    m_pointScale = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    m_box = Letterbox(pw, ph);
+}
+
+Vec2 SdlWindowBackend::ToCanvas(int x, int y) const
+{
+    return m_box.ToCanvas(static_cast<float>(x) * m_pointScale, static_cast<float>(y) * m_pointScale);
+}
+
+void SdlWindowBackend::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+    SyncTextInput();
+    Audio::Get().Update();
+}
+
+void SdlWindowBackend::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        Runtime::App().RequestQuit();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_minimised = true;
+            UiInput::Cancel();
+            Runtime::App().NotifyPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (m_minimised)
+            {
+                m_minimised = false;
+                Runtime::App().NotifyPause(false);
+            }
+            UpdateLetterbox();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateLetterbox();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Runtime::App().RequestQuit();
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+        {
+            m_lastPointer = ToCanvas(event.button.x, event.button.y);
+            UiInput::PointerDown(m_lastPointer);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        m_lastPointer = ToCanvas(event.motion.x, event.motion.y);
+        UiInput::PointerMove(m_lastPointer);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+        {
+            m_lastPointer = ToCanvas(event.button.x, event.button.y);
+            UiInput::PointerUp(m_lastPointer);
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+    {
+        // Turning the wheel towards the user (negative y) moves further down the list.
+        float notches = event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            notches = -notches;
+        UiInput::Wheel(m_lastPointer, -notches);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        UiInput::TextInput(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        UiInput::TextEditing(event.edit.text);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE)
+            UiInput::Backspace();
+        else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+            UiInput::Submit();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindowBackend::SyncTextInput()
+{
+    const bool wanted = InputField::Focused() != nullptr;
+    if (wanted && !m_textInput)
+        SDL_StartTextInput();
+    else if (!wanted && m_textInput)
+        SDL_StopTextInput();
+    m_textInput = wanted;
+    if (wanted)
+        if (auto rect = m_tree->FocusedFieldRect())
+        {
+            // The input method's candidate window opens below the field (window points).
+            SDL_Rect r{static_cast<int>(rect->x / m_pointScale), static_cast<int>(rect->y / m_pointScale),
+                       static_cast<int>(rect->width / m_pointScale), static_cast<int>(rect->height / m_pointScale)};
+            SDL_SetTextInputRect(&r);
+        }
+}
+
+void SdlWindowBackend::Draw()
+{
+    if (m_minimised)
+        return;
+    m_tree->Draw(m_box);
+}
+
+void SdlWindowBackend::Present()
+{
+    if (!m_minimised)
+        SDL_RenderPresent(m_renderer);
+}
+
+} // namespace engine::sdl

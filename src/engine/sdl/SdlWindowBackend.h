@@ -1,0 +1,74 @@
+#pragma once
+// The game window: a resizable window showing the 720 x 1280 design canvas letterboxed, the tree drawn
+// by a TreeRenderer, mouse presses and wheel turned into taps and scrolling (through the letterbox),
+// keyboard and input-method text sent to the focused input field. Closing the window asks the
+// application to quit; minimising it pauses the application and restoring it resumes.
+//
+//   std::string error;
+//   auto window = engine::sdl::SdlWindowBackend::Create({}, &error);
+//   if (!window) { /* print error, exit 1 */ }
+//   engine::Engine::SetBackend(window.get());
+//   engine::Engine::RunRealTime();              // paced at the target frame rate
+//   engine::Engine::SetBackend(nullptr);
+
+#include <memory>
+#include <string>
+
+#include "engine/IBackend.h"
+#include "engine/sdl/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine::sdl
+{
+
+class TreeRenderer;
+
+struct WindowOptions
+{
+    int width = 450;  // initial window size in screen points
+    int height = 800;
+    bool software = false; // force the software renderer (no GPU)
+    std::string title = "Tenfold";
+};
+
+class SdlWindowBackend : public IBackend
+{
+public:
+    // Null with `error` set when SDL video, the renderer or a font with Chinese glyphs is missing.
+    static std::unique_ptr<SdlWindowBackend> Create(const WindowOptions& options, std::string* error);
+    ~SdlWindowBackend() override;
+    SdlWindowBackend(const SdlWindowBackend&) = delete;
+    SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
+
+    void PollEvents() override;
+    void Draw() override;
+    void Present() override;
+
+    // Handles one event as PollEvents does (tests push synthetic events through this).
+    void HandleEvent(const SDL_Event& event);
+    const Letterbox& Box() const { return m_box; }
+    TreeRenderer& Renderer() { return *m_tree; }
+    bool Minimised() const { return m_minimised; }
+
+private:
+    SdlWindowBackend() = default;
+    void UpdateLetterbox();
+    // Window points (mouse events) to canvas units, through the renderer's pixel size.
+    Vec2 ToCanvas(int x, int y) const;
+    void SyncTextInput();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<TreeRenderer> m_tree;
+    Letterbox m_box;
+    float m_pointScale = 1.0f; // renderer pixels per window point (HiDPI)
+    Vec2 m_lastPointer;
+    bool m_minimised = false;
+    bool m_textInput = false;
+    bool m_libraries = false;
+};
+
+} // namespace engine::sdl

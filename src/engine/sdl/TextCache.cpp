@@ -1,0 +1,103 @@
+#include "engine/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/Log.h"
+
+namespace engine::sdl
+{
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : m_renderer(renderer), m_font(std::move(font)) {}
+
+TextCache::~TextCache()
+{
+    for (auto& [key, entry] : m_entries)
+        SDL_DestroyTexture(entry.text.texture);
+    for (auto& [size, font] : m_fonts)
+        if (font)
+            TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(int pixelSize)
+{
+    auto it = m_fonts.find(pixelSize);
+    if (it != m_fonts.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(m_font.path.c_str(), pixelSize, m_font.index);
+    if (!font)
+        Log::Error("cannot open font {} (face {}) at size {}: {}", m_font.path, m_font.index, pixelSize, TTF_GetError());
+    m_fonts.emplace(pixelSize, font);
+    return font;
+}
+
+int TextCache::LineHeight(int pixelSize)
+{
+    TTF_Font* font = Font(pixelSize);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
+const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Color color, int wrapWidth,
+                                      HorizontalAlign align)
+{
+    if (text.empty() || pixelSize <= 0)
+        return nullptr;
+    std::string key = std::to_string(pixelSize) + '|' + std::to_string(color.r) + ',' + std::to_string(color.g) +
+                      ',' + std::to_string(color.b) + ',' + std::to_string(color.a) + '|' +
+                      std::to_string(wrapWidth) + '|' + std::to_string(static_cast<int>(align)) + '|' + text;
+    if (auto it = m_entries.find(key); it != m_entries.end())
+    {
+        it->second.lastUsed = m_frame;
+        return it->second.text.texture ? &it->second.text : nullptr;
+    }
+
+    Entry entry;
+    entry.lastUsed = m_frame;
+    if (TTF_Font* font = Font(pixelSize))
+    {
+        SDL_Color c{color.r, color.g, color.b, color.a};
+        SDL_Surface* surface = nullptr;
+        if (wrapWidth > 0)
+        {
+            TTF_SetFontWrappedAlign(font, align == HorizontalAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : align == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                            : TTF_WRAPPED_ALIGN_CENTER);
+            surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrapWidth));
+        }
+        else
+            surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
+        ++m_renders;
+        if (surface)
+        {
+            entry.text.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            entry.text.width = surface->w;
+            entry.text.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.text.texture)
+                SDL_SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
+        }
+        else
+            Log::Warning("cannot render the text \"{}\": {}", text.substr(0, 40), TTF_GetError());
+    }
+    auto [it, inserted] = m_entries.emplace(std::move(key), entry);
+    return it->second.text.texture ? &it->second.text : nullptr;
+}
+
+void TextCache::EndFrame()
+{
+    ++m_frame;
+    if (m_frame % 60 != 0)
+        return;
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+    {
+        if (m_frame - it->second.lastUsed > KEEP_FRAMES)
+        {
+            SDL_DestroyTexture(it->second.text.texture);
+            it = m_entries.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+} // namespace engine::sdl
