@@ -1,0 +1,195 @@
+#include "LanguageChecker.h"
+
+#include "CsvReader.h"
+
+#include <cctype>
+#include <charconv>
+
+bool LanguageChecker::LoadTextKeys(const std::filesystem::path& path, const std::string& displayName,
+                                   std::map<std::string, TextKey>& keys, Diagnostics& diagnostics)
+{
+    std::string text;
+    if (!CsvReader::ReadFile(path, text))
+    {
+        diagnostics.Error({displayName, 0, ""}, "", "cannot read the file");
+        return false;
+    }
+    std::vector<CsvRecord> records;
+    int errorLine = 0;
+    std::string error;
+    if (!CsvReader::Parse(text, records, errorLine, error))
+    {
+        diagnostics.Error({displayName, errorLine, ""}, "", error);
+        return false;
+    }
+    if (records.empty() || records.front().fields.size() < 2 || records.front().fields[0] != "Key" ||
+        records.front().fields[1] != "Params")
+    {
+        diagnostics.Error({displayName, 1, ""}, "", "header must start with Key,Params");
+        return false;
+    }
+    bool ok = true;
+    for (size_t r = 1; r < records.size(); ++r)
+    {
+        const CsvRecord& record = records[r];
+        SourceLocation where{displayName, record.line, ""};
+        if (record.fields.size() != records.front().fields.size())
+        {
+            diagnostics.Error(where, "", "cell count differs from the header");
+            ok = false;
+            continue;
+        }
+        const std::string& key = record.fields[0];
+        const std::string& params = record.fields[1];
+        int count = -1;
+        auto result = std::from_chars(params.data(), params.data() + params.size(), count);
+        if (result.ec != std::errc() || result.ptr != params.data() + params.size() || count < 0)
+        {
+            diagnostics.Error(where, "Params", "\"" + params + "\" is not a count of parameters");
+            ok = false;
+            continue;
+        }
+        if (key.empty())
+        {
+            diagnostics.Error(where, "Key", "is empty");
+            ok = false;
+            continue;
+        }
+        if (!keys.emplace(key, TextKey{count, where}).second)
+        {
+            diagnostics.Error(where, "Key", "\"" + key + "\" is listed twice");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool LanguageChecker::ParsePlaceholders(const std::string& text, std::vector<int>& indices, std::string& error)
+{
+    size_t i = 0;
+    while (i < text.size())
+    {
+        char c = text[i];
+        if (c == '}')
+        {
+            if (i + 1 < text.size() && text[i + 1] == '}')
+            {
+                i += 2;
+                continue;
+            }
+            error = "lone '}' (write '}}' for a brace)";
+            return false;
+        }
+        if (c != '{')
+        {
+            ++i;
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '{')
+        {
+            i += 2;
+            continue;
+        }
+        // {index[,alignment][:format]}
+        size_t close = text.find('}', i);
+        if (close == std::string::npos)
+        {
+            error = "'{' is never closed (write '{{' for a brace)";
+            return false;
+        }
+        std::string inside = text.substr(i + 1, close - i - 1);
+        size_t digits = 0;
+        while (digits < inside.size() && std::isdigit(static_cast<unsigned char>(inside[digits])))
+        {
+            ++digits;
+        }
+        if (digits == 0 || (digits < inside.size() && inside[digits] != ',' && inside[digits] != ':'))
+        {
+            error = "placeholder {" + inside + "} has no index";
+            return false;
+        }
+        indices.push_back(std::stoi(inside.substr(0, digits)));
+        i = close + 1;
+    }
+    return true;
+}
+
+void LanguageChecker::Check(const SourceTable& language, const std::map<std::string, TextKey>& keys,
+                            const std::vector<std::pair<std::string, SourceLocation>>& composedKeys,
+                            Diagnostics& diagnostics)
+{
+    static const char* const COLUMNS[] = {"CN", "TN", "EN"};
+    std::map<std::string, size_t> firstRow;
+    const auto& rows = language.GetRows();
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        const SourceRow& row = rows[r];
+        const std::string& key = row.Text(0);
+        if (key.empty())
+        {
+            diagnostics.Error(row.origin, "Key", "is empty");
+            continue;
+        }
+        auto [first, inserted] = firstRow.emplace(key, r);
+        if (!inserted)
+        {
+            // The game takes the first row with a key; a later one would never be shown.
+            diagnostics.Error(row.origin, "Key",
+                              "\"" + key + "\" already has a row at " + rows[first->second].origin.ToString());
+            continue;
+        }
+        auto listed = keys.find(key);
+        for (size_t column = 0; column < 3; ++column)
+        {
+            std::vector<int> indices;
+            std::string error;
+            if (!ParsePlaceholders(row.Text(column + 1), indices, error))
+            {
+                diagnostics.Error(row.origin, COLUMNS[column], error);
+                continue;
+            }
+            if (listed == keys.end())
+            {
+                continue;
+            }
+            for (int index : indices)
+            {
+                if (index >= listed->second.params)
+                {
+                    diagnostics.Error(row.origin, COLUMNS[column],
+                                      "uses {" + std::to_string(index) + "} but callers pass " +
+                                          std::to_string(listed->second.params) + " parameter(s) (" +
+                                          listed->second.origin.ToString() + ")");
+                    break;
+                }
+            }
+        }
+    }
+    auto requireTexts = [&](const std::string& key, const SourceLocation& askedBy) {
+        auto found = firstRow.find(key);
+        if (found == firstRow.end())
+        {
+            diagnostics.Error(askedBy, "Key", "text \"" + key + "\" has no row in the language files");
+            return;
+        }
+        const SourceRow& row = rows[found->second];
+        for (size_t column = 0; column < 3; ++column)
+        {
+            if (row.Text(column + 1).empty())
+            {
+                diagnostics.Error(row.origin, COLUMNS[column], "text of \"" + key + "\" is empty");
+            }
+        }
+    };
+    for (const auto& [key, info] : keys)
+    {
+        requireTexts(key, info.origin);
+    }
+    for (const auto& [key, askedBy] : composedKeys)
+    {
+        if (keys.find(key) == keys.end())
+        {
+            requireTexts(key, askedBy);
+        }
+    }
+}
