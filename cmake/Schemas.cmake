@@ -8,7 +8,8 @@ function(tenfold_flatbuffers_headers out_var)
     set(header ${TENFOLD_GENERATED_DIR}/${stem}_generated.h)
     add_custom_command(
       OUTPUT ${header}
-      COMMAND ${FLATC} --cpp --gen-object-api --scoped-enums -o ${TENFOLD_GENERATED_DIR} ${schema}
+      # Field names are fixed by the table format (PascalCase), so flatc's naming warnings are noise.
+      COMMAND ${FLATC} --cpp --gen-object-api --scoped-enums --no-warnings -o ${TENFOLD_GENERATED_DIR} ${schema}
       DEPENDS ${schema}
       COMMENT "flatc ${stem}.fbs"
       VERBATIM)
