@@ -55,6 +55,8 @@ std::optional<FontFile> Search()
         FcFontSetDestroy(set);
     }
     FcPatternDestroy(pattern);
+    // Nothing else uses fontconfig: give back its configuration (otherwise reported as a leak).
+    FcFini();
     return found;
 }
 

@@ -1,0 +1,56 @@
+// Sound through SDL_mixer on the dummy audio driver: effects found by name, a missing one warned of
+// once, and no device at all staying silent with one warning.
+
+#include "SdlTestSupport.h"
+
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlAudio.h"
+
+using namespace engine;
+using namespace engine::sdl;
+
+namespace
+{
+
+class SdlAudioTest : public sdltest::SdlTest
+{
+};
+
+TEST_F(SdlAudioTest, MissingEffectIsWarnedOfOncePerName)
+{
+    // "button" has no file: the first play warns naming it, later plays are silent without more lines.
+    Temp();
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Available()) << "the dummy driver opens a device";
+    LogCapture log;
+    audio.PlaySfx("button");
+    audio.PlaySfx("button");
+    audio.PlaySfx("coin");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "sound \"button\""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "sound \"coin\""), 1);
+    audio.PlayMusic();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no music"), 1);
+}
+
+TEST_F(SdlAudioTest, NoDeviceStaysSilentWithOneWarning)
+{
+    // A driver that does not exist: one warning at start, then every call does nothing.
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.Available());
+        audio.PlaySfx("button");
+        audio.PlayMusic();
+        audio.Update();
+    }
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no audio device"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "SdlTestSupport.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/AssetReader.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteCache.h"
+#include "engine/UiInput.h"
+
+namespace sdltest
+{
+
+namespace
+{
+// Before any test touches SDL: no display, no sound card needed.
+const bool g_drivers = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
+} // namespace
+
+using namespace engine;
+
+void SdlTest::SetUp()
+{
+    (void)g_drivers;
+    Log::SetConsole(false);
+    Runtime::ResetForTests();
+    SpriteCache::Clear();
+    UiInput::Cancel();
+    Audio::Set(nullptr);
+}
+
+void SdlTest::TearDown()
+{
+    UiInput::Cancel();
+    Runtime::ResetForTests();
+    SpriteCache::Clear();
+    if (!m_temp.empty())
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_temp, ec);
+    }
+}
+
+GameObject* SdlTest::MakeCanvas()
+{
+    GameObject* canvas = SceneManager::GetActiveScene().CreateObject("Canvas");
+    canvas->Transform() = RectTransform::Stretch();
+    return canvas;
+}
+
+GameObject* SdlTest::MakeBox(const std::string& name, GameObject* parent, float x, float y, float w, float h)
+{
+    GameObject* box = GameObject::Create(name, parent);
+    RectTransform& t = box->Transform();
+    t.anchorMin = t.anchorMax = {0.0f, 0.0f};
+    t.pivot = {0.0f, 0.0f};
+    t.anchoredPosition = {x, y};
+    t.sizeDelta = {w, h};
+    return box;
+}
+
+const std::filesystem::path& SdlTest::Temp()
+{
+    if (m_temp.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-sdl-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            ADD_FAILURE() << "cannot make a temporary folder";
+        m_temp = pattern;
+        Runtime::SetAssets(std::make_shared<AssetReader>(
+            std::make_shared<DiskAssetSource>(std::vector<std::filesystem::path>{m_temp})));
+    }
+    return m_temp;
+}
+
+void SdlTest::WriteSolidPng(const std::string& spritePath, int w, int h, unsigned rgba)
+{
+    std::filesystem::path file = Temp() / (spritePath + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff));
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+unsigned PixelAt(SDL_Surface* surface, int x, int y)
+{
+    Uint32 pixel = 0;
+    SDL_LockSurface(surface);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, sizeof pixel);
+    SDL_UnlockSurface(surface);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return (unsigned(r) << 24) | (unsigned(g) << 16) | (unsigned(b) << 8) | a;
+}
+
+} // namespace sdltest
