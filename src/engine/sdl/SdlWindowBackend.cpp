@@ -29,6 +29,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     if (!font)
         return fail(why);
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Long compositions (a whole Chinese phrase) arrive whole instead of cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("cannot open a window: ") + SDL_GetError());
 
@@ -158,6 +160,10 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
         break;
     case SDL_TEXTEDITING:
         UiInput::TextEditing(event.edit.text);
+        break;
+    case SDL_TEXTEDITING_EXT:
+        UiInput::TextEditing(event.editExt.text ? event.editExt.text : "");
+        SDL_free(event.editExt.text);
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE)
