@@ -46,9 +46,27 @@ uint32_t Count(const V* vector)
     return vector ? vector->size() : 0;
 }
 
+// Powers of ten for the exponents tables use; the level walk asks for millions of them.
+long double PowerOfTen(int zeros)
+{
+    static const std::vector<long double> powers = [] {
+        std::vector<long double> table(1024);
+        for (size_t i = 0; i < table.size(); ++i)
+        {
+            table[i] = std::pow(10.0L, static_cast<long double>(i));
+        }
+        return table;
+    }();
+    if (zeros >= 0 && zeros < static_cast<int>(powers.size()))
+    {
+        return powers[static_cast<size_t>(zeros)];
+    }
+    return std::pow(10.0L, static_cast<long double>(zeros));
+}
+
 long double Value(double mantissa, int zeros)
 {
-    return static_cast<long double>(mantissa) * std::pow(10.0L, zeros);
+    return static_cast<long double>(mantissa) * PowerOfTen(zeros);
 }
 
 // Relative comparison for values rebuilt from float mantissas.

@@ -147,6 +147,13 @@ bool GameDataBuilder::Run()
     {
         return false;
     }
+    if (m_sourceEdit)
+    {
+        for (auto& [stem, table] : m_tables)
+        {
+            m_sourceEdit(stem, table->EditRows());
+        }
+    }
     for (const TableSpec& spec : TableSpec::All())
     {
         const SourceTable& table = Table(spec.GetStem());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ public:
     explicit GameDataBuilder(std::filesystem::path sourceDir);
 
     bool Run();
+    // Lets a test change the rows of each table after the sources are read and before the tables are built.
+    void SetSourceEdit(std::function<void(const std::string& stem, std::vector<SourceRow>& rows)> edit)
+    {
+        m_sourceEdit = std::move(edit);
+    }
     bool WriteFiles(const std::filesystem::path& outDir);
 
     const Diagnostics& GetDiagnostics() const { return m_diagnostics; }
@@ -43,4 +49,5 @@ private:
     std::map<std::string, std::string> m_sourceOf; // stem -> file that filled it
     BuiltTables m_built;
     bool m_hasLanguage = false;
+    std::function<void(const std::string&, std::vector<SourceRow>&)> m_sourceEdit;
 };

@@ -39,6 +39,7 @@ public:
 
     const TableSpec& GetSpec() const { return *m_spec; }
     const std::vector<SourceRow>& GetRows() const { return m_rows; }
+    std::vector<SourceRow>& EditRows() { return m_rows; }
 
     // Appends the rows of one CSV file. The header must name fields of this table (any order, each once);
     // fields without a column stay absent. displayName is the file name used in messages.
