@@ -1,5 +1,7 @@
 #include "engine/sdl/WindowMode.h"
 
+#include <SDL.h>
+
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlAudio.h"
@@ -17,6 +19,8 @@ bool WindowMode::Run(const WindowOptions& options, std::string* error)
     Engine::RunRealTime();
     Engine::SetBackend(nullptr);
     Audio::Set(nullptr);
+    window.reset();
+    SDL_Quit(); // also ends SDL's session-bus connection, which the subsystems leave open
     return true;
 }
 
