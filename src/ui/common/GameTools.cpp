@@ -3,6 +3,12 @@
 #include "core/BigNumber.h"
 #include "data/Language.h"
 #include "economy/Buff.h"
+#include "economy/MainManager.h"
+#include "engine/Log.h"
+#include "engine/SpriteCache.h"
+#include "features/items/Item.h"
+#include "services/AdManager.h"
+#include "ui/common/TipInfoView.h"
 
 std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
                                      const BigNumber& bigNumber)
@@ -37,4 +43,62 @@ std::string GameTools::GetBuffString(const Buff* buff)
 std::string GameTools::GetBuffString(const std::optional<Buff>& buff)
 {
     return GetBuffString(buff ? &*buff : nullptr);
+}
+
+// --- Sprites
+
+engine::SpritePtr GameTools::GetRoleImage(int roleType)
+{
+    engine::SpritePtr sprite = engine::SpriteCache::Load("Image/role" + std::to_string(roleType));
+    if (!sprite)
+        engine::Log::Error(std::string_view("wrong role type: " + std::to_string(roleType)));
+    return sprite;
+}
+
+engine::SpritePtr GameTools::GetRoleHeadImage(int roleType)
+{
+    engine::SpritePtr sprite = engine::SpriteCache::Load("Image/head" + std::to_string(roleType));
+    if (!sprite)
+        engine::Log::Error(std::string_view("no sprite: head" + std::to_string(roleType)));
+    return sprite;
+}
+
+engine::SpritePtr GameTools::GetItemImage(const std::string& name)
+{
+    engine::SpritePtr sprite = engine::SpriteCache::Load("Image/" + name);
+    if (!sprite)
+        engine::Log::Error(std::string_view("wrong item iamge name: " + name));
+    return sprite;
+}
+
+engine::SpritePtr GameTools::GetItemImage(int itemId)
+{
+    return GetItemImage(Item::GetIconName(itemId));
+}
+
+// --- Payments and ads
+
+bool GameTools::IsDiamondEnough(int val)
+{
+    if (MainManager::Instance().IsDiamondEnough(val))
+        return true;
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey("diamondNotEnough", TIP_TIME);
+    return false;
+}
+
+bool GameTools::IsRewardedReady()
+{
+    if (AdManager::Instance().IsRewardedReady())
+        return true;
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey("adNotReady", TIP_TIME);
+    return false;
+}
+
+void GameTools::ShowReward(const std::string& adName, std::function<void()> successCallBack,
+                           std::function<void()> failCallBack)
+{
+    if (IsRewardedReady())
+        AdManager::Instance().ShowRewarded(adName, std::move(successCallBack), std::move(failCallBack));
 }

@@ -1,9 +1,13 @@
 #pragma once
-// Helpers the screens share.
+// Helpers the screens share: bonus descriptions, the sprites of roles and items, the diamond check and
+// the rewarded-ad gate.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/Sprite.h"
 
 class BigNumber;
 class Buff;
@@ -11,6 +15,28 @@ class Buff;
 class GameTools
 {
 public:
+    // --- Sprites, by resource path. A missing sprite is logged as an error and gives none (the image
+    // then shows nothing).
+    // "Image/role" + roleType; logs "wrong role type: " + roleType.
+    static engine::SpritePtr GetRoleImage(int roleType);
+    // "Image/head" + roleType; logs "no sprite: head" + roleType.
+    static engine::SpritePtr GetRoleHeadImage(int roleType);
+    // "Image/" + name; logs "wrong item iamge name: " + name.
+    static engine::SpritePtr GetItemImage(const std::string& name);
+    // GetItemImage("item" + itemId).
+    static engine::SpritePtr GetItemImage(int itemId);
+
+    // --- Payments and ads
+    // MainManager's diamond check; when short, the tip "diamondNotEnough" for 2 seconds first.
+    static bool IsDiamondEnough(int val);
+    // Whether a rewarded video is ready; when not, the tip "adNotReady" for 2 seconds first.
+    static bool IsRewardedReady();
+    // When a video is ready, AdManager::ShowRewarded(adName, ...); otherwise only the tip.
+    static void ShowReward(const std::string& adName, std::function<void()> successCallBack,
+                           std::function<void()> failCallBack);
+    static constexpr float TIP_TIME = 2.0f;
+
+    // --- Bonus descriptions
     // One-line description of a bonus: "buff" + type, filled with the target's name ("roleType" +
     // target) and the value. Speed and gold bonuses show the float value, cost bonuses the big number's
     // display text, prestige bonuses only the float value (which already includes the added 1). Any other

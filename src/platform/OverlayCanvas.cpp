@@ -1,0 +1,73 @@
+#include "platform/OverlayCanvas.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutLoader.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace platform
+{
+
+OverlayCanvas* OverlayCanvas::Find()
+{
+    for (const auto& root : engine::SceneManager::PersistentScene().RootObjects())
+        if (!root->IsDestroyed() && root->Name() == ROOT_NAME)
+            if (auto* canvas = root->GetComponent<OverlayCanvas>())
+                return canvas;
+    return nullptr;
+}
+
+OverlayCanvas& OverlayCanvas::Get()
+{
+    if (OverlayCanvas* canvas = Find())
+        return *canvas;
+    engine::GameObject* root = engine::GameObject::Create(ROOT_NAME);
+    root->Transform() = engine::RectTransform::Stretch();
+    engine::SceneManager::DontDestroyOnLoad(root);
+    return *root->AddComponent<OverlayCanvas>();
+}
+
+engine::GameObject* OverlayCanvas::Panel(const std::string& layoutFile, const std::string& name)
+{
+    engine::GameObject& root = Owner();
+    for (const auto& child : root.Children())
+        if (!child->IsDestroyed() && child->Name() == name)
+            return child.get();
+    engine::LayoutLoader loader;
+    engine::GameObject* panel = loader.LoadPanel(layoutFile, root);
+    if (!panel)
+    {
+        engine::Log::Error("overlay \"{}\" cannot be shown: its layout {} did not load", name, layoutFile);
+        return nullptr;
+    }
+    if (panel->Name() != name)
+        engine::Log::Warning("overlay layout {} holds \"{}\", expected \"{}\"", layoutFile, panel->Name(), name);
+    panel->SetActive(false);
+    return panel;
+}
+
+void OverlayCanvas::Attach(const std::weak_ptr<IOverlayClient>& client)
+{
+    auto wanted = client.lock();
+    if (!wanted)
+        return;
+    for (const auto& c : m_clients)
+        if (c.lock() == wanted)
+            return;
+    m_clients.push_back(client);
+}
+
+void OverlayCanvas::Update()
+{
+    const float dt = engine::Engine::DeltaTime();
+    // A client may attach another while it is ticked: walk a copy.
+    auto clients = m_clients;
+    for (const auto& weak : clients)
+        if (auto client = weak.lock())
+            client->Tick(dt);
+    std::erase_if(m_clients, [](const std::weak_ptr<IOverlayClient>& c) { return c.expired(); });
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// The indicator next to an ad button: shows m_ready while a rewarded video is ready and m_notReady while
+// none is, refreshed every 0.2 s while visible (the first refresh on the first visible frame).
+
+#include "engine/GameObject.h"
+#include "engine/LayoutComponent.h"
+
+class AdState : public engine::LayoutComponent<AdState>
+{
+public:
+    static constexpr float UPDATE_TIME = 0.2f;
+
+    void Fields(engine::FieldVisitor& f)
+    {
+        f("m_ready", m_ready);
+        f("m_notReady", m_notReady);
+    }
+
+    void Update() override;
+
+    engine::GameObject* m_ready = nullptr;
+    engine::GameObject* m_notReady = nullptr;
+    float m_updateTime = UPDATE_TIME;
+};

@@ -1,0 +1,58 @@
+#include "ui/common/ConfirmView.h"
+
+ConfirmView* ConfirmView::m_instance = nullptr;
+
+// A copy takes the widgets (re-bound into the copy) but not the callbacks of the original's showing.
+ConfirmView::ConfirmView(const ConfirmView& other)
+    : ViewComponent<ConfirmView>(other), m_text(other.m_text), m_confirmBtn(other.m_confirmBtn),
+      m_cancelBtn(other.m_cancelBtn), m_closeBtn(other.m_closeBtn)
+{
+}
+
+ConfirmView::~ConfirmView()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+ConfirmView* ConfirmView::GetInstance()
+{
+    return CachedInstance(m_instance, GAME_OBJECT_NAME);
+}
+
+void ConfirmView::Awake()
+{
+    if (m_confirmBtn)
+        m_confirmBtn->AddListener([this] { ClickConfirmBtn(); });
+    if (m_cancelBtn)
+        m_cancelBtn->AddListener([this] { ClickCancelBtn(); });
+    if (m_closeBtn)
+        m_closeBtn->AddListener([this] { ClickCancelBtn(); });
+}
+
+void ConfirmView::Show(const std::string& text, Callback confirm, Callback cancel)
+{
+    if (m_text)
+        m_text->SetText(text);
+    m_confirm = std::move(confirm);
+    m_cancel = std::move(cancel);
+    SetActive(true);
+}
+
+// Hidden before the callback runs, so a callback that asks a further question (Show again) keeps
+// its dialog up; a copy of the callback runs, as Show may replace the stored one.
+void ConfirmView::ClickConfirmBtn()
+{
+    Callback confirm = m_confirm;
+    SetActive(false);
+    if (confirm)
+        confirm();
+}
+
+void ConfirmView::ClickCancelBtn()
+{
+    Callback cancel = m_cancel;
+    SetActive(false);
+    if (cancel)
+        cancel();
+}

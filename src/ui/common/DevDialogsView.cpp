@@ -1,0 +1,70 @@
+#include "ui/common/DevDialogsView.h"
+
+#include <limits>
+
+#include "core/BigNumber.h"
+#include "data/Language.h"
+#include "economy/MainManager.h"
+#include "engine/GameObject.h"
+#include "features/items/ItemManager.h"
+#include "ui/common/CommonRewardView.h"
+#include "ui/common/ConfirmView.h"
+#include "ui/common/GameTools.h"
+#include "ui/shop/ShopView.h"
+
+namespace
+{
+
+constexpr std::int32_t SAMPLE_TICKET = 101;
+
+void Listen(engine::Button* button, std::function<void()> action)
+{
+    if (button)
+        button->AddListener(std::move(action));
+}
+
+} // namespace
+
+void DevDialogsView::Awake()
+{
+    if (!s_enabled)
+    {
+        Owner().SetActive(false);
+        return;
+    }
+    Listen(m_tipBtn, [] { GameTools::IsDiamondEnough(std::numeric_limits<int>::max()); });
+    Listen(m_confirmBtn, [this] {
+        if (ConfirmView* view = ConfirmView::GetInstance())
+            view->Show(Language::GetContent("ui_tour_confirm_info"), [this] { SetStatus("confirmed"); },
+                       [this] { SetStatus("cancelled"); });
+    });
+    // Each reward is granted first, as the game's callers do, then shown.
+    Listen(m_rewardBtn, [] {
+        BigNumber gold(1000.0, 0);
+        MainManager::Instance().AddGold(gold);
+        MainManager::Instance().ChangeDiamond(50);
+        if (CommonRewardView* view = CommonRewardView::GetInstance())
+            view->Show("", true, "title", gold, 50, std::nullopt);
+    });
+    Listen(m_itemRewardBtn, [] {
+        Item tickets(SAMPLE_TICKET, 2);
+        ItemManager::Instance().ChangeItem(tickets);
+        if (CommonRewardView* view = CommonRewardView::GetInstance())
+            view->Show("", true, "qte", std::nullopt, 0, tickets);
+    });
+    Listen(m_signBtn, [] {
+        MainManager::Instance().ChangeDiamond(30);
+        if (CommonRewardView* view = CommonRewardView::GetInstance())
+            view->ShowByKey("signGetInfo", false, "", std::nullopt, 30, std::nullopt);
+    });
+    Listen(m_shopBtn, [] {
+        if (ShopView* view = ShopView::GetInstance())
+            view->SetActive(true);
+    });
+}
+
+void DevDialogsView::SetStatus(const std::string& text)
+{
+    if (m_status)
+        m_status->SetText(text);
+}
