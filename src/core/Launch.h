@@ -9,11 +9,12 @@
 
 #include "core/IEventReceiver.h"
 #include "engine/Component.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Image.h"
 
 namespace engine
 {
 class AsyncOperation;
-class Image;
 } // namespace engine
 
 class Launch : public engine::Component, public IEventReceiver
@@ -22,6 +23,13 @@ public:
     // Settings of the boot screen. The progress bar may be missing (nothing is shown then).
     engine::Image* m_progressBar = nullptr;
     int m_targetFrameRate = 30;
+
+    // Layout fields: "m_progressBar" (a child path with an Image; may be left out), "m_targetFrameRate".
+    void Fields(engine::FieldVisitor& f)
+    {
+        f("m_progressBar", m_progressBar, engine::FieldNeed::Optional);
+        f("m_targetFrameRate", m_targetFrameRate);
+    }
 
     void Start() override;
     void Update() override;
