@@ -38,7 +38,6 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
-        engine::Log::SetConsole(false);
         engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(std::make_shared<NoAssets>()));
         engine::SceneManager::RegisterSceneBuilder("Launch", [this](engine::Scene& scene) {
             ++m_launchBuilds;
