@@ -21,6 +21,8 @@
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptRunner.h"
+#include "platform/ServiceSettings.h"
+#include "platform/Services.h"
 #ifdef TENFOLD_HAS_WINDOW
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowMode.h"
@@ -100,6 +102,8 @@ bool Game::SetUp(std::string& error)
     app.SetDataDirectory(dir);
     // Without a log file the game still runs; the console keeps the lines.
     engine::Log::OpenFile(dir / "tenfold.log");
+    // The outside services' keys and test switches (written with the defaults on the first start).
+    platform::Services::SetSettings(platform::ServiceSettings::LoadOrCreate(dir));
 
     // Progress must not silently go to a store that is never written: refuse to start instead.
     const std::filesystem::path database = dir / "tenfold.db";

@@ -13,12 +13,19 @@
 #include "engine/SceneManager.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
+#include "platform/Services.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/ShopManager.h"
 
 void Launch::Start()
 {
     engine::Runtime::App().SetTargetFrameRate(m_targetFrameRate);
 
-    // The purchase service, analytics and the ad service start here, in that order, once they exist.
+    // The purchase service, analytics, then the ad service (which logs its steps as analytics events).
+    platform::Services::Store().Init();
+    AnalyticsManager::Init();
+    AdManager::Instance().Init();
 
     // The bus is the driver's first updater from here on, before the loader starts, so the loader's
     // posted completion is always delivered.
@@ -64,7 +71,11 @@ void Launch::InitGameManager()
     BuffManager::Instance().Init();
     ItemManager::Instance().Init();
     JitianManager::Instance().Init();
+    // The wallet's offline check ignores the pause an advertisement causes.
+    MainManager::Instance().SetAdState([] { return AdManager::Instance().IsPlayingAd(); },
+                                       [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
     MainManager::Instance().Init();
+    ShopManager::Instance().Init();
     if (m_async)
         m_async->SetAllowSceneActivation(true);
     m_initGameManager = true;
