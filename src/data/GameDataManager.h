@@ -80,6 +80,8 @@ public:
     // built once when the table arrives, so a lookup does not walk the table.
     const dataconfig::LANGUAGE_DATA* GetLanguageByKey(std::string_view key) const;
     const LanguageDataTable& GetLanguageDataArray() const { return m_languageDataArray; }
+    // True the first time a fault of a text is reported, so texts fetched every frame log it once.
+    bool FirstTextFault(std::string_view key) const { return m_loggedTextFaults.emplace(key).second; }
 
     // --- Role level tables
     // LevelDifference of every index row in file order; built on first use, again while empty.
@@ -178,6 +180,7 @@ private:
     // Per file: the last fault logged and how many reads failed, so a retry loop logs a fault once.
     std::map<std::string, std::pair<std::string, int>> m_loadFaults;
     mutable std::set<std::pair<std::string, std::int64_t>> m_loggedMisses;
+    mutable std::set<std::string, std::less<>> m_loggedTextFaults;
     // Completions of reads still in flight hold a weak reference; once this manager is gone they do nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

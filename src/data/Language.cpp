@@ -1,7 +1,5 @@
 #include "data/Language.h"
 
-#include <set>
-
 #include "data/GameDataManager.h"
 #include "data/TextFormat.h"
 #include "engine/Log.h"
@@ -42,12 +40,7 @@ std::optional<std::string> Language::FindContent(std::string_view key, std::span
         return std::string();
     std::string problem;
     std::string result = TextFormat::Format(std::string_view(text->c_str(), text->size()), param, &problem);
-    if (!problem.empty())
-    {
-        // Once per key: texts are fetched every frame by some labels.
-        static std::set<std::string, std::less<>> logged;
-        if (logged.emplace(key).second)
-            engine::Log::Warning("language_data.fpb: text \"{}\": {}", key, problem);
-    }
+    if (!problem.empty() && GameDataManager::GetInstance().FirstTextFault(key))
+        engine::Log::Warning("language_data.fpb: text \"{}\": {}", key, problem);
     return result;
 }

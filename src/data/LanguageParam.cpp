@@ -42,7 +42,11 @@ FormatSpec ParseSpec(std::string_view format)
 
 std::string Printf(const char* pattern, int precision, double value)
 {
-    const int size = std::snprintf(nullptr, 0, pattern, precision, value);
+    // Most numbers fit the stack buffer; huge fixed-point ones take a second pass.
+    char buffer[128];
+    const int size = std::snprintf(buffer, sizeof buffer, pattern, precision, value);
+    if (size >= 0 && static_cast<std::size_t>(size) < sizeof buffer)
+        return std::string(buffer, static_cast<std::size_t>(size));
     std::string out(static_cast<std::size_t>(size), '\0');
     std::snprintf(out.data(), out.size() + 1, pattern, precision, value);
     return out;
