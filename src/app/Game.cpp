@@ -16,13 +16,16 @@
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptRunner.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
+#include "ui/common/ComponentTypes.h"
 #ifdef TENFOLD_HAS_WINDOW
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowMode.h"
@@ -75,7 +78,7 @@ int Game::Run()
     int status = script ? script->ExitCode() : 0;
     if (!m_options.screenshot.empty() && !SaveScreenshot(m_options.screenshot.string()))
         status = 1;
-    if (m_windowFailed)
+    if (m_windowFailed || engine::LayoutLoader::BuildFailed())
         status = 1;
     if (!ScriptedPurchases::Apply(m_options.grants, m_options.purchases, std::cerr))
         status = 1;
@@ -130,6 +133,14 @@ bool Game::SetUp(std::string& error)
     app.SetSystemLanguage(m_options.language.value_or(LanguageFromEnvironment()));
 
     engine::Log::Info("tenfold {} starting; data directory {}", TENFOLD_VERSION, dir.string());
+    // Scenes come from the layout files; a broken one stops the start with the file and object logged.
+    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    engine::LayoutLoader::RegisterSceneBuilders();
+    if (!engine::LayoutLoader::CheckAll())
+    {
+        error = "a layout file is broken; the log names the file and the object";
+        return false;
+    }
     BootScene::RegisterFallback();
     InitializeOnLoad::Initialize();
     return true;
