@@ -1,0 +1,118 @@
+#include "ui/main/MainBtn.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "features/jitian/JitianManager.h"
+
+namespace
+{
+
+// Every event a red point may follow; each button reacts only to those of its own type.
+constexpr std::int32_t RED_POINT_EVENTS[] = {
+    GE_INVEST_VIEW_CLOSED, GE_JITIAN_DONE, GE_REWARD_REFRESH, GE_REWARD_TIME_CHANGED,
+    GE_ITEM_CHANGED,       GE_RANK_CHANGED, GE_TASK_COMPLETED,
+};
+
+} // namespace
+
+MainBtn::MainBtn(const MainBtn& other)
+    : engine::LayoutComponent<MainBtn>(other), m_type(other.m_type), m_redPoint(other.m_redPoint)
+{
+}
+
+MainBtn::~MainBtn()
+{
+    Unregister();
+}
+
+void MainBtn::Start()
+{
+    if (m_redPoint)
+        m_redPoint->SetActive(false);
+    Refresh();
+    for (std::int32_t id : RED_POINT_EVENTS)
+        EventManager::Instance().RegisterEventReceiver(this, id);
+    m_registered = true;
+}
+
+void MainBtn::Update()
+{
+    m_updateTime += engine::Engine::DeltaTime();
+    if (m_updateTime >= UPDATE_RED_POINT_TIME)
+    {
+        // No carry-over: a long frame refreshes once and the next refresh is a full period away.
+        Refresh();
+        m_updateTime = 0.0f;
+    }
+}
+
+void MainBtn::OnDestroy()
+{
+    Unregister();
+}
+
+void MainBtn::OnEvent(GameEvent& e)
+{
+    if (RefreshesOn(m_type, e.GetEventType()))
+        Refresh();
+}
+
+void MainBtn::Refresh()
+{
+    if (m_redPoint)
+        m_redPoint->SetActive(RedPointRule(m_type));
+}
+
+bool MainBtn::RedPointRule(Type type)
+{
+    switch (type)
+    {
+    case Type::Jitian:
+        return JitianManager::Instance().CanJitian();
+    case Type::Battle:
+        return false; // battles have no red point
+    // The investment, reward box, boxes, ranking and task managers each add their rule here when they
+    // join the game; until then there is nothing to point at.
+    case Type::Invest:
+    case Type::Reward:
+    case Type::Box:
+    case Type::Rank:
+    case Type::Task:
+        return false;
+    }
+    return false;
+}
+
+bool MainBtn::RefreshesOn(Type type, std::int32_t eventId)
+{
+    switch (type)
+    {
+    case Type::Invest:
+        return eventId == GE_INVEST_VIEW_CLOSED;
+    case Type::Battle:
+        return false;
+    case Type::Jitian:
+        return eventId == GE_JITIAN_DONE;
+    case Type::Reward:
+        return eventId == GE_REWARD_REFRESH || eventId == GE_REWARD_TIME_CHANGED;
+    case Type::Box:
+        return eventId == GE_ITEM_CHANGED;
+    case Type::Rank:
+        return eventId == GE_RANK_CHANGED;
+    case Type::Task:
+        return eventId == GE_TASK_COMPLETED;
+    }
+    return false;
+}
+
+void MainBtn::Unregister()
+{
+    if (!m_registered || !EventManager::Exists())
+        return;
+    for (std::int32_t id : RED_POINT_EVENTS)
+        EventManager::Instance().UnRegisterEventReceiver(this, id);
+    m_registered = false;
+}

@@ -1,0 +1,19 @@
+#include "ui/main/MainComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/main/DoubleGoldTimeView.h"
+#include "ui/main/InfoView.h"
+#include "ui/main/MainBtn.h"
+#include "ui/main/MainView.h"
+#include "ui/main/MasterNameView.h"
+#include "ui/main/OfflineView.h"
+
+void MainComponents::Register(engine::ComponentRegistry& registry)
+{
+    registry.Register<MainView>("MainView");
+    registry.Register<MainBtn>("MainBtn");
+    registry.Register<InfoView>("InfoView");
+    registry.Register<MasterNameView>("MasterNameView");
+    registry.Register<OfflineView>("OfflineView");
+    registry.Register<DoubleGoldTimeView>("DoubleGoldTimeView");
+}

@@ -1,0 +1,396 @@
+#include "ui/main/MainView.h"
+
+#include <array>
+
+#include "core/BigNumber.h"
+#include "core/CommonTools.h"
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/Language.h"
+#include "economy/MainManager.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "ui/common/BaseView.h"
+#include "ui/common/SoundManager.h"
+#include "ui/common/TipInfoView.h"
+#include "ui/main/DoubleGoldTimeView.h"
+#include "ui/main/InfoView.h"
+#include "ui/main/MasterNameView.h"
+#include "ui/main/OfflineView.h"
+#include "ui/shop/ShopView.h"
+#include "ui/role/RoleView.h"
+
+namespace
+{
+
+constexpr std::int32_t MAIN_VIEW_EVENTS[] = {
+    GE_GOLD_CHANGED, GE_DIAMOND_CHANGED, GE_TITLE_CHANGED, GE_MASTER_NAME_CHANGED, GE_SIGN_CHANGED,
+};
+
+constexpr float MATCH_TIP_TIME = 2.0f;
+constexpr double SECONDS_PER_HOUR = 3600.0;
+
+// The feature buttons and the panel each opens. A button is shown only while its panel is part of the
+// scene, so a feature arrives on the main screen with its panel and no button is ever dead. A feature
+// whose panel needs more than being shown (a refresh, a first page) does that when it becomes visible.
+struct FeatureButton
+{
+    engine::Button* MainView::* button;
+    const char* panel;
+};
+
+constexpr std::array<FeatureButton, 8> FEATURE_BUTTONS = {{
+    {&MainView::m_investBtn, "InvestView"},
+    {&MainView::m_battleBtn, "BattleView"},
+    {&MainView::m_jitianBtn, "JitianView"},
+    {&MainView::m_shopBtn, "BoxView"},
+    {&MainView::m_rankBtn, "RankView"},
+    {&MainView::m_taskBtn, "TaskView"},
+    {&MainView::m_rewardBtn, "RewardView"},
+    {&MainView::m_signBtn, "SignView"},
+}};
+
+engine::GameObject* RootChild(const char* name)
+{
+    engine::GameObject* root = BaseView::GetRoot();
+    return root ? root->FindChild(name) : nullptr;
+}
+
+template <typename T> T* LookUpPanel(T*& cache, const char* name)
+{
+    if (cache && !cache->IsDestroyed() && !cache->Owner().IsDestroyed())
+        return cache;
+    cache = nullptr;
+    if (engine::GameObject* panel = RootChild(name))
+        cache = panel->GetComponent<T>();
+    return cache;
+}
+
+void SetButtonVisible(engine::Button* button, bool visible)
+{
+    if (button)
+        button->Owner().SetActive(visible);
+}
+
+} // namespace
+
+MainView::MainView(const MainView& other)
+    : engine::LayoutComponent<MainView>(other), m_gold(other.m_gold), m_diamond(other.m_diamond),
+      m_title(other.m_title), m_name(other.m_name), m_doubleGoldTime(other.m_doubleGoldTime),
+      m_doubleGoldEffect(other.m_doubleGoldEffect), m_doubleGoldTimeBtn(other.m_doubleGoldTimeBtn),
+      m_addDiamondBtn(other.m_addDiamondBtn), m_addDiamondBtn2(other.m_addDiamondBtn2),
+      m_roleTemplate(other.m_roleTemplate), m_roleView(other.m_roleView), m_investBtn(other.m_investBtn),
+      m_battleBtn(other.m_battleBtn), m_jitianBtn(other.m_jitianBtn), m_shopBtn(other.m_shopBtn),
+      m_rankBtn(other.m_rankBtn), m_taskBtn(other.m_taskBtn), m_matchBtn(other.m_matchBtn),
+      m_infoBtn(other.m_infoBtn), m_rewardBtn(other.m_rewardBtn), m_changeNameBtn(other.m_changeNameBtn),
+      m_signBtn(other.m_signBtn), m_1hourBtn(other.m_1hourBtn), m_8hourBtn(other.m_8hourBtn)
+{
+}
+
+MainView::~MainView()
+{
+    Unregister();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Life cycle
+
+void MainView::Start()
+{
+    AttachListeners();
+    UiUpdateGold();
+    UiUpdateDiamond();
+    UiUpdateTitle();
+    UiUpdateName();
+    UiUpdateFeatureButtons();
+    BuildRolePanels();
+    InitOffLineView();
+    UiUpdateDoubleGoldTime();
+    RegisterEvents();
+    SoundManager::PlayMusic();
+    m_started = true;
+}
+
+void MainView::Update()
+{
+    m_updateTime += engine::Engine::DeltaTime();
+    if (m_updateTime >= UPDATE_TIME)
+    {
+        // The remainder carries over, so a long frame is followed by a prompt second refresh.
+        m_updateTime -= UPDATE_TIME;
+        UiUpdateDoubleGoldTime();
+    }
+}
+
+void MainView::OnDestroy()
+{
+    Unregister();
+}
+
+void MainView::OnEvent(GameEvent& e)
+{
+    switch (e.GetEventType())
+    {
+    case GE_GOLD_CHANGED:
+        UiUpdateGold();
+        break;
+    case GE_DIAMOND_CHANGED:
+        UiUpdateDiamond();
+        break;
+    case GE_TITLE_CHANGED:
+        UiUpdateTitle();
+        break;
+    case GE_MASTER_NAME_CHANGED:
+        UiUpdateName();
+        break;
+    case GE_SIGN_CHANGED:
+        UiUpdateFeatureButtons();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::OnApplicationPause(bool paused)
+{
+    MainManager& wallet = MainManager::Instance();
+    if (!wallet.HasInit())
+        return;
+    if (paused)
+    {
+        SaveDataTools::Save();
+        return;
+    }
+    wallet.CheckOfflineGold();
+    InitOffLineView();
+}
+
+void MainView::OnApplicationQuit()
+{
+    SaveDataTools::Save();
+}
+
+void MainView::RegisterEvents()
+{
+    if (m_registered)
+        return;
+    for (std::int32_t id : MAIN_VIEW_EVENTS)
+        EventManager::Instance().RegisterEventReceiver(this, id);
+    MainManager::Instance().SetDoubleGoldRefresh([this] { UiUpdateDoubleGoldTime(); });
+    m_registered = true;
+}
+
+void MainView::Unregister()
+{
+    if (!m_registered)
+        return;
+    m_registered = false;
+    if (EventManager::Exists())
+        for (std::int32_t id : MAIN_VIEW_EVENTS)
+            EventManager::Instance().UnRegisterEventReceiver(this, id);
+    if (MainManager::Exists())
+        MainManager::Instance().SetDoubleGoldRefresh(nullptr);
+}
+
+void MainView::BuildRolePanels()
+{
+    if (!m_roleTemplate || !m_roleView)
+        return;
+    for (const auto& role : MainManager::Instance().GetRoles())
+    {
+        engine::GameObject* panel = engine::GameObject::Instantiate(*m_roleTemplate, m_roleView);
+        if (!panel)
+        {
+            engine::Log::Error("MainView: the role template {} could not be copied", m_roleTemplate->Path());
+            return;
+        }
+        panel->SetName("Role" + std::to_string(role->GetRoleType()));
+        if (auto* view = panel->GetComponent<RoleView>())
+        {
+            view->m_role = role.get();
+            view->UiUpdate();
+        }
+        panel->Transform().scale = {1.0f, 1.0f};
+        // The template itself stays hidden; its copies are the visible panels.
+        panel->SetActive(true);
+    }
+}
+
+int MainView::RolePanelCount() const
+{
+    if (!m_roleView)
+        return 0;
+    int count = 0;
+    for (const auto& child : m_roleView->Children())
+        if (!child->IsDestroyed() && child.get() != m_roleTemplate)
+            ++count;
+    return count;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Refreshes
+
+void MainView::UiUpdateDoubleGoldTime()
+{
+    const float seconds = MainManager::Instance().GetDoubleGoldTime();
+    const bool running = seconds > 0.0f;
+    if (m_doubleGoldTime)
+        m_doubleGoldTime->SetText(running ? CommonTools::GetTimeString(seconds) : E_TIME_ZERO);
+    if (m_doubleGoldEffect)
+        m_doubleGoldEffect->SetActive(!running);
+}
+
+void MainView::InitOffLineView()
+{
+    if (!MainManager::Instance().HasOffLineGold())
+        return;
+    if (OfflineView* view = GetOfflineView())
+        view->Open();
+}
+
+void MainView::UiUpdateGold()
+{
+    if (m_gold)
+    {
+        BigNumber gold = MainManager::Instance().GetGold();
+        m_gold->SetText(gold.ToString());
+    }
+}
+
+void MainView::UiUpdateDiamond()
+{
+    if (m_diamond)
+        m_diamond->SetText(std::to_string(MainManager::Instance().GetDiamond()));
+}
+
+void MainView::UiUpdateTitle()
+{
+    // The titles come with their manager; until then the player holds the first title, which every new
+    // player starts with, so the label shows that rather than staying blank.
+    if (m_title)
+        m_title->SetText(Language::GetContent("Title1"));
+}
+
+void MainView::UiUpdateName()
+{
+    if (m_name)
+        m_name->SetText(MainManager::Instance().GetMasterName());
+}
+
+void MainView::UiUpdateFeatureButtons()
+{
+    for (const FeatureButton& feature : FEATURE_BUTTONS)
+    {
+        bool visible = HasPanel(feature.panel);
+        // The sign-in button also waits for the day's sign-in to be due; that rule arrives with the
+        // sign-in manager, together with its panel.
+        SetButtonVisible(this->*feature.button, visible);
+    }
+}
+
+bool MainView::HasPanel(const char* panelName)
+{
+    return RootChild(panelName) != nullptr;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Panel lookups
+
+OfflineView* MainView::GetOfflineView()
+{
+    return LookUpPanel(m_offlineView, "OfflineView");
+}
+
+InfoView* MainView::GetInfoView()
+{
+    return LookUpPanel(m_infoView, "InfoView");
+}
+
+DoubleGoldTimeView* MainView::GetDoubleGoldTimeView()
+{
+    return LookUpPanel(m_doubleGoldTimeView, "DoubleGoldTimeView");
+}
+
+engine::GameObject* MainView::GetJitanView()
+{
+    if (m_jitianView && !m_jitianView->IsDestroyed())
+        return m_jitianView;
+    m_jitianView = RootChild("JitianView");
+    return m_jitianView;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Buttons
+
+void MainView::AttachListeners()
+{
+    for (const FeatureButton& feature : FEATURE_BUTTONS)
+        if (engine::Button* button = this->*feature.button)
+            button->AddListener([this, panel = feature.panel] { OpenFeaturePanel(panel); });
+    m_addDiamondBtn->AddListener([this] { ClickAddDiamond(); });
+    m_addDiamondBtn2->AddListener([this] { ClickAddDiamond(); });
+    m_infoBtn->AddListener([this] { ClickInfo(); });
+    m_doubleGoldTimeBtn->AddListener([this] { ClickDoubleGoldTime(); });
+    m_changeNameBtn->AddListener([this] { ClickChangeName(); });
+    m_matchBtn->AddListener([this] { ClickMatch(); });
+    m_1hourBtn->AddListener([this] { ClickAddHours(1.0); });
+    m_8hourBtn->AddListener([this] { ClickAddHours(8.0); });
+}
+
+void MainView::OpenFeaturePanel(const char* panelName)
+{
+    SoundManager::PlaySfx("button");
+    if (engine::GameObject* panel = RootChild(panelName))
+        panel->SetActive(true);
+}
+
+void MainView::ClickAddDiamond()
+{
+    SoundManager::PlaySfx("button");
+    if (ShopView* shop = ShopView::GetInstance())
+        shop->SetActive(true);
+}
+
+void MainView::ClickInfo()
+{
+    SoundManager::PlaySfx("button");
+    if (InfoView* view = GetInfoView())
+        view->SetActive(true);
+}
+
+void MainView::ClickDoubleGoldTime()
+{
+    SoundManager::PlaySfx("button");
+    if (DoubleGoldTimeView* view = GetDoubleGoldTimeView())
+        view->SetActive(true);
+}
+
+void MainView::ClickChangeName()
+{
+    SoundManager::PlaySfx("button");
+    if (MasterNameView* view = MasterNameView::GetInstance())
+        view->SetActive(true);
+}
+
+void MainView::ClickMatch()
+{
+    SoundManager::PlaySfx("button");
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey("matchInfo", MATCH_TIP_TIME);
+}
+
+void MainView::ClickAddHours(double hours)
+{
+    MainManager& wallet = MainManager::Instance();
+    // One hour of income, then times the hours: eight hours is exactly eight times what one hour adds.
+    BigNumber gold = wallet.GetIncomePerSecond() * SECONDS_PER_HOUR;
+    if (hours != 1.0)
+        gold = gold * hours;
+    wallet.AddGold(gold);
+}

@@ -1,0 +1,56 @@
+#include "ui/main/MasterNameView.h"
+
+#include "core/SaveDataTools.h"
+#include "data/Language.h"
+#include "economy/MainManager.h"
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "ui/common/TipInfoView.h"
+
+MasterNameView* MasterNameView::m_instance = nullptr;
+
+MasterNameView::~MasterNameView()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+MasterNameView* MasterNameView::GetInstance()
+{
+    return CachedInstance(m_instance, GAME_OBJECT_NAME);
+}
+
+void MasterNameView::Awake()
+{
+    if (!m_placeholderKey.empty())
+        m_name->SetPlaceholder(Language::GetContent(m_placeholderKey));
+    m_confrimBtn->AddListener([this] { ClickConfirm(); });
+    m_closeBtn->AddListener([this] { ClickClose(); });
+}
+
+void MasterNameView::OnEnable()
+{
+    // A player who never chose a name starts from an empty input, not from the default name.
+    if (SaveDataTools::HasKey(MainManager::SAVE_KEY_MASTER_NAME))
+        m_name->SetText(MainManager::Instance().GetMasterName());
+    else
+        m_name->SetText("");
+}
+
+void MasterNameView::ClickConfirm()
+{
+    const std::string text = m_name->Text();
+    if (text.empty())
+    {
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("pleaseInput", TIP_TIME);
+        return;
+    }
+    MainManager::Instance().SetMasterName(text);
+    SetActive(false);
+}
+
+void MasterNameView::ClickClose()
+{
+    SetActive(false);
+}

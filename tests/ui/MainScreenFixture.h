@@ -1,0 +1,49 @@
+#pragma once
+// The real game on the real tables with the game scene built from its shipped layout: the managers
+// initialised in boot order, the scene "Game" loaded through the engine and a frame run, so every
+// visible panel has started. Frames go through the engine's whole loop (screens, then the tick driver).
+// Rewarded videos come from a FakeAdService the test drives.
+//
+//   Seed the save store between SetUp and StartGame to begin from a saved game.
+
+#include <memory>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "support/GameFixture.h"
+#include "ui/FakeAdService.h"
+
+namespace engine
+{
+class GameObject;
+}
+
+class MainView;
+
+class MainScreenFixture : public GameFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Initialises the managers, loads the game scene and runs frames until its panels have started.
+    void StartGame();
+    // Engine frames of FRAME until `seconds` of game time have passed.
+    void Play(double seconds);
+
+    // An object under "Canvas" by path ("MainView/Header/Name"); null (and a test failure) when missing.
+    engine::GameObject* Object(const std::string& path);
+    // The text of the label at the path; "<no label at PATH>" (and a failure) when there is none.
+    std::string Text(const std::string& path);
+    bool Visible(const std::string& path);
+    // Presses the button at the path; false when it was hidden or not interactable.
+    bool Click(const std::string& path);
+    // Types into the input field at the path as the player would, then ends the edit.
+    void Type(const std::string& path, const std::string& text);
+    MainView* Main();
+
+    std::shared_ptr<FakeAdService> m_ads = std::make_shared<FakeAdService>();
+
+private:
+    engine::ComponentRegistry m_registry;
+};
