@@ -1,4 +1,5 @@
-# Every .fbs under src/ is compiled by flatc into build/generated/<stem>_generated.h.
+# Every .fbs under src/ is compiled by flatc into build/generated/<stem>_generated.h. The config schemas keep
+# the table field names the game uses (Id, LevelMin, ...), which flatc would warn about on every build.
 set(TENFOLD_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${TENFOLD_GENERATED_DIR})
 function(tenfold_flatbuffers_headers out_var)
