@@ -20,6 +20,8 @@
 #include "ui/main/MainComponents.h"
 #define TENFOLD_HAS_MAIN_COMPONENTS 1
 #endif
+#include "ui/role/RoleComponents.h"
+#include "ui/room/RoomComponents.h"
 
 namespace ui
 {
@@ -45,6 +47,9 @@ void RegisterComponentTypes(engine::ComponentRegistry& registry)
 #ifdef TENFOLD_HAS_MAIN_COMPONENTS
     MainComponents::Register(registry);
 #endif
+    // Role panels and the role room
+    RoleComponents::Register(registry);
+    RoomComponents::Register(registry);
 }
 
 } // namespace ui

@@ -1,0 +1,59 @@
+#include "ui/role/LevelUpNumBtn.h"
+
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "data/Language.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+
+LevelUpNumBtn::LevelUpType LevelUpNumBtn::m_levelUpType = LevelUpNumBtn::LevelUpType::One;
+
+LevelUpNumBtn::LevelUpType LevelUpNumBtn::NextLevelUpType(LevelUpType type)
+{
+    switch (type)
+    {
+    case LevelUpType::One:
+        return LevelUpType::Ten;
+    case LevelUpType::Ten:
+        return LevelUpType::Hundred;
+    case LevelUpType::Hundred:
+        return LevelUpType::Max;
+    case LevelUpType::Max:
+        return LevelUpType::One;
+    }
+    return LevelUpType::One;
+}
+
+void LevelUpNumBtn::Start()
+{
+    m_button = Owner().GetComponent<engine::Button>();
+    if (m_button)
+        m_button->AddListener([this] { Click(); });
+    else
+        engine::Log::Error("LevelUpNumBtn: {} has no button to listen to", Owner().Path());
+    UiUpdate();
+}
+
+void LevelUpNumBtn::Click()
+{
+    m_levelUpType = NextLevelUpType(m_levelUpType);
+    UiUpdate();
+    // Queued: every panel refreshes once at the bus's tick, not inside this press.
+    EventManager::Instance().PostEvent(GE_LEVEL_UP_TYPE_CHANGED);
+}
+
+void LevelUpNumBtn::UiUpdate()
+{
+    if (m_levelUpType == LevelUpType::Max)
+    {
+        m_levelUpText->SetText(Language::GetContent("max"));
+        m_levelUpNumText->SetText(Language::GetContent("count"));
+        return;
+    }
+    m_levelUpText->SetText(Language::GetContent("count"));
+    m_levelUpNumText->SetText("x " + std::to_string(static_cast<int>(m_levelUpType)));
+}

@@ -1,0 +1,13 @@
+#include "ui/role/RoleComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/RoleLevelLock.h"
+#include "ui/role/RoleView.h"
+
+void RoleComponents::Register(engine::ComponentRegistry& registry)
+{
+    registry.Register<RoleView>("RoleView");
+    registry.Register<LevelUpNumBtn>("LevelUpNumBtn");
+    registry.Register<RoleLevelLock>("RoleLevelLock");
+}

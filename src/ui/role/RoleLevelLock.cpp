@@ -1,0 +1,48 @@
+#include "ui/role/RoleLevelLock.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "economy/MainManager.h"
+#include "engine/GameObject.h"
+
+RoleLevelLock::RoleLevelLock(const RoleLevelLock& other)
+    : engine::LayoutComponent<RoleLevelLock>(other), m_role(other.m_role)
+{
+}
+
+RoleLevelLock::~RoleLevelLock()
+{
+    Unregister();
+}
+
+void RoleLevelLock::Start()
+{
+    EventManager::Instance().RegisterEventReceiver(this, GE_ROLE_UNLOCKED);
+    m_registered = true;
+    UiUpdate();
+}
+
+void RoleLevelLock::OnDestroy()
+{
+    Unregister();
+}
+
+void RoleLevelLock::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() == GE_ROLE_UNLOCKED && e.GetParamDataByIndex(0) == m_role)
+        UiUpdate();
+}
+
+void RoleLevelLock::UiUpdate()
+{
+    Owner().SetActive(MainManager::Instance().GetRoleLevel(m_role) > 0);
+}
+
+void RoleLevelLock::Unregister()
+{
+    if (!m_registered || !EventManager::Exists())
+        return;
+    EventManager::Instance().UnRegisterEventReceiver(this, GE_ROLE_UNLOCKED);
+    m_registered = false;
+}

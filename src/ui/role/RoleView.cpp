@@ -1,0 +1,372 @@
+#include "ui/role/RoleView.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/BigNumber.h"
+#include "core/CommonTools.h"
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "data/GameDataManager.h"
+#include "data/Language.h"
+#include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Runtime.h"
+#include "services/AdManager.h"
+#include "ui/common/GameTools.h"
+#include "ui/common/TipInfoView.h"
+#include "ui/role/LevelUpNumBtn.h"
+#include "ui/room/RoomView.h"
+
+namespace
+{
+
+// Every event a role panel follows; OnEvent says what each one refreshes.
+constexpr std::int32_t ROLE_VIEW_EVENTS[] = {
+    GE_GOLD_CHANGED,   GE_ROLE_UNLOCKED,    GE_ROLE_LEVEL_UP,           GE_LEVEL_UP_TYPE_CHANGED,
+    GE_INVEST_CHANGED, GE_BATTLE_COMPLETED, GE_JITIAN_DONE,             GE_DOUBLE_GOLD_STATE_CHANGED,
+    GE_ROLE_CARD_LEVEL_UP,
+};
+
+constexpr const char* ROLE_SHADOW_PATH = "Image/roleShadow";
+constexpr const char* TALK_KEY = "Talk";
+constexpr int TALK_LINES = 3;
+
+void SetVisible(engine::GameObject* object, bool visible)
+{
+    if (object && object->ActiveSelf() != visible)
+        object->SetActive(visible);
+}
+
+void SetVisible(engine::Component* component, bool visible)
+{
+    if (component)
+        SetVisible(&component->Owner(), visible);
+}
+
+} // namespace
+
+RoleView::RoleView(const RoleView& other)
+    : engine::LayoutComponent<RoleView>(other), m_show(other.m_show), m_lock(other.m_lock), m_name(other.m_name),
+      m_showImg(other.m_showImg), m_roomBtn(other.m_roomBtn), m_earingText(other.m_earingText),
+      m_earingTimeText(other.m_earingTimeText), m_earingImg(other.m_earingImg),
+      m_earningEffect(other.m_earningEffect), m_level(other.m_level), m_levelImg(other.m_levelImg),
+      m_levelUpNumText(other.m_levelUpNumText), m_levelUpGoldText(other.m_levelUpGoldText),
+      m_levelUpBtn(other.m_levelUpBtn), m_levelUpDisable(other.m_levelUpDisable),
+      m_unLockGoldText(other.m_unLockGoldText), m_unLockBtn(other.m_unLockBtn),
+      m_unLockDisable(other.m_unLockDisable), m_unlockImg(other.m_unlockImg), m_adUnlockBtn(other.m_adUnlockBtn),
+      m_dialogView(other.m_dialogView)
+{
+}
+
+RoleView::~RoleView()
+{
+    Unregister();
+}
+
+// ------------------------------------------------------------------------------------------------
+// Life cycle
+
+void RoleView::Start()
+{
+    m_init = true;
+    m_unLockBtn->AddListener([this] { ClickUnlock(); });
+    m_levelUpBtn->AddListener([this] { ClickLevelUp(); });
+    m_adUnlockBtn->AddListener([this] { ClickAdUnlock(); });
+    if (auto* portrait = m_showImg->Owner().GetComponent<engine::Button>())
+        portrait->AddListener([this] { ClickShowImg(); });
+    m_roomBtn->AddListener([this] { ClickRoomBtn(); });
+    UiUpdate();
+    RegisterEvents();
+}
+
+void RoleView::Update()
+{
+    if (!m_init || !m_role || m_role->IsLock())
+        return;
+    if (IsShowAddGoldBar())
+        UiUpdateAddGoldTime();
+}
+
+void RoleView::OnDestroy()
+{
+    Unregister();
+}
+
+void RoleView::OnEvent(GameEvent& e)
+{
+    if (!m_init || !m_role)
+        return;
+    switch (e.GetEventType())
+    {
+    case GE_GOLD_CHANGED:
+        // Gold moves all the time: only what depends on it, the covers (and in Max mode the price and
+        // count themselves).
+        if (m_role->IsLock())
+            UiUpdateUnlockCover();
+        else if (LevelUpNumBtn::m_levelUpType == LevelUpNumBtn::LevelUpType::Max)
+            UiUpdateLevelUpBtn();
+        else
+            UiUpdateLevelUpCover();
+        break;
+    case GE_ROLE_LEVEL_UP:
+    case GE_ROLE_CARD_LEVEL_UP:
+        if (e.GetParamDataByIndex(0) == m_role->GetRoleType())
+            UiUpdate();
+        break;
+    case GE_ROLE_UNLOCKED:
+    case GE_INVEST_CHANGED:
+    case GE_BATTLE_COMPLETED:
+    case GE_JITIAN_DONE:
+    case GE_DOUBLE_GOLD_STATE_CHANGED:
+        // These change what every role shows (the next role's ad offer, bonuses, levels after a tour).
+        UiUpdate();
+        break;
+    case GE_LEVEL_UP_TYPE_CHANGED:
+        UiUpdateLevelUpBtn();
+        break;
+    default:
+        break;
+    }
+}
+
+void RoleView::RegisterEvents()
+{
+    if (m_registered)
+        return;
+    for (std::int32_t id : ROLE_VIEW_EVENTS)
+        EventManager::Instance().RegisterEventReceiver(this, id);
+    m_registered = true;
+}
+
+void RoleView::Unregister()
+{
+    if (!m_registered || !EventManager::Exists())
+        return;
+    for (std::int32_t id : ROLE_VIEW_EVENTS)
+        EventManager::Instance().UnRegisterEventReceiver(this, id);
+    m_registered = false;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Refreshes
+
+void RoleView::Init(Role* role)
+{
+    m_role = role;
+    UiUpdate();
+}
+
+void RoleView::UiUpdate()
+{
+    if (!m_role || !m_init)
+        return;
+    const bool locked = m_role->GetLevel() <= 0;
+    SetVisible(m_show, !locked);
+    SetVisible(m_lock, locked);
+    const std::int32_t type = m_role->GetRoleType();
+    m_showImg->SetSprite(GameTools::GetRoleImage(type));
+    if (locked)
+        m_unlockImg->SetSpritePath(ROLE_SHADOW_PATH + std::to_string(type));
+    m_name->SetText(m_role->GetName());
+    if (locked)
+        UiUpdateLock();
+    else
+        UiUpdateUnlock();
+}
+
+bool RoleView::IsShowAddGoldBar() const
+{
+    return m_role && m_role->GetAddGoldTotalTime() > ALWAYS_ADD_GOLD_TIME;
+}
+
+void RoleView::UiUpdateLock()
+{
+    m_unLockGoldText->SetText(m_role->GetUnlockGold().ToString());
+    SetVisible(m_adUnlockBtn, m_role->IsCanAdUnlock());
+    UiUpdateUnlockCover();
+}
+
+void RoleView::UiUpdateUnlock()
+{
+    m_level->SetText(Language::GetContent("roleLevel", {m_role->GetLevel()}));
+
+    std::int32_t curLevel = 0;
+    std::int32_t nextLevel = 0;
+    GetMilestoneLevels(curLevel, nextLevel);
+    m_levelImg->SetFillAmount(GetMilestoneFill(m_role->GetLevel(), curLevel, nextLevel));
+
+    if (IsShowAddGoldBar())
+    {
+        SetVisible(m_earingImg, true);
+        SetVisible(m_earingTimeText, true);
+        SetVisible(m_earningEffect, false);
+        m_earingText->SetText(m_role->GetAddGold().ToString());
+        // A full refresh always writes the countdown, so a panel never shows a stale or layout text.
+        m_addGoldTime = -1;
+        UiUpdateAddGoldTime();
+    }
+    else
+    {
+        SetVisible(m_earingImg, false);
+        SetVisible(m_earingTimeText, false);
+        SetVisible(m_earningEffect, true);
+        // The gold per second: at most one cycle pays per frame, but so does the wallet's own income
+        // figure, which is what this text must agree with. At exactly ALWAYS_ADD_GOLD_TIME this is four
+        // cycles' gold.
+        BigNumber perSecond = m_role->GetAddGold() / static_cast<double>(m_role->GetAddGoldTotalTime());
+        m_earingText->SetText(Language::GetContent("addGoldSpeed", {perSecond}));
+    }
+    UiUpdateLevelUpBtn();
+}
+
+void RoleView::UiUpdateAddGoldTime()
+{
+    const float total = m_role->GetAddGoldTotalTime();
+    const float elapsed = m_role->GetAddGoldTime();
+    if (total >= SHOW_COUNTDOWN_TIME)
+    {
+        SetVisible(m_earingTimeText, true);
+        const auto seconds = static_cast<std::int32_t>(std::ceil(total - elapsed));
+        if (seconds != m_addGoldTime)
+        {
+            m_addGoldTime = seconds;
+            m_earingTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(seconds)));
+        }
+    }
+    else
+    {
+        SetVisible(m_earingTimeText, false);
+    }
+    m_earingImg->SetFillAmount(total > 0.0f ? elapsed / total : 1.0f);
+}
+
+std::int32_t RoleView::GetShownLevelUpCount(std::int32_t levelUpType, std::int32_t maxCount)
+{
+    switch (static_cast<LevelUpType>(levelUpType))
+    {
+    case LevelUpType::One:
+        return 1;
+    case LevelUpType::Ten:
+        return 10;
+    case LevelUpType::Hundred:
+        return 100;
+    case LevelUpType::Max:
+        // With nothing affordable the button still offers one level, at the price of one level.
+        return maxCount > 0 ? maxCount : 1;
+    }
+    return 1;
+}
+
+void RoleView::UiUpdateLevelUpBtn()
+{
+    if (!m_role || !m_init || m_role->IsLock())
+        return;
+    const LevelUpType type = LevelUpNumBtn::m_levelUpType;
+    BigNumber price = m_role->GetLevelUpGold(type);
+    // Right after the price, so Max reads the count computed together with it.
+    const std::int32_t maxCount = type == LevelUpType::Max ? m_role->GetLevelUpMaxCount(false) : 0;
+    m_levelUpGoldText->SetText(price.ToString());
+    const std::int32_t count = GetShownLevelUpCount(static_cast<std::int32_t>(type), maxCount);
+    m_levelUpNumText->SetText(Language::GetContent("roleFeed", {count}));
+    SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
+}
+
+void RoleView::UiUpdateLevelUpCover()
+{
+    if (!m_role || !m_init || m_role->IsLock())
+        return;
+    const BigNumber price = m_role->GetLevelUpGold(LevelUpNumBtn::m_levelUpType);
+    SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
+}
+
+void RoleView::UiUpdateUnlockCover()
+{
+    if (!m_role || !m_init)
+        return;
+    SetVisible(m_unLockDisable, !MainManager::Instance().IsGoldEnough(m_role->GetUnlockGold()));
+}
+
+float RoleView::GetMilestoneFill(std::int32_t level, std::int32_t curLevel, std::int32_t nextLevel)
+{
+    // Every milestone reached: nothing left to fill towards, so the bar stays full.
+    if (nextLevel <= curLevel)
+        return 1.0f;
+    const float fill = static_cast<float>(level - curLevel) / static_cast<float>(nextLevel - curLevel);
+    return fill < 0.0f ? 0.0f : (fill > 1.0f ? 1.0f : fill);
+}
+
+void RoleView::GetMilestoneLevels(std::int32_t& curLevel, std::int32_t& nextLevel) const
+{
+    // The showdown milestones of this role, read from the showdown table: the highest level reached
+    // (1 when none is) and the lowest not yet reached. Showdowns complete exactly when the role reaches
+    // their level, so this is the showdown list's own current and next level; it stands in for the
+    // showdown manager's answer until the showdowns themselves are part of the game. With every
+    // milestone reached the next level is the current one, and the bar is full.
+    const std::int32_t type = m_role->GetRoleType();
+    const std::int32_t level = m_role->GetLevel();
+    curLevel = 1;
+    nextLevel = 0;
+    bool hasNext = false;
+    for (const auto& row : GameDataManager::GetInstance().GetBattleDataArray())
+    {
+        if (row.RID() != type)
+            continue;
+        if (row.Level() <= level)
+        {
+            if (row.Level() > curLevel)
+                curLevel = row.Level();
+        }
+        else if (!hasNext || row.Level() < nextLevel)
+        {
+            nextLevel = row.Level();
+            hasNext = true;
+        }
+    }
+    if (!hasNext)
+        nextLevel = curLevel;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Buttons
+
+void RoleView::ClickUnlock()
+{
+    if (m_role)
+        m_role->TryUnlock(false);
+}
+
+void RoleView::ClickAdUnlock()
+{
+    if (!m_role || !GameTools::IsRewardedReady())
+        return;
+    Role* role = m_role; // roles live for the whole run
+    AdManager::Instance().ShowRewarded(AD_NAME_UNLOCK_ROLE, [role] { role->TryUnlock(true); }, nullptr);
+}
+
+void RoleView::ClickLevelUp()
+{
+    if (m_role)
+        m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType);
+}
+
+void RoleView::ClickShowImg()
+{
+    if (!m_role || m_role->IsLock() || !m_dialogView)
+        return;
+    const std::int32_t line = m_role->GetRoleType() * 100 + engine::Runtime::Random().Int(1, TALK_LINES);
+    m_dialogView->ShowInfoByLanguageKey(TALK_KEY + std::to_string(line), SPEAK_TIME);
+}
+
+void RoleView::ClickRoomBtn()
+{
+    if (!m_role)
+        return;
+    if (RoomView* room = RoomView::GetInstance())
+        room->Show(m_role->GetRoleType());
+}
