@@ -5,9 +5,9 @@
 // the smaller side), and a mantissa that leaves a safe range is normalised. The values are those of
 // BigNumber::Add and Reduce, up to floating-point rounding.
 
-#include <cmath>
-
 #include "core/BigNumber.h"
+
+#include <cmath>
 
 class BigNumberSum
 {

@@ -80,7 +80,9 @@ void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& t
 {
     MainManager& wallet = MainManager::Instance();
     std::int32_t i = 0;
-    if (roleCurLevel != m_calculateLevelMax || m_max > wallet.GetGold())
+    // Restart also when the wallet holds exactly the counted price: it cannot pay it (strictly more is
+    // needed), and keeping the count would offer levels the purchase then refuses.
+    if (roleCurLevel != m_calculateLevelMax || (m_maxCount > 0 && !wallet.IsGoldEnough(m_max)))
     {
         m_calculateLevelMax = roleCurLevel;
         m_max = BigNumber();

@@ -1,13 +1,13 @@
 #pragma once
 // Compares big numbers by value: both normalised, equal units and mantissas within a relative tolerance.
 
-#include <cmath>
-
-#include <gtest/gtest.h>
-
 #include "core/BigNumber.h"
 
-inline ::testing::AssertionResult SameValue(const BigNumber& actual, const BigNumber& expected, double relTol = 1e-9)
+#include <cmath>
+#include <gtest/gtest.h>
+
+inline ::testing::AssertionResult SameValue(const BigNumber& actual, const BigNumber& expected,
+                                            double relTol = 1e-9)
 {
     BigNumber a = actual;
     BigNumber e = expected;
@@ -17,8 +17,8 @@ inline ::testing::AssertionResult SameValue(const BigNumber& actual, const BigNu
     const bool close = std::fabs(a.GetNum() - e.GetNum()) <= relTol * std::max(1.0, std::fabs(e.GetNum()));
     if (finite && a.GetUnit() == e.GetUnit() && close)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << a.GetNum() << " at unit " << a.GetUnit() << ", expected "
-                                         << e.GetNum() << " at unit " << e.GetUnit();
+    return ::testing::AssertionFailure() << "got " << a.GetNum() << " at unit " << a.GetUnit()
+                                         << ", expected " << e.GetNum() << " at unit " << e.GetUnit();
 }
 
 // val × 1000^unit, normalised.

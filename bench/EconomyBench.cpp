@@ -1,0 +1,137 @@
+// The economy core on the shipped tables: one full frame of the tick driver with all ten roles unlocked,
+// the income per second, and the "max" level-up walk restarting over 9999 affordable levels, with the
+// level table's cache warm (the same levels walked before) and cold (a freshly loaded table).
+//
+// Goals: a frame under 2 µs; the 9999-level walk under 300 µs warm and 3 ms cold.
+
+#include "core/SaveDataTools.h"
+#include "core/Singletons.h"
+#include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "features/items/ItemManager.h"
+#include "features/jitian/JitianManager.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+
+namespace
+{
+
+constexpr int WALK_ROLE = 3;
+constexpr int WALK_LEVEL = 1;
+// Enough for 9999 levels from the walk's start.
+const BigNumber WALK_GOLD(1.0, 100000);
+
+// A fresh game on fresh engine services: tables loaded, managers initialised, every role at `level`,
+// `gold` in the wallet. False when the tables are not there.
+bool BootGame(int level, const BigNumber& gold)
+{
+    Singletons::ResetAllForTests();
+    SaveDataTools::ResetForTests();
+    engine::Runtime::ResetForTests();
+    auto& data = GameDataManager::GetInstance();
+    data.Init();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
+    {
+        engine::Runtime::Assets().WaitIdle();
+        engine::Runtime::Assets().PumpCompletions();
+    }
+    if (!data.IsInitComplete())
+        return false;
+    for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)
+        SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), level);
+    UpdatorManager::GetInstance().Init();
+    BuffManager::Instance().Init();
+    ItemManager::Instance().Init();
+    JitianManager::Instance().Init();
+    MainManager::Instance().Init();
+    MainManager::Instance().AddGold(gold);
+    // Init's writes are flushed here, not in the first measured frame.
+    SaveDataTools::Save();
+    return true;
+}
+
+void BM_Frame(benchmark::State& state)
+{
+    engine::Log::SetConsole(false);
+    if (!BootGame(50, BigNumber(1.0, 10)))
+    {
+        state.SkipWithError("tables did not load; build the tenfold_gamedata_files target");
+        return;
+    }
+    UpdatorManager& driver = UpdatorManager::GetInstance();
+    for (auto _ : state)
+        driver.Tick(1.0f / 30.0f);
+}
+BENCHMARK(BM_Frame);
+
+void BM_IncomePerSecond(benchmark::State& state)
+{
+    engine::Log::SetConsole(false);
+    if (!BootGame(50, BigNumber(1.0, 10)))
+    {
+        state.SkipWithError("tables did not load");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MainManager::Instance().GetIncomePerSecond());
+}
+BENCHMARK(BM_IncomePerSecond);
+
+// Alternates the role between two levels, so every call restarts the walk over levels already cached.
+void BM_MaxWalkWarm(benchmark::State& state)
+{
+    engine::Log::SetConsole(false);
+    if (!BootGame(WALK_LEVEL, WALK_GOLD))
+    {
+        state.SkipWithError("tables did not load");
+        return;
+    }
+    Role& role = *MainManager::Instance().GetRole(WALK_ROLE);
+    role.GetLevelUpGold(LevelUpType::Max);
+    role.SetLevel(WALK_LEVEL + 1, false);
+    role.GetLevelUpGold(LevelUpType::Max);
+    int flip = 0;
+    for (auto _ : state)
+    {
+        role.SetLevel(WALK_LEVEL + (flip ^= 1), false);
+        benchmark::DoNotOptimize(role.GetLevelUpGold(LevelUpType::Max));
+    }
+    if (role.GetLevelUpMaxCount(false) != RoleLevelUpCost::MAX_LEVEL_UP_COUNT)
+        state.SkipWithError("the walk did not reach 9999 levels");
+}
+BENCHMARK(BM_MaxWalkWarm)->Unit(benchmark::kMicrosecond);
+
+// A freshly loaded level table for every walk.
+void BM_MaxWalkCold(benchmark::State& state)
+{
+    engine::Log::SetConsole(false);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (!BootGame(WALK_LEVEL, WALK_GOLD))
+        {
+            state.SkipWithError("tables did not load");
+            return;
+        }
+        Role& role = *MainManager::Instance().GetRole(WALK_ROLE);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(role.GetLevelUpGold(LevelUpType::Max));
+        state.PauseTiming();
+        if (role.GetLevelUpMaxCount(false) != RoleLevelUpCost::MAX_LEVEL_UP_COUNT)
+            state.SkipWithError("the walk did not reach 9999 levels");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MaxWalkCold)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,240 @@
+#include "economy/MainManager.h"
+
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/Language.h"
+#include "economy/BuffManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "support/BigNumberAssert.h"
+#include "support/EventRecorder.h"
+#include "support/GameFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+
+class MainManagerTest : public GameFixture
+{
+protected:
+    static MainManager& Wallet() { return MainManager::Instance(); }
+    static void SetWallet(const BigNumber& gold)
+    {
+        Wallet().ReduceGold(Wallet().GetGold());
+        Wallet().AddGold(gold);
+    }
+};
+
+// A fresh install starts with an empty wallet, no offline gold, and a new day announced during Init.
+TEST_F(MainManagerTest, FreshInstall)
+{
+    EventRecorder events({GE_NEW_DAY});
+    InitGameManagers();
+    EXPECT_TRUE(Wallet().HasInit());
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), Big(0)));
+    EXPECT_TRUE(SameValue(Wallet().GetTotalGold(), Big(0)));
+    EXPECT_EQ(Wallet().GetDiamond(), 0);
+    EXPECT_FALSE(Wallet().HasOffLineGold());
+    EXPECT_EQ(events.Count(GE_NEW_DAY), 1);
+    EXPECT_EQ(Wallet().GetMasterName(), Language::GetContent("newPlayerName"));
+}
+
+// Gold pays only when it is strictly more than the price; a refusal logs and changes nothing.
+TEST_F(MainManagerTest, UseGoldIsStrict)
+{
+    InitGameManagers();
+    struct Case
+    {
+        double gold;
+        bool paid;
+        double left;
+    };
+    for (const Case& c : {Case{100.0, false, 100.0}, Case{100.5, true, 0.5}, Case{99.0, false, 99.0}})
+    {
+        SCOPED_TRACE(c.gold);
+        SetWallet(Big(c.gold));
+        engine::LogCapture log;
+        EXPECT_EQ(Wallet().UseGold(Big(100)), c.paid);
+        EXPECT_TRUE(SameValue(Wallet().GetGold(), Big(c.left)));
+        EXPECT_EQ(log.Contains("gold is not enough!!!"), !c.paid);
+    }
+}
+
+// Diamonds: enough means at least the amount; every change is saved and announced.
+TEST_F(MainManagerTest, Diamonds)
+{
+    InitGameManagers();
+    EventRecorder events({GE_DIAMOND_CHANGED});
+    Wallet().ChangeDiamond(5);
+    EXPECT_TRUE(Wallet().IsDiamondEnough(5));
+    EXPECT_FALSE(Wallet().IsDiamondEnough(6));
+    Wallet().ChangeDiamond(-2);
+    EXPECT_EQ(SaveDataTools::GetInt("save_key_diamond", 0), 3);
+    EXPECT_EQ(events.Count(GE_DIAMOND_CHANGED), 2);
+}
+
+// Gold from role cycles and two rewards in one frame make one GE_GOLD_CHANGED; a quiet frame makes none.
+TEST_F(MainManagerTest, OneGoldChangedEventPerFrame)
+{
+    InitGameManagers();
+    EventRecorder events({GE_GOLD_CHANGED});
+    Wallet().AddGold(Big(5));
+    Wallet().AddGold(Big(7));
+    Tick(Wallet().GetRole(1)->GetAddGoldTotalTime()); // role 1 pays in the same frame
+    EXPECT_EQ(events.Count(GE_GOLD_CHANGED), 1);
+    Tick(0.0f);
+    EXPECT_EQ(events.Count(GE_GOLD_CHANGED), 1);
+}
+
+// Half a second of double-gold time and a frame of one second: it ends at 0 and the end is announced once.
+TEST_F(MainManagerTest, DoubleGoldTimeRunsOut)
+{
+    SaveDataTools::SetFloat("save_key_double_gold_time", 0.5f);
+    InitGameManagers();
+    EventRecorder events({GE_DOUBLE_GOLD_STATE_CHANGED});
+    EXPECT_TRUE(Wallet().IsDoubleGoldTime());
+    Tick(1.0f);
+    EXPECT_EQ(Wallet().GetDoubleGoldTime(), 0.0f);
+    Tick(1.0f);
+    EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_STATE_CHANGED), 1);
+}
+
+// A saved double-gold change flushes the store at once and refreshes the main screen's label.
+TEST_F(MainManagerTest, SavedDoubleGoldChangeFlushesAndRefreshes)
+{
+    InitGameManagers();
+    Tick(FRAME); // the flush of Init's writes
+    EventRecorder events({GE_SAVE_DONE, GE_DOUBLE_GOLD_STATE_CHANGED});
+    int refreshed = 0;
+    Wallet().SetDoubleGoldRefresh([&] { ++refreshed; });
+    Wallet().ChangeDoubleGoldTime(10800.0f, true);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 1);
+    EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_STATE_CHANGED), 1);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FLOAT_EQ(SaveDataTools::GetFloat("save_key_double_gold_time", 0.0f), 10800.0f);
+}
+
+// The lowest level of all roles, a locked role counting 0.
+TEST_F(MainManagerTest, RoleLevelOfAllRoles)
+{
+    struct Case
+    {
+        int levels[10];
+        int lowest;
+    };
+    const Case cases[] = {{{5, 3, 0, 7, 1, 1, 1, 1, 1, 1}, 0}, {{4, 5, 6, 7, 8, 9, 9, 8, 7, 6}, 4}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lowest);
+        ResetWorld();
+        LoadGameData();
+        for (int i = 0; i < 10; ++i)
+            SaveDataTools::SetInt("role_" + std::to_string(i + 1), c.levels[i]);
+        InitGameManagers();
+        EXPECT_EQ(Wallet().GetRoleLevel(99), c.lowest);
+        EXPECT_EQ(Wallet().GetRoleLevel(4), c.levels[3]);
+        EXPECT_EQ(Wallet().GetRoleLevel(11), 0);
+        EXPECT_EQ(Wallet().GetRole(11), nullptr);
+    }
+}
+
+// The wallet's own timer flushes after 20 s without a flush; a flush started elsewhere restarts it.
+TEST_F(MainManagerTest, SaveCadence)
+{
+    InitGameManagers();
+    EventRecorder events({GE_SAVE_DONE});
+    Tick(0.5f); // Init wrote the new day: flushed at the end of this frame
+    ASSERT_EQ(events.Count(GE_SAVE_DONE), 1);
+    RunSeconds(19.0, 0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 1);
+    RunSeconds(1.0, 0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 2);
+
+    RunSeconds(5.0, 0.5f);
+    SaveDataTools::SetInt("some_key", 1); // any write: flushed at the end of the next frame
+    Tick(0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 3);
+    RunSeconds(19.0, 0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 3);
+    RunSeconds(1.0, 0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 4);
+}
+
+// Without any write the first timed flush comes 10 s after start.
+TEST_F(MainManagerTest, FirstTimedFlushAfterTenSeconds)
+{
+    SaveDataTools::SetDateTime("save_key_last_date", engine::Runtime::Clock().NowTicks()); // no new day
+    InitGameManagers();
+    SaveDataTools::ResetForTests(); // the seeding write is not Init's; start clean without a flush
+    EventRecorder events({GE_SAVE_DONE});
+    RunSeconds(9.5, 0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 0);
+    RunSeconds(0.5, 0.5f);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 1);
+}
+
+// The once-a-minute check finds the new day across a year end, and a stored date of today finds none.
+TEST_F(MainManagerTest, NewDayAcrossTheYearEnd)
+{
+    const engine::Ticks evening = engine::ToTicks({2025, 12, 31, 23, 59, 0});
+    Clock().Set(evening + 30 * engine::TICKS_PER_SECOND);
+    SaveDataTools::SetDateTime("save_key_last_date", evening);
+    EventRecorder events({GE_NEW_DAY});
+    InitGameManagers();
+    EXPECT_EQ(events.Count(GE_NEW_DAY), 0);
+    RunSeconds(50.0, 1.0f); // past midnight, but the check runs once a minute
+    EXPECT_EQ(events.Count(GE_NEW_DAY), 0);
+    RunSeconds(12.0, 1.0f);
+    EXPECT_EQ(events.Count(GE_NEW_DAY), 1);
+    EXPECT_EQ(engine::FromTicks(SaveDataTools::GetDateTime("save_key_last_date", 0)).year, 2026);
+    RunSeconds(120.0, 1.0f);
+    EXPECT_EQ(events.Count(GE_NEW_DAY), 1);
+}
+
+// The player name is saved and announced.
+TEST_F(MainManagerTest, MasterName)
+{
+    InitGameManagers();
+    EventRecorder events({GE_MASTER_NAME_CHANGED});
+    Wallet().SetMasterName("Ada");
+    EXPECT_EQ(Wallet().GetMasterName(), "Ada");
+    EXPECT_EQ(SaveDataTools::GetString("masterName", ""), "Ada");
+    EXPECT_EQ(events.Count(GE_MASTER_NAME_CHANGED), 1);
+}
+
+// Regression: the wallet and the income sum started at unit 0 and rescaled every amount to it, so gold
+// beyond 10^308 (late game, or a fresh wallet after a prestige) became infinite.
+TEST_F(MainManagerTest, AmountsBeyondTheRangeOfADoubleStayFinite)
+{
+    for (int type = 2; type <= 10; ++type)
+        SaveDataTools::SetInt("role_" + std::to_string(type), 1);
+    InitGameManagers();
+    BuffManager::Instance().AddBuff(Buff::BuffSystem::Battle, Buff::BuffType::GoldAdd, Buff::BuffTarget::All,
+                                    1.0f, 400);
+    BigNumber expected;
+    for (int type = 1; type <= 10; ++type)
+    {
+        const Role* role = Wallet().GetRole(type);
+        BigNumber perSecond = role->GetAddGold() / static_cast<double>(role->GetAddGoldTotalTime());
+        perSecond.ChangeToShowStyle();
+        ASSERT_GE(perSecond.GetUnit(), 130) << type;
+        if (perSecond.IsBiggerThan(expected))
+            expected = perSecond;
+    }
+    const BigNumber income = Wallet().GetIncomePerSecond();
+    EXPECT_TRUE(std::isfinite(income.GetNum()));
+    EXPECT_TRUE(income > expected); // the sum is above its largest term
+
+    Wallet().AddGold(BigNumber(3.0, 140));
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), BigNumber(3.0, 140)));
+    EXPECT_TRUE(SameValue(Wallet().GetTotalGold(), BigNumber(3.0, 140)));
+    EXPECT_TRUE(Wallet().UseGold(BigNumber(1.0, 140)));
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), BigNumber(2.0, 140)));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "economy/MainManager.h"
+#include "engine/Clock.h"
+#include "engine/Runtime.h"
+#include "support/BigNumberAssert.h"
+#include "support/EventRecorder.h"
+#include "support/GameFixture.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Role 1 alone at level 1, last saved `away` seconds ago with `doubleTime` seconds of double gold left.
+class OfflineGoldTest : public GameFixture
+{
+protected:
+    void StartAfter(std::int64_t away, float doubleTime)
+    {
+        const engine::Ticks now = engine::Runtime::Clock().NowTicks();
+        SaveDataTools::SetLong("save_key_last_login", now - away * engine::TICKS_PER_SECOND);
+        SaveDataTools::SetFloat("save_key_double_gold_time", doubleTime);
+        InitGameManagers();
+    }
+    static MainManager& Wallet() { return MainManager::Instance(); }
+    // Role 1's plain income per second: no buff, no prestige, no doubling.
+    static BigNumber PlainIncome()
+    {
+        const Role& role = *Wallet().GetRole(1);
+        return role.GetRoleLevelData()->m_addGold / static_cast<double>(role.GetAddGoldTotalTime());
+    }
+};
+
+// Offline gold is the income times the seconds away; only the first d seconds count double.
+TEST_F(OfflineGoldTest, GoldForTheTimeAway)
+{
+    struct Case
+    {
+        std::int64_t away;
+        float doubleTime;
+        bool paid;
+        double incomeSeconds; // offline gold in seconds of plain income
+        float doubleLeft;
+        int doubleEvents;
+    };
+    const Case cases[] = {
+        {300, 0.0f, false, 0.0, 0.0f, 0},       {301, 0.0f, true, 301.0, 0.0f, 0},
+        {1000, 400.0f, true, 1400.0, 0.0f, 1},  {1000, 5000.0f, true, 2000.0, 4000.0f, 0},
+        {300, 5000.0f, false, 0.0, 5000.0f, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.away << " s away, " << c.doubleTime << " s doubled");
+        ResetWorld();
+        LoadGameData();
+        EventRecorder events({GE_DOUBLE_GOLD_STATE_CHANGED});
+        StartAfter(c.away, c.doubleTime);
+        EXPECT_EQ(Wallet().HasOffLineGold(), c.paid);
+        EXPECT_EQ(Wallet().GetOffLineTime(), c.away);
+        if (c.paid)
+        {
+            EXPECT_TRUE(SameValue(Wallet().GetOffLineGold(), PlainIncome() * c.incomeSeconds, 1e-6));
+        }
+        EXPECT_FLOAT_EQ(Wallet().GetDoubleGoldTime(), c.doubleLeft);
+        EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_STATE_CHANGED), c.doubleEvents);
+    }
+}
+
+// A fresh install has no login time: nothing is measured.
+TEST_F(OfflineGoldTest, NoLoginTimeNoOfflineGold)
+{
+    InitGameManagers();
+    EXPECT_FALSE(Wallet().HasOffLineGold());
+    EXPECT_EQ(Wallet().GetOffLineTime(), 0);
+}
+
+// Coming back from an ad is not an absence: nothing is measured.
+TEST_F(OfflineGoldTest, BackFromAnAdIsNoAbsence)
+{
+    StartAfter(0, 0.0f);
+    Wallet().SetAdState([] { return false; }, [](float seconds) { return 0.0f < seconds; });
+    Clock().AdvanceSeconds(3600.0);
+    Wallet().CheckOfflineGold();
+    EXPECT_FALSE(Wallet().HasOffLineGold());
+    Wallet().SetAdState([] { return false; }, [](float) { return false; });
+    Wallet().CheckOfflineGold();
+    EXPECT_TRUE(Wallet().HasOffLineGold());
+    EXPECT_EQ(Wallet().GetOffLineTime(), 3600);
+}
+
+// Collecting doubled offline gold adds twice the amount to the wallet and the lifetime total, flushes and
+// moves the login time to now.
+TEST_F(OfflineGoldTest, CollectDoubled)
+{
+    StartAfter(1000, 0.0f);
+    EventRecorder events({GE_GOLD_REWARDED, GE_SAVE_DONE});
+    const BigNumber offline = Wallet().GetOffLineGold();
+    Wallet().AddOffLineGold(true);
+    EXPECT_FALSE(Wallet().HasOffLineGold());
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), offline * 2.0));
+    EXPECT_TRUE(SameValue(Wallet().GetTotalGold(), offline * 2.0));
+    EXPECT_EQ(events.Count(GE_GOLD_REWARDED), 1);
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 1);
+    EXPECT_EQ(SaveDataTools::GetLong("save_key_last_login", 0), engine::Runtime::Clock().NowTicks());
+}
+
+// Regression: the offline panel collects after a rewarded ad and again when it closes; the second call
+// paid the same offline gold once more.
+TEST_F(OfflineGoldTest, CollectingTwicePaysOnce)
+{
+    StartAfter(1000, 0.0f);
+    const BigNumber offline = Wallet().GetOffLineGold();
+    Wallet().AddOffLineGold(true);
+    Wallet().AddOffLineGold(false);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), offline * 2.0));
+}
+
+// While offline gold waits, flushes keep the old login time, so an uncollected absence keeps counting.
+TEST_F(OfflineGoldTest, WaitingGoldKeepsTheLoginTime)
+{
+    StartAfter(1000, 0.0f);
+    const std::int64_t login = SaveDataTools::GetLong("save_key_last_login", 0);
+    RunSeconds(30.0, 0.5f); // flushes
+    EXPECT_EQ(SaveDataTools::GetLong("save_key_last_login", 0), login);
+    Wallet().CheckOfflineGold();
+    EXPECT_EQ(Wallet().GetOffLineTime(), 1030);
+}
+
+} // namespace

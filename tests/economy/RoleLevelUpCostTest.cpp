@@ -1,0 +1,211 @@
+#include "economy/RoleLevelUpCost.h"
+
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "support/BigNumberAssert.h"
+#include "support/GameFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace
+{
+
+// Role 2 at level 5 with a small cost table of its own: 10, 20, 30, 40 for levels 5 to 8 and 1000 for
+// every other level. Every cost asked is recorded.
+class RoleLevelUpCostTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        InitGameManagers();
+        Role2().SetLevel(5, false);
+        UseCosts(
+            [](int level)
+            {
+                static const std::map<int, double> costs = {{5, 10}, {6, 20}, {7, 30}, {8, 40}};
+                auto it = costs.find(level);
+                return Big(it == costs.end() ? 1000.0 : it->second);
+            });
+    }
+
+    template <typename F> void UseCosts(F cost)
+    {
+        Role2().GetRoleLevelUpCost().SetCostLookup(
+            [this, cost](std::int32_t, std::int32_t level)
+            {
+                m_asked.push_back(level);
+                return cost(level);
+            });
+    }
+    static Role& Role2() { return *MainManager::Instance().GetRole(2); }
+    static void SetWallet(const BigNumber& gold)
+    {
+        MainManager& wallet = MainManager::Instance();
+        wallet.ReduceGold(wallet.GetGold());
+        wallet.AddGold(gold);
+    }
+
+    std::vector<int> m_asked;
+};
+
+// The affordable maximum counts levels while the running price stays strictly below the wallet.
+TEST_F(RoleLevelUpCostTest, MaxCountsWhatTheWalletPaysStrictly)
+{
+    struct Case
+    {
+        double wallet;
+        int count;
+        double price;
+    };
+    for (const Case& c : {Case{65, 3, 60}, Case{60, 2, 30}, Case{10, 0, 10}})
+    {
+        SCOPED_TRACE(c.wallet);
+        Role2().SetLevel(6, false); // a level change restarts the walk
+        Role2().SetLevel(5, false);
+        SetWallet(Big(c.wallet));
+        EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(c.price)));
+        EXPECT_EQ(Role2().GetLevelUpMaxCount(false), c.count);
+    }
+}
+
+// As the wallet grows at an unchanged level the walk continues where it stopped instead of restarting.
+TEST_F(RoleLevelUpCostTest, MaxContinuesWhileTheWalletGrows)
+{
+    SetWallet(Big(65));
+    Role2().GetLevelUpGold(LevelUpType::Max);
+    m_asked.clear();
+    SetWallet(Big(101));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(100)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 4);
+    EXPECT_EQ(m_asked, (std::vector<int>{8, 9}));
+}
+
+// From "nothing affordable" a grown wallet makes the first level count without asking its price again.
+TEST_F(RoleLevelUpCostTest, MaxFromNothingAffordable)
+{
+    SetWallet(Big(10));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(true), 0);
+    m_asked.clear();
+    SetWallet(Big(35));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 2);
+    EXPECT_EQ(m_asked, (std::vector<int>{6, 7}));
+}
+
+// Regression: a wallet left exactly at the cached price (which it cannot pay, being not strictly more)
+// kept the old count, so "max" showed levels it then refused to buy. It restarts and counts again.
+TEST_F(RoleLevelUpCostTest, MaxRestartsWhenTheWalletEqualsItsPrice)
+{
+    SetWallet(Big(65));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(true), 3);
+    SetWallet(Big(60));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 2);
+    EXPECT_TRUE(Role2().TryLevelUp(LevelUpType::Max));
+    EXPECT_EQ(Role2().GetLevel(), 7);
+}
+
+// Spending gold below the cached price restarts the walk from the role's level.
+TEST_F(RoleLevelUpCostTest, MaxRestartsAfterTheWalletFellBelowIt)
+{
+    SetWallet(Big(65));
+    Role2().GetLevelUpGold(LevelUpType::Max);
+    SetWallet(Big(35));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 2);
+}
+
+// However large the wallet, at most 9999 levels are counted, and a later call asks no further price.
+TEST_F(RoleLevelUpCostTest, MaxStopsAt9999Levels)
+{
+    UseCosts([](int) { return Big(1); });
+    SetWallet(Big(1, 5));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(9999)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), RoleLevelUpCost::MAX_LEVEL_UP_COUNT);
+    m_asked.clear();
+    SetWallet(Big(1, 8));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(true), RoleLevelUpCost::MAX_LEVEL_UP_COUNT);
+    EXPECT_TRUE(m_asked.empty());
+}
+
+// A cost buff total of 2 halves every step's price, the maximum's per level.
+TEST_F(RoleLevelUpCostTest, CostBuffDividesPrices)
+{
+    BuffManager::Instance().AddBuff(Buff::BuffSystem::Invest, Buff::BuffType::CostReduce,
+                                    Buff::BuffTarget::Role2, 2.0f, 0);
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::One), Big(5)));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Ten), Big((100 + 6 * 1000) / 2.0)));
+    SetWallet(Big(31));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 3);
+}
+
+// The 10-level price is cached per level: after a level-up by ten the next request sums from the new level.
+TEST_F(RoleLevelUpCostTest, StepPricesFollowTheLevel)
+{
+    UseCosts([](int level) { return Big(level); });
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Ten), Big(95))); // 5 + ... + 14
+    SetWallet(Big(96));
+    ASSERT_TRUE(Role2().TryLevelUp(LevelUpType::Ten));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Ten), Big(195))); // 15 + ... + 24
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Hundred), Big(6450)));
+}
+
+// Buying the maximum pays its price and gains its count; with nothing affordable nothing is paid.
+TEST_F(RoleLevelUpCostTest, TryLevelUpMax)
+{
+    SetWallet(Big(10));
+    EXPECT_FALSE(Role2().TryLevelUp(LevelUpType::Max));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 0);
+    EXPECT_EQ(Role2().GetLevel(), 5);
+    EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(10)));
+
+    SetWallet(Big(65));
+    EXPECT_TRUE(Role2().TryLevelUp(LevelUpType::Max));
+    EXPECT_EQ(Role2().GetLevel(), 8);
+    EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(5)));
+}
+
+// Regression: sums started at 0 of unit 0 rescaled every price to unit 0, so a 100-level price beyond
+// 10^308 became infinite. It stays a finite number of the same value.
+TEST_F(RoleLevelUpCostTest, PricesBeyondTheRangeOfADoubleStayFinite)
+{
+    UseCosts([](int) { return BigNumber(2.0, 102); }); // 2 × 10^306 a level
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Hundred), BigNumber(200.0, 102)));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Ten), BigNumber(20.0, 102)));
+    SetWallet(BigNumber(1.001, 103)); // pays 500 levels: 10^309
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), BigNumber(1000.0, 102)));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 500);
+}
+
+// The same on the shipped table: from level 9700 on, role 1's 100-level price passes 10^308. It stays
+// finite and equals the sum of the per-level costs taken at one common unit.
+TEST_F(RoleLevelUpCostTest, RealHundredLevelPriceBeyondADouble)
+{
+    Role& role = *MainManager::Instance().GetRole(1);
+    const int level = 9700;
+    role.SetLevel(level, false);
+    GameDataManager& data = GameDataManager::GetInstance();
+    BigNumber first = data.GetLevelUpCost(1, level);
+    first.ChangeToShowStyle();
+    double sum = 0.0; // in units of 1000^(first's unit)
+    for (int i = 0; i < 100; ++i)
+    {
+        BigNumber cost = data.GetLevelUpCost(1, level + i);
+        cost.ChangeToSameUnit(first.GetUnit());
+        sum += cost.GetNum();
+    }
+    ASSERT_GT(std::log10(sum) + 3.0 * first.GetUnit(), 308.0) << "the level no longer prices beyond a double";
+    BigNumber price = role.GetLevelUpGold(LevelUpType::Hundred);
+    ASSERT_TRUE(std::isfinite(price.GetNum()));
+    price.ChangeToSameUnit(first.GetUnit());
+    EXPECT_NEAR(price.GetNum() / sum, 1.0, 1e-12);
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "economy/Role.h"
+
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "support/BigNumberAssert.h"
+#include "support/EventRecorder.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+
+using System = Buff::BuffSystem;
+using Type = Buff::BuffType;
+using Target = Buff::BuffTarget;
+
+class RoleTest : public GameFixture
+{
+protected:
+    static MainManager& Wallet() { return MainManager::Instance(); }
+    static Role& GetRole(int type) { return *Wallet().GetRole(type); }
+    static float BaseCycle(int type)
+    {
+        return GameDataManager::GetInstance().GetRoleBaseData(type).GetMoneyTime();
+    }
+    // A speed buff that makes role 1's cycle exactly two seconds (x / (x / 2) is exact).
+    static void MakeRoleOneCycleTwoSeconds()
+    {
+        BuffManager::Instance().AddBuff(
+            System::Invest, Buff(System::Invest, Type::SpeedAdd, Target::Role1, BaseCycle(1) / 2.0f, 0));
+        ASSERT_EQ(GetRole(1).GetAddGoldTotalTime(), 2.0f);
+    }
+    static void SetWallet(const BigNumber& gold)
+    {
+        Wallet().ReduceGold(Wallet().GetGold());
+        Wallet().AddGold(gold);
+    }
+};
+
+// A fresh install has role 1 at level 1 and every other role locked; only role 1 earns.
+TEST_F(RoleTest, FreshInstallOnlyRoleOneEarns)
+{
+    InitGameManagers();
+    EXPECT_EQ(GetRole(1).GetLevel(), 1);
+    for (int type = 2; type <= 10; ++type)
+        EXPECT_TRUE(GetRole(type).IsLock()) << type;
+    MakeRoleOneCycleTwoSeconds();
+    const BigNumber perCycle = GetRole(1).GetAddGold();
+    ASSERT_TRUE(perCycle.Clone().IsBiggerThanZero());
+    Frames(12, 0.5f); // three cycles of role 1
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), perCycle * 3.0));
+    for (int type = 2; type <= 10; ++type)
+        EXPECT_EQ(GetRole(type).GetAddGoldTime(), 0.0f) << type;
+}
+
+// A 2-second cycle with frames of 0.5 s pays on the fourth frame and starts the next cycle at 0.
+TEST_F(RoleTest, CyclePaysWhenFull)
+{
+    InitGameManagers();
+    MakeRoleOneCycleTwoSeconds();
+    Frames(3, 0.5f);
+    EXPECT_FALSE(Wallet().GetGold().Clone().IsBiggerThanZero());
+    Tick(0.5f);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), GetRole(1).GetAddGold()));
+    EXPECT_EQ(GetRole(1).GetAddGoldTime(), 0.0f);
+}
+
+// A frame longer than the cycle pays one cycle; the surplus stays and pays one cycle a frame after.
+TEST_F(RoleTest, AtMostOneCycleAFrameWithTheSurplusCarried)
+{
+    InitGameManagers();
+    MakeRoleOneCycleTwoSeconds();
+    const BigNumber perCycle = GetRole(1).GetAddGold();
+    Tick(5.0f);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), perCycle));
+    EXPECT_FLOAT_EQ(GetRole(1).GetAddGoldTime(), 3.0f);
+    Tick(0.0f);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), perCycle * 2.0));
+    EXPECT_FLOAT_EQ(GetRole(1).GetAddGoldTime(), 1.0f);
+    Tick(0.0f);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), perCycle * 2.0));
+}
+
+// Gold per cycle is the level value times the gold buff, the prestige multiplier and 2 in double-gold time.
+TEST_F(RoleTest, GoldPerCycleTakesEveryMultiplier)
+{
+    SaveDataTools::SetDouble("save_key_sl", 75.0); // multiplier 1.5
+    SaveDataTools::SetFloat("save_key_double_gold_time", 100.0f);
+    InitGameManagers();
+    BuffManager::Instance().AddBuff(System::Battle, Type::GoldAdd, Target::Role1, 3.0f, 0);
+    const BigNumber levelValue = GetRole(1).GetRoleLevelData()->m_addGold;
+    EXPECT_TRUE(SameValue(GetRole(1).GetAddGold(), levelValue * 9.0, 1e-6));
+}
+
+// A prestige multiplier that is not above 0 is left out instead of zeroing the income.
+TEST_F(RoleTest, MultiplierNotAboveZeroIsNotApplied)
+{
+    SaveDataTools::SetDouble("save_key_sl", 100.0);
+    InitGameManagers();
+    BuffManager::Instance().AddBuff(System::Invest, Type::JitianAdd, Target::All, -1.0f, 0); // factor 0
+    const BigNumber levelValue = GetRole(1).GetRoleLevelData()->m_addGold;
+    EXPECT_TRUE(SameValue(GetRole(1).GetAddGold(), levelValue));
+}
+
+// The unlock-by-ad offer: roles 7 to 9 once the role two below is open and the one below still locked,
+// role 10 once role 9 is open, never roles 1 to 6.
+TEST_F(RoleTest, AdUnlockOffer)
+{
+    for (int type = 2; type <= 6; ++type)
+        SaveDataTools::SetInt("role_" + std::to_string(type), 1);
+    InitGameManagers();
+    EXPECT_FALSE(GetRole(7).IsCanAdUnlock()); // role 6 is already open
+    EXPECT_TRUE(GetRole(8).IsCanAdUnlock());
+    EXPECT_FALSE(GetRole(9).IsCanAdUnlock());
+    EXPECT_FALSE(GetRole(10).IsCanAdUnlock());
+    EXPECT_FALSE(GetRole(6).IsCanAdUnlock());
+    GetRole(7).SetLevel(1, false);
+    EXPECT_FALSE(GetRole(8).IsCanAdUnlock());
+    EXPECT_TRUE(GetRole(9).IsCanAdUnlock());
+    GetRole(9).SetLevel(1, false);
+    EXPECT_TRUE(GetRole(10).IsCanAdUnlock());
+}
+
+// Unlocking pays strictly more than the price, saves the level and announces it; a refusal changes nothing.
+TEST_F(RoleTest, UnlockPaysAndSaves)
+{
+    InitGameManagers();
+    EventRecorder events({GE_ROLE_UNLOCKED});
+    const BigNumber price = GetRole(2).GetUnlockGold();
+    SetWallet(price);
+    EXPECT_FALSE(GetRole(2).TryUnlock(false));
+    EXPECT_TRUE(GetRole(2).IsLock());
+    EXPECT_EQ(events.Count(GE_ROLE_UNLOCKED), 0);
+
+    SetWallet(price * 1.5);
+    EXPECT_TRUE(GetRole(2).TryUnlock(false));
+    EXPECT_EQ(GetRole(2).GetLevel(), 1);
+    EXPECT_EQ(SaveDataTools::GetInt("role_2", 0), 1);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), price * 0.5, 1e-6));
+    EXPECT_EQ(events.Count(GE_ROLE_UNLOCKED, 2), 1);
+
+    EXPECT_TRUE(GetRole(3).TryUnlock(true)); // an ad pays
+    EXPECT_EQ(GetRole(3).GetLevel(), 1);
+}
+
+// Regression: an unlock of an open role bought a level at the unlock price, and a level-up of a locked
+// role opened it for the price of level 0. Both are refused.
+TEST_F(RoleTest, UnlockAndLevelUpRefuseTheWrongState)
+{
+    InitGameManagers();
+    SetWallet(BigNumber(1.0, 30));
+    EXPECT_FALSE(GetRole(1).TryUnlock(false));
+    EXPECT_EQ(GetRole(1).GetLevel(), 1);
+    EXPECT_FALSE(GetRole(4).TryLevelUp(LevelUpType::One));
+    EXPECT_TRUE(GetRole(4).IsLock());
+    EXPECT_FALSE(GetRole(1).TryLevelUp(static_cast<LevelUpType>(7)));
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), BigNumber(1.0, 30)));
+}
+
+// A level-up pays its price, saves the new level and announces it.
+TEST_F(RoleTest, LevelUpPaysAndSaves)
+{
+    InitGameManagers();
+    EventRecorder events({GE_ROLE_LEVEL_UP});
+    const BigNumber price = GetRole(1).GetLevelUpGold(LevelUpType::Ten);
+    SetWallet(price * 2.0);
+    EXPECT_TRUE(GetRole(1).TryLevelUp(LevelUpType::Ten));
+    EXPECT_EQ(GetRole(1).GetLevel(), 11);
+    EXPECT_EQ(SaveDataTools::GetInt("role_1", 0), 11);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), price, 1e-6));
+    EXPECT_EQ(events.Count(GE_ROLE_LEVEL_UP, 1), 1);
+    EXPECT_TRUE(SameValue(GetRole(1).GetRoleLevelData()->m_addGold,
+                          GameDataManager::GetInstance().GetRoleLevelUpData(1, 11).m_addGold));
+}
+
+// The prestige reset puts role 1 at level 1 and the others at 0, saved, and keeps cycle progress.
+TEST_F(RoleTest, LevelZeroReset)
+{
+    SaveDataTools::SetInt("role_1", 40);
+    SaveDataTools::SetInt("role_5", 7);
+    InitGameManagers();
+    Wallet().SetRoleLevelZero();
+    EXPECT_EQ(GetRole(1).GetLevel(), 1);
+    EXPECT_EQ(GetRole(5).GetLevel(), 0);
+    EXPECT_EQ(SaveDataTools::GetInt("role_1", 0), 1);
+    EXPECT_EQ(SaveDataTools::GetInt("role_5", -1), 0);
+}
+
+} // namespace
