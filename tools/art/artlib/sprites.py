@@ -69,7 +69,8 @@ def build_table():
     add("item99998", "gold: a pile of coins", items.item_gold)
     add("item99999", "diamonds: a cut gem with two small ones", items.item_diamond)
     for b in range(1, 5):
-        add(f"item{100 + b}", f"ticket of the {items.BOX_STYLE[b][3]}", lambda b=b: items.ticket_sprite(b))
+        # A held box is inventory item b; its icon is the box on a ticket-shaped card.
+        add(f"item{b}", f"inventory icon of the {items.BOX_STYLE[b][3]}", lambda b=b: items.ticket_sprite(b))
     for b in range(1, 5):
         add(f"box{b}", f"the {items.BOX_STYLE[b][3]} (gift box)", lambda b=b: items.box_sprite(b))
     for k in range(1, 5):
