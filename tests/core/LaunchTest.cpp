@@ -155,7 +155,7 @@ TEST_F(LaunchTest, RealTablesCompleteTheBoot)
     auto disk = std::make_shared<engine::AssetReader>(std::make_shared<engine::DiskAssetSource>(
         std::vector<std::filesystem::path>{TENFOLD_BINARY_DIR "/assets", TENFOLD_SOURCE_DIR "/assets"}));
     if (disk->Source().Locate("GameData/role_base_data.fpb").empty())
-        GTEST_SKIP() << "the config tables are not built in " TENFOLD_BINARY_DIR "/assets";
+        FAIL() << "the config tables are not built in " TENFOLD_BINARY_DIR "/assets";
     engine::Runtime::SetAssets(disk);
 
     InitializeOnLoad::Initialize();

@@ -20,7 +20,7 @@ protected:
         DataTest::SetUp();
         const std::filesystem::path built = std::filesystem::path(TENFOLD_BINARY_DIR) / "assets";
         if (!std::filesystem::exists(built / "GameData" / "role_base_data.fpb"))
-            GTEST_SKIP() << "no built tables under " << built << " (build the tenfold_gamedata_files target)";
+            FAIL() << "no built tables under " << built << " (the tenfold_gamedata_files target builds them)";
         engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(std::make_shared<engine::DiskAssetSource>(
             std::vector<std::filesystem::path>{built, std::filesystem::path(TENFOLD_SOURCE_DIR) / "assets"})));
     }
