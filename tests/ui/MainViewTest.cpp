@@ -28,8 +28,8 @@ const std::string NAME = "MainView/Header/Name";
 const std::string TITLE = "MainView/Header/Title";
 const std::string DOUBLE_TIME = "MainView/TopRow/DoubleGold/Time";
 const std::string DOUBLE_EFFECT = "MainView/TopRow/DoubleGold/Effect";
-const std::string ONE_HOUR = "MainView/TopRow/Side/OneHourBtn";
-const std::string EIGHT_HOURS = "MainView/TopRow/Side/EightHourBtn";
+const std::string ONE_HOUR = "MainView/TopRow/Hours/OneHourBtn";
+const std::string EIGHT_HOURS = "MainView/TopRow/Hours/EightHourBtn";
 const std::string ROLES = "MainView/RoleList/Content";
 
 class MainViewTest : public MainScreenFixture
