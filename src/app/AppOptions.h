@@ -30,6 +30,8 @@ struct AppOptions
     std::vector<ScriptedPurchases::Grant> grants;
     std::vector<ScriptedPurchases::Purchase> purchases;
     bool printState = false;
+    // Shows the developer panel that opens each common dialog (for checks by script and by eye).
+    bool devDialogs = false;
     // A script of clicks and checks played between frames (engine::ScriptRunner); the run lasts until
     // the script ends and the exit status is the script's.
     std::filesystem::path script;

@@ -76,6 +76,10 @@ const std::map<std::string, OptionSpec>& Options()
         {"--start-time", {true, ParseStartTime}},
         {"--seed", {true, ParseSeed}},
         {"--lang", {true, ParseLanguage}},
+        {"--dev-dialogs", {false, [](AppOptions& o, const std::string&) {
+             o.devDialogs = true;
+             return std::string();
+         }}},
         {"--print-state", {false, [](AppOptions& o, const std::string&) {
              o.printState = true;
              return std::string();
@@ -175,6 +179,7 @@ std::string CommandLine::Usage()
            "  --buy SPEC[,...]            after the run, buy unlock:N or level:N:1|10|100|max (N a role\n"
            "                              type 1..10); each reported on stderr; repeatable\n"
            "  --print-state               after the run, print the game state as one JSON line\n"
+           "  --dev-dialogs               show the developer panel that opens each common dialog\n"
            "  --script FILE               play FILE's clicks and checks between frames; runs until it ends,\n"
            "                              exit status 1 when a check fails\n"
            "  --screenshot FILE           when the run is over, write the screen as a PNG (no display needed)\n"

@@ -26,6 +26,7 @@
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
 #include "ui/common/ComponentTypes.h"
+#include "ui/common/DevDialogsView.h"
 #ifdef TENFOLD_HAS_WINDOW
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowMode.h"
@@ -135,6 +136,7 @@ bool Game::SetUp(std::string& error)
     engine::Log::Info("tenfold {} starting; data directory {}", TENFOLD_VERSION, dir.string());
     // Scenes come from the layout files; a broken one stops the start with the file and object logged.
     ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    DevDialogsView::SetEnabled(m_options.devDialogs);
     engine::LayoutLoader::RegisterSceneBuilders();
     if (!engine::LayoutLoader::CheckAll())
     {

@@ -2,6 +2,7 @@
 
 #include "data/Language.h"
 #include "economy/MainManager.h"
+#include "engine/ListLayout.h"
 #include "features/items/ItemManager.h"
 #include "services/AdManager.h"
 #include "ui/common/GameTools.h"
@@ -93,6 +94,10 @@ void CommonRewardView::Show(const std::string& info, bool canAdDouble, const std
 
     SetShown(m_adBtn, canAdDouble);
     SetShown(m_confirmBtn, !canAdDouble);
+    // The rows that stay close up before the first frame is drawn, not one frame later.
+    if (m_goldText && m_goldText->Owner().Parent())
+        if (auto* rows = m_goldText->Owner().Parent()->GetComponent<engine::ListLayout>())
+            rows->Rebuild();
     SetActive(true);
 }
 
