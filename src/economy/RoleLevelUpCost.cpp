@@ -105,13 +105,23 @@ void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& t
         }
     }
 
+    // The walk may cover 9999 levels: the wallet's gold (unchanged during it) is normalised once, the cost
+    // buff is left out when neutral, and the table is asked directly unless a lookup was put in.
+    BigNumber gold = wallet.GetGold();
+    gold.ChangeToShowStyle();
+    const bool neutralBuff = totalBuff.GetNum() == 1.0 && totalBuff.GetUnit() == 0;
+    GameDataManager& data = GameDataManager::GetInstance();
     for (;;)
     {
-        const BigNumber add = Cost(m_calculateLevelMax + i) / totalBuff;
+        const std::int32_t level = m_calculateLevelMax + i;
+        BigNumber add =
+            m_costLookup ? m_costLookup(m_roleType, level) : data.GetLevelUpCost(m_roleType, level);
+        if (!neutralBuff)
+            add.Divide(totalBuff);
         // Kept instead of subtracting the level back out, so taking it back is exact.
         const BigNumber before = m_max;
         BigNumberSum::Add(m_max, add);
-        if (!wallet.IsGoldEnough(m_max))
+        if (!gold.IsBiggerThan(m_max))
         {
             if (i >= 1)
                 m_max = before;
