@@ -196,6 +196,22 @@ TEST_F(MainManagerTest, NewDayAcrossTheYearEnd)
     EXPECT_EQ(events.Count(GE_NEW_DAY), 1);
 }
 
+// The engine's own frame loop drives the wallet through the tick driver: the roles pay and the frame's
+// writes are flushed.
+TEST_F(MainManagerTest, EngineFrameLoopDrivesTheWallet)
+{
+    InitGameManagers();
+    const Role& role = *Wallet().GetRole(1);
+    ASSERT_EQ(role.GetAddGoldTotalTime(), 1.0f);
+    const BigNumber perCycle = role.GetAddGold();
+    EventRecorder events({GE_SAVE_DONE});
+    for (int i = 0; i < 6; ++i)
+        EngineFrame(0.5f);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), perCycle * 3.0));
+    EXPECT_EQ(events.Count(GE_SAVE_DONE), 1); // Init's writes, at the end of the first frame
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+}
+
 // The player name is saved and announced.
 TEST_F(MainManagerTest, MasterName)
 {
