@@ -1,0 +1,163 @@
+// The settings file of the outside services: written with the defaults on the first start, each bad
+// value reported by file and setting while the others are kept, and the keys' forms.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "platform/ServiceSettings.h"
+
+namespace
+{
+
+using platform::ServiceSettings;
+
+class ServiceSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Log::SetConsole(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" / (std::string("Settings.") + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    void Write(const std::string& text)
+    {
+        std::ofstream(m_dir / ServiceSettings::FILE_NAME) << text;
+    }
+    std::string Read() const
+    {
+        std::ifstream in(m_dir / ServiceSettings::FILE_NAME);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(ServiceSettingsTest, FirstStartWritesTheDefaultsWithoutKeys)
+{
+    // No file: the defaults are written, readable by the owner only, with both keys empty; the next
+    // start reads the same values back.
+    ServiceSettings first = ServiceSettings::LoadOrCreate(m_dir);
+    const auto file = m_dir / ServiceSettings::FILE_NAME;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+    EXPECT_TRUE(first.adAppKey.empty());
+    EXPECT_TRUE(first.attributionDevKey.empty());
+    EXPECT_FALSE(first.simulateAds);
+    EXPECT_EQ(first.store.prices.size(), 6u);
+    EXPECT_EQ(first.store.prices.at("diamond4"), 11.99);
+
+    engine::LogCapture log;
+    ServiceSettings second = ServiceSettings::LoadOrCreate(m_dir);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
+    EXPECT_EQ(second.store.prices, first.store.prices);
+    EXPECT_EQ(second.ads.videoSeconds, first.ads.videoSeconds);
+    EXPECT_EQ(second.store.currency, "USD");
+}
+
+TEST_F(ServiceSettingsTest, ValuesOfTheFileAreRead)
+{
+    // Every setting the file gives replaces its default.
+    Write(R"({"ads": {"appKey": "0a1B2c3D", "simulate": true, "rewardedReady": false, "rewardedShowFails": true,
+                      "videoSeconds": 2.5, "interstitialLoadFails": true, "bannerLoadFails": true},
+              "attribution": {"devKey": "abcdefghijklmnopqrstuv", "debug": false},
+              "store": {"ready": false, "purchaseFails": true, "currency": "CNY", "prices": {"diamond1": 6}}})");
+    ServiceSettings s = ServiceSettings::LoadOrCreate(m_dir);
+    EXPECT_EQ(s.adAppKey, "0a1B2c3D");
+    EXPECT_TRUE(s.simulateAds);
+    EXPECT_FALSE(s.ads.rewardedReady);
+    EXPECT_TRUE(s.ads.rewardedShowFails);
+    EXPECT_FLOAT_EQ(s.ads.videoSeconds, 2.5f);
+    EXPECT_TRUE(s.ads.interstitialLoadFails);
+    EXPECT_TRUE(s.ads.bannerLoadFails);
+    EXPECT_EQ(s.attributionDevKey, "abcdefghijklmnopqrstuv");
+    EXPECT_FALSE(s.attributionDebug);
+    EXPECT_FALSE(s.store.ready);
+    EXPECT_TRUE(s.store.purchaseFails);
+    EXPECT_EQ(s.store.currency, "CNY");
+    EXPECT_EQ(s.store.prices.at("diamond1"), 6.0);
+    EXPECT_EQ(s.store.prices.at("diamond2"), 2.99);
+}
+
+TEST_F(ServiceSettingsTest, ABadValueIsReportedAndOnlyItKeepsItsDefault)
+{
+    // Each broken value gives one warning naming the file and the setting; every other value of the
+    // file is still read.
+    struct Case
+    {
+        const char* ads;
+        const char* store;
+        const char* setting;
+    };
+    const Case cases[] = {
+        {R"("rewardedReady": "yes")", "{}", "ads.rewardedReady"},
+        {R"("videoSeconds": -1)", "{}", "ads.videoSeconds"},
+        {R"("videoSeconds": "5")", "{}", "ads.videoSeconds"},
+        {"", R"({"currency": "dollars"})", "store.currency"},
+        {"", R"({"prices": {"diamond3": 0}})", "store.prices.diamond3"},
+        {"", R"({"prices": {"diamond9": 1.5}})", "store.prices.diamond9"},
+        {"", R"({"prices": [1, 2]})", "store.prices"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string ads = std::string(R"({"simulate": true)") + (*c.ads ? ", " : "") + c.ads + "}";
+        std::vector<std::string> problems;
+        ServiceSettings s = ServiceSettings::FromText("my/settings.json",
+                                                      R"({"ads": )" + ads + R"(, "store": )" + c.store + "}", &problems);
+        ASSERT_EQ(problems.size(), 1u) << c.setting;
+        EXPECT_NE(problems[0].find("my/settings.json: \"" + std::string(c.setting) + "\""), std::string::npos)
+            << problems[0];
+        EXPECT_TRUE(s.simulateAds) << c.setting;
+        EXPECT_EQ(s.store.prices.size(), 6u) << c.setting;
+        EXPECT_GT(s.ads.videoSeconds, 0.0f) << c.setting;
+    }
+}
+
+TEST_F(ServiceSettingsTest, AFileThatIsNotJsonKeepsEveryDefaultAndStays)
+{
+    // A broken file is named in an error line without quoting it (it may hold the keys), the defaults
+    // are used, and the file is left for the player to fix.
+    const std::string broken = R"({"ads": {"appKey": "0a1B2c3D",)";
+    Write(broken);
+    engine::LogCapture log;
+    ServiceSettings s = ServiceSettings::LoadOrCreate(m_dir);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "settings.json: not valid JSON"), 1);
+    EXPECT_FALSE(log.Contains("0a1B2c3D"));
+    EXPECT_TRUE(s.adAppKey.empty());
+    EXPECT_EQ(Read(), broken);
+}
+
+TEST_F(ServiceSettingsTest, KeyThatIsNotTextReadsAsNoneWithoutALine)
+{
+    // The key's form is the gate's check, which warns once; the reader adds nothing.
+    std::vector<std::string> problems;
+    ServiceSettings s = ServiceSettings::FromText("settings.json", R"({"ads": {"appKey": 12345678}})", &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(s.adAppKey.empty());
+}
+
+TEST(ServiceKeysTest, FormsOfTheTwoKeys)
+{
+    // Ad key: exactly 8 hexadecimal characters. Developer key: exactly 22 letters and digits.
+    for (const char* good : {"0123abcd", "ABCDEF09"})
+        EXPECT_TRUE(ServiceSettings::IsValidAdAppKey(good)) << good;
+    for (const char* bad : {"", "0123abc", "0123abcde", "0123abcg", "0123 abc"})
+        EXPECT_FALSE(ServiceSettings::IsValidAdAppKey(bad)) << bad;
+    EXPECT_TRUE(ServiceSettings::IsValidDeveloperKey("abcdefghijklmnopqrstu1"));
+    for (const char* bad : {"", "abcdefghijklmnopqrstu", "abcdefghijklmnopqrstu12", "abcdefghijklmnopqrstu-"})
+        EXPECT_FALSE(ServiceSettings::IsValidDeveloperKey(bad)) << bad;
+}
+
+} // namespace
