@@ -18,7 +18,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/RecordingAppEvents.h"
 #include "support/EventRecorder.h"
-#include "support/FakeAdService.h"
+#include "support/TestAdService.h"
 
 namespace
 {
@@ -66,7 +66,7 @@ protected:
         }
     }
 
-    std::shared_ptr<FakeAdService> m_ads = std::make_shared<FakeAdService>();
+    std::shared_ptr<TestAdService> m_ads = std::make_shared<TestAdService>();
     std::shared_ptr<RecordingAppEvents> m_events = std::make_shared<RecordingAppEvents>();
     std::shared_ptr<engine::FakeClock> m_clock;
 };
@@ -277,7 +277,7 @@ TEST_F(AdManagerTest, MissingOrMalformedKeyWarnsOnceNamingTheSetting)
     for (Case c : {Case{"", true}, Case{"1a2b3c4", true}, Case{"1a2b3c4g", false}, Case{"1a2b3c4d5", false}})
     {
         SetUp();
-        m_ads = std::make_shared<FakeAdService>();
+        m_ads = std::make_shared<TestAdService>();
         m_ads->testModeAvailable = c.testMode;
         platform::Services::SetAds(m_ads);
         auto settings = platform::ServiceSettings::Defaults();

@@ -7,7 +7,7 @@
 
 #include "platform/IAdService.h"
 
-class FakeAdService : public platform::IAdService
+class TestAdService : public platform::IAdService
 {
 public:
     void Init(const std::string& appKey) override
