@@ -23,6 +23,7 @@
 #include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/RoleLevelLock.h"
 #include "ui/role/RoleView.h"
 
 namespace
@@ -432,6 +433,22 @@ TEST_F(RoleViewTest, UnlockByVideo)
     // locked).
     EXPECT_TRUE(Visible(Panel(9) + "/Lock/AdUnlockBtn"));
     EXPECT_FALSE(Visible(Panel(8) + "/Lock/AdUnlockBtn"));
+}
+
+// The role-unlocked marker hides its object while its role is locked and shows it when that role, and
+// not another, is unlocked.
+TEST_F(RoleViewTest, RoleLevelLockFollowsItsRole)
+{
+    StartRoles();
+    engine::GameObject* marker = engine::GameObject::Create("Marker", Object("MainView"));
+    marker->AddComponent<RoleLevelLock>()->m_role = 2;
+    EngineFrame(FRAME);
+    EXPECT_FALSE(marker->ActiveSelf());
+
+    ASSERT_TRUE(GetRole(3).TryUnlock(true));
+    EXPECT_FALSE(marker->ActiveSelf());
+    ASSERT_TRUE(GetRole(2).TryUnlock(true));
+    EXPECT_TRUE(marker->ActiveSelf());
 }
 
 } // namespace
