@@ -273,6 +273,32 @@ std::int64_t GameDataManager::GetLevelDataId(std::int32_t type, std::int32_t lev
     return base + n + q + 1;
 }
 
+std::vector<std::int64_t> GameDataManager::RunningSums(const std::vector<std::int32_t>& levelDifference)
+{
+    std::vector<std::int64_t> sums;
+    sums.reserve(levelDifference.size());
+    std::int64_t sum = 0;
+    for (const std::int32_t step : levelDifference)
+    {
+        if (step < 1)
+            return {};
+        sum += step;
+        sums.push_back(sum);
+    }
+    return sums;
+}
+
+std::int64_t GameDataManager::GetLevelDataId(std::int32_t type, std::int32_t level,
+                                             const std::vector<std::int32_t>& levelDifference,
+                                             const std::vector<std::int64_t>& sums)
+{
+    if (sums.size() != levelDifference.size() || sums.empty() || level > sums.back())
+        return GetLevelDataId(type, level, levelDifference);
+    // The first running sum that reaches the level is the walk's answer.
+    const auto it = std::lower_bound(sums.begin(), sums.end(), static_cast<std::int64_t>(level));
+    return static_cast<std::int64_t>(type) * ROLE_ID_BASE + (it - sums.begin()) + 1;
+}
+
 template <typename TTable>
 const typename TTable::Row& GameDataManager::FindSegmentRow(const TTable& table, std::int32_t type,
                                                             std::int32_t level, std::int64_t id) const
@@ -296,14 +322,20 @@ const typename TTable::Row& GameDataManager::FindSegmentRow(const TTable& table,
 const dataconfig::ROLE_COSTLEVELUP_DATA& GameDataManager::GetRoleCostLevelUpData(std::int32_t type,
                                                                                   std::int32_t level)
 {
-    return FindSegmentRow(m_roleCostLevelUpDataArray, type, level, GetLevelDataId(type, level, GetCostIndexList()));
+    const auto& steps = GetCostIndexList();
+    if (m_costIndexSums.size() != steps.size())
+        m_costIndexSums = RunningSums(steps);
+    return FindSegmentRow(m_roleCostLevelUpDataArray, type, level, GetLevelDataId(type, level, steps, m_costIndexSums));
 }
 
 const dataconfig::ROLE_INCOMELEVELUP_DATA& GameDataManager::GetRoleIncomeLevelUpData(std::int32_t type,
                                                                                       std::int32_t level)
 {
+    const auto& steps = GetIncomeIndexList();
+    if (m_incomeIndexSums.size() != steps.size())
+        m_incomeIndexSums = RunningSums(steps);
     return FindSegmentRow(m_roleIncomeLevelUpDataArray, type, level,
-                          GetLevelDataId(type, level, GetIncomeIndexList()));
+                          GetLevelDataId(type, level, steps, m_incomeIndexSums));
 }
 
 const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)

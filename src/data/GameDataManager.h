@@ -92,9 +92,16 @@ public:
     // the list. Levels of 0 and below fall in segment 1.
     static std::int64_t GetLevelDataId(std::int32_t type, std::int32_t level,
                                        const std::vector<std::int32_t>& levelDifference);
+    // The same id from the list and its running sums (as built by RunningSums).
+    static std::int64_t GetLevelDataId(std::int32_t type, std::int32_t level,
+                                       const std::vector<std::int32_t>& levelDifference,
+                                       const std::vector<std::int64_t>& sums);
+    // Running sums of a step list; empty when a step is below 1.
+    static std::vector<std::int64_t> RunningSums(const std::vector<std::int32_t>& levelDifference);
     // Segment rows of a (type, level). When the segment has no row, the nearest lower segment of the same
     // role is used (its ramp carries on), so a gap in the data never makes levels free; with no row at
     // all for the role an empty row is used. Either way the gap is logged once.
+    // (The lookups below use running sums of the step list, which give the same ids in a binary search.)
     const dataconfig::ROLE_COSTLEVELUP_DATA& GetRoleCostLevelUpData(std::int32_t type, std::int32_t level);
     const dataconfig::ROLE_INCOMELEVELUP_DATA& GetRoleIncomeLevelUpData(std::int32_t type, std::int32_t level);
     // Built on first request and kept for the run; the same object comes back on every request.
@@ -171,6 +178,11 @@ private:
     std::unordered_map<std::int32_t, RoleLevelCache> m_rolevelUpdataCatch;
     std::vector<std::int32_t> m_costIndexCatch;
     std::vector<std::int32_t> m_incomeIndexCatch;
+    // Running sums of the two step lists, so a level's segment is a binary search rather than a walk of
+    // the list: the "max" price asks thousands of new levels in a row. Empty while a list has a step
+    // below 1 (then the sums would not rise and the plain walk answers).
+    std::vector<std::int64_t> m_costIndexSums;
+    std::vector<std::int64_t> m_incomeIndexSums;
     std::unordered_map<std::int32_t, RoleCardLevelData> m_roleCardLevelCatch;
 
     // Key to its first row in file order; the views point into the language table's bytes.

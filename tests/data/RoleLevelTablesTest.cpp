@@ -42,6 +42,22 @@ TEST_F(RoleLevelTablesTest, SegmentIdsFollowTheStepList)
         EXPECT_EQ(GameDataManager::GetLevelDataId(3, c.level, steps), c.id) << "level " << c.level;
 }
 
+// The binary search over running sums gives the walk's id for every level, inside and past the list; a
+// list with a step of 0 has no sums and takes the walk.
+TEST_F(RoleLevelTablesTest, RunningSumLookupAgreesWithTheWalk)
+{
+    const std::vector<std::vector<std::int32_t>> lists = {{10, 15, 25}, {1}, {127, 3, 127, 1, 60}, {5, 0, 7}, {}};
+    for (const auto& steps : lists)
+    {
+        const auto sums = GameDataManager::RunningSums(steps);
+        for (int level = -3; level < 400; ++level)
+            ASSERT_EQ(GameDataManager::GetLevelDataId(4, level, steps, sums),
+                      GameDataManager::GetLevelDataId(4, level, steps))
+                << "level " << level << " on a list of " << steps.size() << " steps";
+    }
+    EXPECT_TRUE(GameDataManager::RunningSums({5, 0, 7}).empty());
+}
+
 // A step list that is empty or ends with a step of 0 stays on the segment after the list, without a
 // division by zero.
 TEST_F(RoleLevelTablesTest, EmptyListOrZeroLastStepStaysAfterTheList)
