@@ -25,6 +25,7 @@ void LocalAdService::Init(const std::string& appKey)
         return;
     m_started = true;
     engine::Log::Info("ad service started");
+    BuildScreens();
 }
 
 void LocalAdService::InitLocalTestMode()
@@ -34,6 +35,14 @@ void LocalAdService::InitLocalTestMode()
     m_started = true;
     m_testMode = true;
     engine::Log::Info("ad service: no application key; running in local test mode with development videos");
+    BuildScreens();
+}
+
+void LocalAdService::BuildScreens()
+{
+    // Built hidden at the start, so they exist (and can be checked) before the first advertisement.
+    Overlay(VIDEO_OVERLAY);
+    Overlay(INTERSTITIAL_OVERLAY);
 }
 
 void LocalAdService::ValidateIntegration()

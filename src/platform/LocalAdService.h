@@ -68,6 +68,7 @@ public:
     void CloseInterstitial();
 
 private:
+    void BuildScreens();
     engine::GameObject* Overlay(const char* name);
     void Defer(std::function<void()> notification);
     void SetCountdownText(engine::GameObject& overlay);

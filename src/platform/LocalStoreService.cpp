@@ -19,6 +19,7 @@ void LocalStoreService::Init()
     if (m_initialized)
         return;
     m_initialized = true;
+    Overlay(); // built hidden at the start, so it exists before the first purchase
     engine::Log::Info("store started: {} products in {}{}", m_settings.prices.size(), m_settings.currency,
                       m_settings.ready ? "" : " (test switch: store not ready)");
 }
