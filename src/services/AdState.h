@@ -1,6 +1,7 @@
 #pragma once
 // The indicator next to an ad button: shows m_ready while a rewarded video is ready and m_notReady while
-// none is, refreshed every 0.2 s while visible (the first refresh on the first visible frame).
+// none is, refreshed every 0.2 s while visible (the first refresh on the first visible frame of each
+// showing).
 
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
@@ -16,6 +17,9 @@ public:
         f("m_notReady", m_notReady);
     }
 
+    // Each showing refreshes on its first frame, not only the first showing: a state left from an
+    // earlier showing would be up to 0.2 s stale.
+    void OnEnable() override { m_updateTime = UPDATE_TIME; }
     void Update() override;
 
     engine::GameObject* m_ready = nullptr;

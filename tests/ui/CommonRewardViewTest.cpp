@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/BigNumber.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "economy/MainManager.h"
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
@@ -155,6 +157,25 @@ TEST_F(CommonRewardViewTest, AdIndicatorFollowsReadinessWithinAFifthOfASecond)
     Play(0.24);
     EXPECT_FALSE(Visible("CommonRewardView/Panel/AdBtn/Ready"));
     EXPECT_TRUE(Visible("CommonRewardView/Panel/AdBtn/NotReady"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(CommonRewardViewTest, ItemWithoutAnIconShowsNoImage)
+{
+    // Regression: an item without a sprite showed a blank white square; the image now shows nothing,
+    // and an item with an icon shows it.
+    View().Show("", false, "", std::nullopt, 0, Item(777, 1));
+    auto* image = Object("CommonRewardView/Panel/Rewards/Item/Icon")->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->IsEnabled());
+    View().Show("", false, "", std::nullopt, 0, Item(1011, 1));
+    EXPECT_TRUE(image->IsEnabled());
+    ASSERT_NE(image->GetSprite(), nullptr);
+    EXPECT_EQ(image->GetSprite()->path, "Image/item1011");
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr std::int32_t SAMPLE_TICKET = 101;
+constexpr std::int32_t SAMPLE_CARD = 1011; // a role card: it has a name and an icon
 
 void Listen(engine::Button* button, std::function<void()> action)
 {
@@ -47,10 +47,10 @@ void DevDialogsView::Awake()
             view->Show("", true, "title", gold, 50, std::nullopt);
     });
     Listen(m_itemRewardBtn, [] {
-        Item tickets(SAMPLE_TICKET, 2);
-        ItemManager::Instance().ChangeItem(tickets);
+        Item cards(SAMPLE_CARD, 2);
+        ItemManager::Instance().ChangeItem(cards);
         if (CommonRewardView* view = CommonRewardView::GetInstance())
-            view->Show("", true, "qte", std::nullopt, 0, tickets);
+            view->Show("", true, "qte", std::nullopt, 0, cards);
     });
     Listen(m_signBtn, [] {
         MainManager::Instance().ChangeDiamond(30);

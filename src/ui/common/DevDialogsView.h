@@ -5,7 +5,7 @@
 //
 // Buttons: TipBtn (the "diamondNotEnough" tip through the diamond check), ConfirmBtn (a confirmation
 // whose answer shows in Status), RewardBtn (1,000 gold and 50 diamonds, doubling by ad for "title"),
-// ItemRewardBtn (two tickets of the small box, doubling for "qte"), SignBtn (30 diamonds by the
+// ItemRewardBtn (two copies of a role card, doubling for "qte"), SignBtn (30 diamonds by the
 // "signGetInfo" key, no ad), ShopBtn (the diamond shop).
 
 #include "engine/Button.h"

@@ -17,7 +17,12 @@ void ItemView::UiUpdate()
     if (m_count)
         m_count->SetText(std::to_string(m_item->GetCount()));
     if (m_image)
-        m_image->SetSprite(GameTools::GetItemImage(m_item->GetId()));
+    {
+        // Without a sprite the image shows nothing (not a blank rectangle).
+        engine::SpritePtr sprite = GameTools::GetItemImage(m_item->GetId());
+        m_image->SetEnabled(sprite != nullptr);
+        m_image->SetSprite(std::move(sprite));
+    }
 }
 
 void ItemView::SetCountString(const std::string& text)
