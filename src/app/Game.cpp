@@ -227,5 +227,7 @@ void Game::Quit()
 {
     engine::Runtime::App().NotifyQuit();
     SaveDataTools::Save();
-    engine::Log::Info("tenfold stopped after {:.1f} s of game time", engine::Engine::Time());
+    // The frame count beside the game time gives the frame rate a window run kept.
+    engine::Log::Info("tenfold stopped after {:.1f} s of game time, {} frames", engine::Engine::Time(),
+                      engine::Engine::FrameCount());
 }
