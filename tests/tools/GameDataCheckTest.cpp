@@ -326,7 +326,7 @@ TEST(LanguageCheck, TinyFixtureReportsEachRow)
                              "blank,空,,Empty\n"
                              "greet,again,again,again\n");
     WriteText(dir / "keys.csv", "Key,Params,UsedBy\ngreet,1,x\nscore,2,x\nblank,0,x\n");
-    SourceTable language(TableSpec::Get("language_data"));
+    SourceTable language(TableFormat::Get("language_data"));
     Diagnostics diagnostics;
     ASSERT_TRUE(language.LoadCsv(dir / "a.csv", "a.csv", diagnostics));
     std::map<std::string, LanguageChecker::TextKey> keys;

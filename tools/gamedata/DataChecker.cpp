@@ -117,19 +117,19 @@ SourceLocation DataChecker::TableWhere(const std::string& stem, const std::strin
 
 void DataChecker::CheckAll()
 {
-    for (const TableSpec& spec : TableSpec::All())
+    for (const TableFormat& format : TableFormat::All())
     {
-        if (!Bytes(spec.GetStem()) && spec.GetStem() != "language_data")
+        if (!Bytes(format.GetStem()) && format.GetStem() != "language_data")
         {
-            m_diagnostics.Error({spec.GetFileName(), 0, ""}, "", "table was not built; later checks skipped");
+            m_diagnostics.Error({format.GetFileName(), 0, ""}, "", "table was not built; later checks skipped");
             return;
         }
     }
-    for (const TableSpec& spec : TableSpec::All())
+    for (const TableFormat& format : TableFormat::All())
     {
-        if (spec.IsKeyed())
+        if (format.IsKeyed())
         {
-            CheckKeys(spec.GetStem());
+            CheckKeys(format.GetStem());
         }
     }
     CheckUnits();
@@ -155,8 +155,8 @@ void DataChecker::CheckKeys(const std::string& stem)
     const auto* root = flatbuffers::GetRoot<flatbuffers::Table>(Bytes(stem));
     const auto* items =
         root->GetPointer<const flatbuffers::Vector<flatbuffers::Offset<flatbuffers::Table>>*>(4);
-    const std::string keyName = TableSpec::Get(stem).GetFields().front().name;
-    bool byteKey = TableSpec::Get(stem).GetFields().front().type == FieldType::Byte;
+    const std::string keyName = TableFormat::Get(stem).GetFields().front().name;
+    bool byteKey = TableFormat::Get(stem).GetFields().front().type == FieldType::Byte;
     int64_t previous = 0;
     for (uint32_t i = 0; i < Count(items); ++i)
     {

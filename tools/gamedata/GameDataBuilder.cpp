@@ -20,9 +20,9 @@ const char* const LANGUAGE_DIR = "language";
 
 GameDataBuilder::GameDataBuilder(fs::path sourceDir) : m_sourceDir(std::move(sourceDir))
 {
-    for (const TableSpec& spec : TableSpec::All())
+    for (const TableFormat& format : TableFormat::All())
     {
-        m_tables[spec.GetStem()] = std::make_unique<SourceTable>(spec);
+        m_tables[format.GetStem()] = std::make_unique<SourceTable>(format);
     }
 }
 
@@ -131,11 +131,11 @@ bool GameDataBuilder::LoadSources()
                               "no language files: the language table is empty and the text checks are skipped");
     }
 
-    for (const TableSpec& spec : TableSpec::All())
+    for (const TableFormat& format : TableFormat::All())
     {
-        if (!m_sourceOf.count(spec.GetStem()))
+        if (!m_sourceOf.count(format.GetStem()))
         {
-            m_diagnostics.Error({spec.GetStem() + ".csv", 0, ""}, "", "no source for table " + spec.GetStem());
+            m_diagnostics.Error({format.GetStem() + ".csv", 0, ""}, "", "no source for table " + format.GetStem());
         }
     }
     return !m_diagnostics.HasErrors();
@@ -154,11 +154,11 @@ bool GameDataBuilder::Run()
             m_sourceEdit(stem, table->EditRows());
         }
     }
-    for (const TableSpec& spec : TableSpec::All())
+    for (const TableFormat& format : TableFormat::All())
     {
-        const SourceTable& table = Table(spec.GetStem());
-        m_built.sources[spec.GetStem()] = &table;
-        m_built.bytes[spec.GetStem()] = TableBuilder::Build(table, m_diagnostics);
+        const SourceTable& table = Table(format.GetStem());
+        m_built.sources[format.GetStem()] = &table;
+        m_built.bytes[format.GetStem()] = TableBuilder::Build(table, m_diagnostics);
     }
     if (m_diagnostics.HasErrors())
     {
@@ -187,11 +187,11 @@ bool GameDataBuilder::WriteFiles(const fs::path& outDir)
 {
     std::error_code error;
     fs::create_directories(outDir, error);
-    for (const TableSpec& spec : TableSpec::All())
+    for (const TableFormat& format : TableFormat::All())
     {
-        fs::path path = outDir / spec.GetFileName();
+        fs::path path = outDir / format.GetFileName();
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const std::vector<uint8_t>& bytes = GetBytes(spec.GetStem());
+        const std::vector<uint8_t>& bytes = GetBytes(format.GetStem());
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out)
         {

@@ -101,7 +101,7 @@ bool IsValidUtf8(const std::string& text)
 }
 } // namespace
 
-SourceTable::SourceTable(const TableSpec& spec) : m_spec(&spec)
+SourceTable::SourceTable(const TableFormat& format) : m_format(&format)
 {
 }
 
@@ -131,16 +131,16 @@ bool SourceTable::LoadCsv(const std::filesystem::path& path, const std::string& 
     // Header: map each column to a field.
     const CsvRecord& header = records.front();
     std::vector<int> columnField;
-    std::vector<bool> seen(m_spec->GetFields().size(), false);
+    std::vector<bool> seen(m_format->GetFields().size(), false);
     bool ok = true;
     for (const std::string& rawName : header.fields)
     {
         std::string name = Trim(rawName);
-        int field = m_spec->FindField(name);
+        int field = m_format->FindField(name);
         if (field < 0)
         {
             diagnostics.Error({displayName, header.line, ""}, name,
-                              "no such field in " + m_spec->GetStem() + " (the header names the fields)");
+                              "no such field in " + m_format->GetStem() + " (the header names the fields)");
             ok = false;
         }
         else if (seen[static_cast<size_t>(field)])
@@ -173,7 +173,7 @@ bool SourceTable::LoadCsv(const std::filesystem::path& path, const std::string& 
         SourceRow& row = AddRow(where);
         for (size_t c = 0; c < record.fields.size(); ++c)
         {
-            const FieldSpec& field = m_spec->GetFields()[static_cast<size_t>(columnField[c])];
+            const FieldFormat& field = m_format->GetFields()[static_cast<size_t>(columnField[c])];
             if (!ParseCell(record.fields[c], field, row.values[static_cast<size_t>(columnField[c])], error))
             {
                 diagnostics.Error(where, field.name, error);
@@ -184,7 +184,7 @@ bool SourceTable::LoadCsv(const std::filesystem::path& path, const std::string& 
     return ok;
 }
 
-bool SourceTable::ParseCell(const std::string& cell, const FieldSpec& field, FieldValue& value,
+bool SourceTable::ParseCell(const std::string& cell, const FieldFormat& field, FieldValue& value,
                             std::string& error) const
 {
     if (field.type == FieldType::String)
@@ -260,17 +260,17 @@ SourceRow& SourceTable::AddRow(const SourceLocation& origin)
 {
     SourceRow row;
     row.origin = origin;
-    row.values.resize(m_spec->GetFields().size());
+    row.values.resize(m_format->GetFields().size());
     m_rows.push_back(std::move(row));
     return m_rows.back();
 }
 
 size_t SourceTable::FieldIndex(const std::string& field) const
 {
-    int index = m_spec->FindField(field);
+    int index = m_format->FindField(field);
     if (index < 0)
     {
-        throw std::logic_error("no field " + field + " in " + m_spec->GetStem());
+        throw std::logic_error("no field " + field + " in " + m_format->GetStem());
     }
     return static_cast<size_t>(index);
 }

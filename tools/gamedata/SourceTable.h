@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Diagnostics.h"
-#include "TableSpec.h"
+#include "TableFormat.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,9 +35,9 @@ struct SourceRow
 class SourceTable
 {
 public:
-    explicit SourceTable(const TableSpec& spec);
+    explicit SourceTable(const TableFormat& format);
 
-    const TableSpec& GetSpec() const { return *m_spec; }
+    const TableFormat& GetSpec() const { return *m_format; }
     const std::vector<SourceRow>& GetRows() const { return m_rows; }
     std::vector<SourceRow>& EditRows() { return m_rows; }
 
@@ -52,9 +52,9 @@ public:
     void SetText(SourceRow& row, const std::string& field, const std::string& value) const;
 
 private:
-    bool ParseCell(const std::string& cell, const FieldSpec& field, FieldValue& value, std::string& error) const;
+    bool ParseCell(const std::string& cell, const FieldFormat& field, FieldValue& value, std::string& error) const;
     size_t FieldIndex(const std::string& field) const;
 
-    const TableSpec* m_spec;
+    const TableFormat* m_format;
     std::vector<SourceRow> m_rows;
 };

@@ -1,13 +1,13 @@
-#include "TableSpec.h"
+#include "TableFormat.h"
 
 #include <stdexcept>
 
-TableSpec::TableSpec(std::string stem, bool keyed, std::vector<FieldSpec> fields)
+TableFormat::TableFormat(std::string stem, bool keyed, std::vector<FieldFormat> fields)
     : m_stem(std::move(stem)), m_keyed(keyed), m_fields(std::move(fields))
 {
 }
 
-int TableSpec::FindField(const std::string& name) const
+int TableFormat::FindField(const std::string& name) const
 {
     for (size_t i = 0; i < m_fields.size(); ++i)
     {
@@ -19,10 +19,10 @@ int TableSpec::FindField(const std::string& name) const
     return -1;
 }
 
-const std::vector<TableSpec>& TableSpec::All()
+const std::vector<TableFormat>& TableFormat::All()
 {
     using F = FieldType;
-    static const std::vector<TableSpec> tables = {
+    static const std::vector<TableFormat> tables = {
         {"role_base_data", true, {{"Id", F::Int}, {"GetMoneyTime", F::Float}, {"ResourceName", F::String}}},
         {"role_costlevelup_data",
          true,
@@ -134,13 +134,13 @@ const std::vector<TableSpec>& TableSpec::All()
     return tables;
 }
 
-const TableSpec& TableSpec::Get(const std::string& stem)
+const TableFormat& TableFormat::Get(const std::string& stem)
 {
-    for (const TableSpec& spec : All())
+    for (const TableFormat& format : All())
     {
-        if (spec.GetStem() == stem)
+        if (format.GetStem() == stem)
         {
-            return spec;
+            return format;
         }
     }
     throw std::logic_error("unknown config table " + stem);
