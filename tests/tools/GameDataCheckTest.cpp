@@ -128,6 +128,12 @@ struct BrokenSourceCase
     std::vector<std::string> expected; // every piece must appear in one error line
 };
 
+// Test listings show the case by its name rather than as raw bytes.
+void PrintTo(const BrokenSourceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BrokenSource : public testing::TestWithParam<BrokenSourceCase>
 {
 };
