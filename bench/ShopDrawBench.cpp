@@ -1,0 +1,147 @@
+// One frame of the diamond shop drawn with SDL's software renderer at the 720 x 1280 design size: the
+// game scene booted on the shipped tables and layouts, the shop open over the main screen with the
+// store's prices in, the text and sprite caches warm. The software renderer is the one screenshots
+// and headless checks use, so this bench includes SDL as the backend's own tests do.
+//
+// Goal: under 4 ms a frame. Measured on the development machine (Release): about 27 ms with the main
+// screen under the shop on an ARGB8888 target, 46 ms on the screenshots' RGBA32 target, 14 ms for the
+// shop alone; nearly all of it inside SDL's per-pixel software blending (the shop's translucent cover
+// alone takes over 4 ms), so the goal needs a faster software path in the renderer.
+
+#include <chrono>
+#include <optional>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "core/EventManager.h"
+#include "core/Singletons.h"
+#include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutLoader.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/TreeRenderer.h"
+#include "features/items/ItemManager.h"
+#include "features/jitian/JitianManager.h"
+#include "platform/Services.h"
+#include "services/AdManager.h"
+#include "services/ShopManager.h"
+#include "ui/common/ComponentTypes.h"
+#include "ui/shop/ShopView.h"
+
+namespace
+{
+
+// Boots the managers on the shipped tables and opens the shop in the game scene. False when the tables
+// or the scene are missing.
+bool OpenShop(bool withMainScreen)
+{
+    engine::Log::SetConsole(false);
+    Singletons::ResetAllForTests();
+    auto clock = engine::Runtime::ResetForTests();
+    platform::Services::ResetForTests();
+    auto& data = GameDataManager::GetInstance();
+    data.Init();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
+    {
+        engine::Runtime::Assets().WaitIdle();
+        engine::Runtime::Assets().PumpCompletions();
+    }
+    if (!data.IsInitComplete())
+        return false;
+    EventManager::Instance().UpdateByTime(0.0f);
+
+    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    platform::Services::Store().Init();
+    UpdatorManager::GetInstance().Init();
+    BuffManager::Instance().Init();
+    ItemManager::Instance().Init();
+    JitianManager::Instance().Init();
+    MainManager::Instance().Init();
+    AdManager::Instance().Init();
+    ShopManager::Instance().Init();
+
+    engine::LayoutLoader::RegisterSceneBuilders();
+    engine::SceneManager::LoadScene("Game");
+    for (int i = 0; i < 3; ++i)
+        engine::Engine::Frame(1.0f / 30.0f);
+    ShopView* shop = ShopView::GetInstance();
+    if (!shop)
+        return false;
+    shop->SetActive(true);
+    // The shop alone: the main screen under it hidden, to tell the shop's part of a frame.
+    if (!withMainScreen)
+        if (engine::GameObject* main = engine::GameObject::Find("Canvas/MainView"))
+            main->SetActive(false);
+    for (int i = 0; i < 3; ++i)
+        engine::Engine::Frame(1.0f / 30.0f);
+    (void)clock;
+    return true;
+}
+
+void BM_DrawShopFrame(benchmark::State& state)
+{
+    std::string why;
+    std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
+    if (!font || !engine::sdl::SdlLibraries::Acquire(&why))
+    {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    if (!OpenShop(state.range(1) != 0))
+    {
+        state.SkipWithError("the shipped tables or the game scene did not load");
+        return;
+    }
+    const int w = static_cast<int>(engine::CANVAS_WIDTH);
+    const int h = static_cast<int>(engine::CANVAS_HEIGHT);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, static_cast<Uint32>(state.range(0)));
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer)
+    {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        engine::sdl::TreeRenderer tree(renderer, *font);
+        const engine::sdl::Letterbox box(w, h);
+        // Warm: every text rendered and every sprite decoded once.
+        for (int i = 0; i < 3; ++i)
+            tree.Draw(box);
+        for (auto _ : state)
+        {
+            tree.Draw(box);
+            SDL_RenderFlush(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    engine::sdl::SdlLibraries::Release();
+    engine::SceneManager::ResetForTests();
+    Singletons::ResetAllForTests();
+    engine::Runtime::ResetForTests();
+    platform::Services::ResetForTests();
+}
+// Arguments: the target's pixel format (a window surface's ARGB8888, or the RGBA32 of screenshots) and
+// whether the main screen is drawn under the shop.
+BENCHMARK(BM_DrawShopFrame)
+    ->ArgNames({"format", "main"})
+    ->Args({SDL_PIXELFORMAT_ARGB8888, 1})
+    ->Args({SDL_PIXELFORMAT_RGBA32, 1})
+    ->Args({SDL_PIXELFORMAT_ARGB8888, 0})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
