@@ -46,6 +46,8 @@ void ShopManager::OnPurchaseCompleted(const platform::Product& product)
 
 void ShopManager::OnPurchaseFailed(const platform::Product& product)
 {
+    // Nothing is granted and nothing is shown: the store's own screen has already told the player
+    // (cancelled or declined), and a second message from the game would only repeat it.
     (void)product;
 }
 
