@@ -11,11 +11,6 @@
 namespace platform
 {
 
-const char* BannerPositionName(BannerPosition position)
-{
-    return position == BannerPosition::Top ? "TOP" : "BOTTOM";
-}
-
 LocalAdService::LocalAdService(AdTestSettings settings) : m_settings(settings) {}
 
 void LocalAdService::Init(const std::string& appKey)
