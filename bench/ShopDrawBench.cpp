@@ -3,10 +3,11 @@
 // store's prices in, the text and sprite caches warm. The software renderer is the one screenshots
 // and headless checks use, so this bench includes SDL as the backend's own tests do.
 //
-// Goal: under 4 ms a frame. Measured on the development machine (Release): about 27 ms with the main
-// screen under the shop on an ARGB8888 target, 46 ms on the screenshots' RGBA32 target, 14 ms for the
-// shop alone; nearly all of it inside SDL's per-pixel software blending (the shop's translucent cover
-// alone takes over 4 ms), so the goal needs a faster software path in the renderer.
+// Goal: under 4 ms a frame. Measured on the development machine (Release, 15 cores, lightly loaded):
+// 22 ms with the main screen under the shop on an ARGB8888 target, 40 ms on the screenshots' RGBA32
+// target, 10 ms for the shop alone. Nearly all of it is SDL's per-pixel software blending and
+// stretching (a full-screen translucent fill alone costs about 4 ms), so the goal needs a faster
+// software path in the renderer rather than a lighter shop.
 
 #include <chrono>
 #include <optional>
