@@ -10,6 +10,8 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "core/Singletons.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -318,6 +320,27 @@ TEST_F(AdManagerTest, SimulatedAdsNeverCallTheService)
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "AdManager ShowBanner ADAPTIVE BOTTOM"), 1);
     EXPECT_EQ(m_ads->initCalls + m_ads->testModeCalls + m_ads->rewardedShows, 0);
     EXPECT_TRUE(m_ads->bannerSizes.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AdManagerTest, EngineFramesDriveTheManagerAndPausesReachTheService)
+{
+    // The manager's persistent object "AdManager" hands it the frame time (the "not ready" timer runs
+    // on engine frames alone) and the application's pause and resume, which reach the service.
+    m_ads->rewardedReady = false;
+    Ads().ShowRewarded("sign", nullptr, nullptr);
+    ASSERT_NE(engine::GameObject::Find(AdManager::CLASS_NAME), nullptr);
+    for (int i = 0; i < 100; ++i)
+        engine::Engine::Frame(1.0f / 30.0f);
+    Ads().ShowRewarded("sign", nullptr, nullptr);
+    EXPECT_EQ(m_events->Count("ad_rewarded_not_ready"), 2);
+    engine::Runtime::App().NotifyPause(true);
+    engine::Runtime::App().NotifyPause(false);
+    EXPECT_EQ(m_ads->pauses, (std::vector<bool>{true, false}));
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "core/SaveDataTools.h"
 #include "core/Singletons.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "platform/AttributionCallbackReceiver.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/LocalAppEventService.h"
@@ -113,6 +116,11 @@ TEST_F(AnalyticsTest, InitTwiceStartsEachServiceOnce)
     EXPECT_EQ(Records(ATTRIBUTION), (std::vector<json>{{{"type", "start"}, {"app", "tenfold"}, {"debug", true}},
                                                         {{"type", "launch"}, {"app", "tenfold"}}}));
     EXPECT_EQ(Records(APP), (std::vector<json>{{{"event", "app_open"}}}));
+    // The service's callback receiver is a persistent object that heard the service's answer.
+    engine::GameObject* receiver = engine::GameObject::Find(platform::AttributionCallbackReceiver::CALLBACK_OBJECT_NAME);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->GetScene(), &engine::SceneManager::PersistentScene());
+    EXPECT_EQ(receiver->GetComponent<platform::AttributionCallbackReceiver>()->AnswersReceived(), 1);
 }
 
 TEST_F(AnalyticsTest, EventShapesOfBothBackends)
