@@ -1,0 +1,134 @@
+// One frame of the main screen drawn with SDL's software renderer at the 720 x 1280 design size: the
+// game scene booted on the shipped tables and layouts, all ten roles unlocked (every role panel in its
+// busiest state: portrait, level, bars, countdown and level-up price), double gold running, the text
+// and sprite caches warm. The software renderer is the one screenshots and headless checks use, so this
+// bench includes SDL as the backend's own tests do.
+//
+// Goal: under 6 ms a frame.
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "core/EventManager.h"
+#include "core/SaveDataTools.h"
+#include "core/Singletons.h"
+#include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutLoader.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/TreeRenderer.h"
+#include "features/items/ItemManager.h"
+#include "features/jitian/JitianManager.h"
+#include "platform/Services.h"
+#include "ui/common/ComponentTypes.h"
+
+namespace
+{
+
+constexpr float FRAME = 1.0f / 30.0f;
+
+// Boots the managers on the shipped tables with every role unlocked and shows the main screen. False
+// when the tables or the scene are missing.
+bool ShowMainScreen()
+{
+    engine::Log::SetConsole(false);
+    Singletons::ResetAllForTests();
+    engine::Runtime::ResetForTests();
+    platform::Services::ResetForTests();
+    auto& data = GameDataManager::GetInstance();
+    data.Init();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
+    {
+        engine::Runtime::Assets().WaitIdle();
+        engine::Runtime::Assets().PumpCompletions();
+    }
+    if (!data.IsInitComplete())
+        return false;
+    EventManager::Instance().UpdateByTime(0.0f);
+
+    // A saved game with all ten roles at work and three hours of double gold left.
+    for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)
+        SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), 40 - 3 * type);
+    SaveDataTools::SetFloat(MainManager::SAVE_KEY_DOUBLE_GOLD_TIME, 10800.0f);
+
+    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    UpdatorManager::GetInstance().Init();
+    BuffManager::Instance().Init();
+    ItemManager::Instance().Init();
+    JitianManager::Instance().Init();
+    MainManager::Instance().Init();
+    MainManager::Instance().AddGold(BigNumber(1.0, 4));
+
+    engine::LayoutLoader::RegisterSceneBuilders();
+    engine::SceneManager::LoadScene("Game");
+    for (int i = 0; i < 10; ++i)
+        engine::Engine::Frame(FRAME);
+    return engine::GameObject::Find("Canvas/MainView/RoleList/Content/Role10/Show") != nullptr;
+}
+
+void BM_DrawMainFrame(benchmark::State& state)
+{
+    std::string why;
+    std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
+    if (!font || !engine::sdl::SdlLibraries::Acquire(&why))
+    {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    if (!ShowMainScreen())
+    {
+        state.SkipWithError("the shipped tables or the game scene did not load");
+        return;
+    }
+    const int w = static_cast<int>(engine::CANVAS_WIDTH);
+    const int h = static_cast<int>(engine::CANVAS_HEIGHT);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // Sprites scale as in the window, which asks SDL for linear filtering.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer)
+    {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        engine::sdl::TreeRenderer tree(renderer, *font);
+        const engine::sdl::Letterbox box(w, h);
+        // Warm: every text rendered and every sprite decoded once.
+        for (int i = 0; i < 3; ++i)
+            tree.Draw(box);
+        for (auto _ : state)
+        {
+            tree.Draw(box);
+            SDL_RenderFlush(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    engine::sdl::SdlLibraries::Release();
+    engine::SceneManager::ResetForTests();
+    Singletons::ResetAllForTests();
+    engine::Runtime::ResetForTests();
+    platform::Services::ResetForTests();
+}
+BENCHMARK(BM_DrawMainFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
