@@ -1,22 +1,27 @@
 # The game in a real window under a virtual X display (Xvfb), played with real clicks (xdotool): the
 # window keeps the target frame rate while the player taps the free hour buttons, hires role 2 and
 # levels role 1, and closing the window (the close message a window manager sends) saves, so the next
-# start shows the same gold, including what was gained just before the close. Skipped when Xvfb, xdotool or python3 is missing (scripts/install-deps
-# --test installs the first two). Included by tests/CMakeLists.txt; run with `cmake -P` to perform it.
+# start shows the same gold, including what was gained just before the close. Skipped when Xvfb or
+# xdotool is missing (scripts/install-deps --test installs them). Included by tests/CMakeLists.txt; run with `cmake -P` to perform it.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  if(NOT TENFOLD_WINDOW)
+  find_package(X11 QUIET)
+  if(NOT TENFOLD_WINDOW OR NOT X11_FOUND)
     return()
   endif()
+  # The close button a window manager would have.
+  add_executable(main_window_close ${CMAKE_CURRENT_LIST_DIR}/main_window_close.cpp)
+  target_link_libraries(main_window_close PRIVATE X11::X11)
+  tenfold_warnings(main_window_close)
   add_test(NAME e2e.main.window_play_and_close
-    COMMAND ${CMAKE_COMMAND} -DTENFOLD=$<TARGET_FILE:tenfold> -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/e2e/main_window
-            -P ${CMAKE_CURRENT_LIST_FILE})
+    COMMAND ${CMAKE_COMMAND} -DTENFOLD=$<TARGET_FILE:tenfold> -DCLOSE=$<TARGET_FILE:main_window_close>
+            -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/e2e/main_window -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(e2e.main.window_play_and_close PROPERTIES LABELS e2e TIMEOUT 180
     SKIP_REGULAR_EXPRESSION "SKIPPED:" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   return()
 endif()
 
-foreach(_tool Xvfb xdotool python3)
+foreach(_tool Xvfb xdotool)
   find_program(_found_${_tool} ${_tool})
   if(NOT _found_${_tool})
     message("SKIPPED: ${_tool} is not installed")
@@ -93,34 +98,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 8)
 # wallet's timed saves happened earlier.
 tap(335 140)
 
-# The close button of a window manager: WM_DELETE_WINDOW through the X library.
-file(WRITE ${DATA_DIR}/close.py [=[
-import ctypes, ctypes.util, sys
-x = ctypes.CDLL(ctypes.util.find_library("X11"))
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class XEvent(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit("no display")
-ev = XEvent()
-ev.xclient.type = 33  # ClientMessage
-ev.xclient.window = int(sys.argv[1])
-ev.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
-ev.xclient.format = 32
-ev.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
-x.XSendEvent(d, ev.xclient.window, 0, 0, ctypes.byref(ev))
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XFlush(d)
-]=])
-sh(_closed "python3 '${DATA_DIR}/close.py' ${_window}")
+# The close button of a window manager: a WM_DELETE_WINDOW message.
+sh(_closed "'${CLOSE}' ${_window}")
 if(NOT _closed_RC EQUAL 0)
   fail("could not send the close message: ${_closed}")
 endif()
