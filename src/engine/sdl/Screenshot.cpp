@@ -1,12 +1,12 @@
 #include "engine/sdl/Screenshot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/Log.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace engine::sdl
 {
@@ -14,7 +14,8 @@ namespace engine::sdl
 bool Screenshot::Save(const std::filesystem::path& file, std::string* error)
 {
     std::string why;
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message)
+    {
         why = "screenshot " + file.string() + ": " + message;
         Log::Error(std::string_view(why));
         if (error)
@@ -30,16 +31,15 @@ bool Screenshot::Save(const std::filesystem::path& file, std::string* error)
     bool ok = false;
     const int w = static_cast<int>(CANVAS_WIDTH);
     const int h = static_cast<int>(CANVAS_HEIGHT);
+    // Drawn in the PNG's own byte order, so nothing is converted on the way to the file.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer)
-        fail(std::string("no software renderer: ") + SDL_GetError());
+    if (!surface)
+        fail(std::string("no surface: ") + SDL_GetError());
     else
     {
         {
-            TreeRenderer tree(renderer, *font);
+            TreeRenderer tree(surface, *font);
             tree.Draw(Letterbox(w, h));
-            SDL_RenderFlush(renderer);
         }
         std::error_code ec;
         if (file.has_parent_path())
@@ -52,8 +52,6 @@ bool Screenshot::Save(const std::filesystem::path& file, std::string* error)
             Log::Info("screenshot written to {}", file.string());
         }
     }
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
     if (surface)
         SDL_FreeSurface(surface);
     SdlLibraries::Release();

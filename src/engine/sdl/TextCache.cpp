@@ -1,19 +1,22 @@
 #include "engine/sdl/TextCache.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
-
-#include "engine/Log.h"
 
 namespace engine::sdl
 {
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : m_renderer(renderer), m_font(std::move(font)) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t surfaceFormat)
+    : m_renderer(renderer), m_font(std::move(font)), m_surfaceFormat(surfaceFormat)
+{
+}
 
 TextCache::~TextCache()
 {
     for (auto& [key, entry] : m_entries)
-        SDL_DestroyTexture(entry.text.texture);
+        Free(entry.text);
     for (auto& [size, font] : m_fonts)
         if (font)
             TTF_CloseFont(font);
@@ -26,9 +29,18 @@ TTF_Font* TextCache::Font(int pixelSize)
         return it->second;
     TTF_Font* font = TTF_OpenFontIndex(m_font.path.c_str(), pixelSize, m_font.index);
     if (!font)
-        Log::Error("cannot open font {} (face {}) at size {}: {}", m_font.path, m_font.index, pixelSize, TTF_GetError());
+        Log::Error("cannot open font {} (face {}) at size {}: {}", m_font.path, m_font.index, pixelSize,
+                   TTF_GetError());
     m_fonts.emplace(pixelSize, font);
     return font;
+}
+
+void TextCache::Free(Text& text)
+{
+    if (text.texture)
+        SDL_DestroyTexture(text.texture);
+    SDL_FreeSurface(text.surface);
+    text = {};
 }
 
 int TextCache::LineHeight(int pixelSize)
@@ -42,13 +54,14 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Co
 {
     if (text.empty() || pixelSize <= 0)
         return nullptr;
-    std::string key = std::to_string(pixelSize) + '|' + std::to_string(color.r) + ',' + std::to_string(color.g) +
-                      ',' + std::to_string(color.b) + ',' + std::to_string(color.a) + '|' +
-                      std::to_string(wrapWidth) + '|' + std::to_string(static_cast<int>(align)) + '|' + text;
+    std::string key = std::to_string(pixelSize) + '|' + std::to_string(color.r) + ',' +
+                      std::to_string(color.g) + ',' + std::to_string(color.b) + ',' +
+                      std::to_string(color.a) + '|' + std::to_string(wrapWidth) + '|' +
+                      std::to_string(static_cast<int>(align)) + '|' + text;
     if (auto it = m_entries.find(key); it != m_entries.end())
     {
         it->second.lastUsed = m_frame;
-        return it->second.text.texture ? &it->second.text : nullptr;
+        return it->second.text.Empty() ? nullptr : &it->second.text;
     }
 
     Entry entry;
@@ -69,18 +82,30 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Co
         ++m_renders;
         if (surface)
         {
-            entry.text.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             entry.text.width = surface->w;
             entry.text.height = surface->h;
+            if (m_renderer)
+            {
+                entry.text.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+                if (entry.text.texture)
+                    SDL_SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
+            }
+            else if (surface->format->format == m_surfaceFormat)
+            {
+                entry.text.surface = surface;
+                surface = nullptr;
+            }
+            else
+                entry.text.surface = SDL_ConvertSurfaceFormat(surface, m_surfaceFormat, 0);
+            if (entry.text.surface)
+                entry.text.runs = PixelRuns(*entry.text.surface);
             SDL_FreeSurface(surface);
-            if (entry.text.texture)
-                SDL_SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
         }
         else
             Log::Warning("cannot render the text \"{}\": {}", text.substr(0, 40), TTF_GetError());
     }
-    auto [it, inserted] = m_entries.emplace(std::move(key), entry);
-    return it->second.text.texture ? &it->second.text : nullptr;
+    auto [it, inserted] = m_entries.emplace(std::move(key), std::move(entry));
+    return it->second.text.Empty() ? nullptr : &it->second.text;
 }
 
 void TextCache::EndFrame()
@@ -92,7 +117,7 @@ void TextCache::EndFrame()
     {
         if (m_frame - it->second.lastUsed > KEEP_FRAMES)
         {
-            SDL_DestroyTexture(it->second.text.texture);
+            Free(it->second.text);
             it = m_entries.erase(it);
         }
         else

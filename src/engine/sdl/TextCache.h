@@ -1,18 +1,21 @@
 #pragma once
-// Rendered texts as textures of one renderer, cached by (text, pixel size, colour, wrap width,
-// alignment), so a frame that shows the same texts as the last renders none. Entries not drawn for a
-// while are dropped (EndFrame), so a counter that changes every second does not fill the memory.
+// Rendered texts, cached by (text, pixel size, colour, wrap width, alignment), so a frame that shows the
+// same texts as the last renders none: as textures of one renderer, or, with no renderer, as surfaces in
+// one pixel format for the software path. Entries not drawn for a while are dropped (EndFrame), so a
+// counter that changes every second does not fill the memory.
+
+#include "engine/Color.h"
+#include "engine/Label.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/PixelRuns.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 
-#include "engine/Color.h"
-#include "engine/Label.h"
-#include "engine/sdl/FontLocator.h"
-
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -27,17 +30,21 @@ public:
 
     struct Text
     {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // with a renderer
+        SDL_Surface* surface = nullptr; // without one
+        PixelRuns runs;                 // of the surface
         int width = 0;
         int height = 0;
+        bool Empty() const { return !texture && !surface; }
     };
 
-    TextCache(SDL_Renderer* renderer, FontFile font);
+    // Textures of `renderer`; with a null renderer, surfaces in `surfaceFormat`.
+    TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t surfaceFormat = 0);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture for the text; null for an empty text or when the font cannot render it (logged once
+    // The rendered text; null for an empty text or when the font cannot render it (logged once
     // per font size). `wrapWidth` 0 keeps one line.
     const Text* Get(const std::string& text, int pixelSize, Color color, int wrapWidth = 0,
                     HorizontalAlign align = HorizontalAlign::Left);
@@ -57,9 +64,11 @@ private:
         std::int64_t lastUsed = 0;
     };
     TTF_Font* Font(int pixelSize);
+    static void Free(Text& text);
 
     SDL_Renderer* m_renderer;
     FontFile m_font;
+    std::uint32_t m_surfaceFormat;
     std::map<int, TTF_Font*> m_fonts;
     std::unordered_map<std::string, Entry> m_entries;
     std::int64_t m_frame = 0;

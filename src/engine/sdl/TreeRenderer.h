@@ -1,20 +1,25 @@
 #pragma once
-// Draws the object tree into an SDL renderer through a letterbox: the active scene, then the
-// persistent objects; each object before its children, siblings in order. Images (sprite, tint, fill,
-// 9-slice, or a plain colour), labels, input fields (with caret and composition), buttons darkened
-// while pressed or disabled, scroll lists clipping their subtree. Outside the canvas is black.
-
-#include <optional>
+// Draws the object tree through a letterbox: the active scene, then the persistent objects; each
+// object before its children, siblings in order. Images (sprite, tint, fill, 9-slice, or a plain
+// colour), labels, input fields (with caret and composition), buttons darkened while pressed or
+// disabled, scroll lists clipping their subtree. Outside the canvas is black.
+//
+// The pixels are drawn by a painter: SDL renderer calls for a GPU renderer; for SDL's software renderer
+// and for a surface target, the software compositor, which is many times faster there than SDL's own
+// per-draw stretching and blending.
 
 #include "engine/Color.h"
 #include "engine/RectTransform.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextureCache.h"
+
+#include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace engine
 {
@@ -27,16 +32,31 @@ class Label;
 namespace engine::sdl
 {
 
+class IPainter;
+class SoftwarePainter;
+
 class TreeRenderer
 {
 public:
-    TreeRenderer(SDL_Renderer* renderer, FontFile font);
+    enum class Path
+    {
+        Fastest,       // renderer calls on a GPU renderer, the software compositor on a software one
+        RendererCalls, // renderer calls whatever the renderer (tests compare the two paths)
+    };
+
+    TreeRenderer(SDL_Renderer* renderer, FontFile font, Path path = Path::Fastest);
+    // Draws straight into a 32-bit surface with the software compositor.
+    TreeRenderer(SDL_Surface* target, FontFile font);
+    ~TreeRenderer();
+    TreeRenderer(const TreeRenderer&) = delete;
+    TreeRenderer& operator=(const TreeRenderer&) = delete;
 
     // Clears the target and draws the whole tree.
     void Draw(const Letterbox& box);
 
-    TextCache& Texts() { return m_texts; }
-    TextureCache& Textures() { return m_textures; }
+    TextCache& Texts();
+    // The software compositor's caches; null on the renderer-call path.
+    const SoftwarePainter* Software() const { return m_software; }
     // Where the focused input field was drawn, in window pixels (for the input method's window).
     std::optional<Rect> FocusedFieldRect() const { return m_focusedField; }
 
@@ -46,17 +66,17 @@ private:
         float x0, y0, x1, y1;
         bool Empty() const { return x1 <= x0 || y1 <= y0; }
         Clip Intersect(const Rect& r) const;
+        // Whole pixels that cover the clip.
+        SDL_Rect Pixels() const;
     };
 
     void DrawObject(const GameObject& object, const Clip& clip, float look);
     void DrawImage(const Image& image, const Rect& rect, const Clip& clip, float look);
     void DrawLabel(const Label& label, const Rect& rect, const Clip& clip, float look);
     void DrawInputField(const InputField& field, const Rect& rect, const Clip& clip, float look);
-    void SetClip(const Clip& clip);
 
-    SDL_Renderer* m_renderer;
-    TextCache m_texts;
-    TextureCache m_textures;
+    std::unique_ptr<IPainter> m_painter;
+    SoftwarePainter* m_software = nullptr; // m_painter when it is the software one
     Letterbox m_box;
     std::optional<Rect> m_focusedField;
 };
