@@ -1,6 +1,7 @@
 #include "engine/sdl/PixelCanvas.h"
 
 #include <SDL_surface.h>
+
 #include <algorithm>
 #include <cstring>
 

@@ -1,10 +1,11 @@
 #include "engine/sdl/ScaledSpriteCache.h"
 
-#include "engine/sdl/NineSlice.h"
-
 #include <SDL.h>
+
 #include <cmath>
 #include <functional>
+
+#include "engine/sdl/NineSlice.h"
 
 namespace engine::sdl
 {

@@ -1,12 +1,13 @@
 #include "engine/sdl/SdlAudio.h"
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+
 #include <algorithm>
 #include <set>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
 
 namespace engine::sdl
 {
@@ -62,8 +63,7 @@ void SdlAudio::PlaySfx(const std::string& name)
                 break;
             }
         if (!chunk)
-            Log::Warning("sound \"{}\": no Sound/{}.wav or .ogg in the asset folders; it stays silent", name,
-                         name);
+            Log::Warning("sound \"{}\": no Sound/{}.wav or .ogg in the asset folders; it stays silent", name, name);
         it = m_sfx.emplace(name, chunk).first;
     }
     if (it->second)

@@ -1,6 +1,7 @@
 #include "engine/sdl/SoftwarePainter.h"
 
 #include <SDL.h>
+
 #include <cmath>
 
 namespace engine::sdl

@@ -8,12 +8,12 @@
 // else through a staging surface converted once at the end), or a renderer's output (a software
 // renderer, e.g. a window without GPU), through a streaming texture copied once per frame.
 
+#include <cstdint>
+
 #include "engine/sdl/IPainter.h"
 #include "engine/sdl/PixelCanvas.h"
 #include "engine/sdl/ScaledSpriteCache.h"
 #include "engine/sdl/SpriteSurfaceCache.h"
-
-#include <cstdint>
 
 struct SDL_PixelFormat;
 struct SDL_Renderer;
