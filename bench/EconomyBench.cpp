@@ -7,17 +7,13 @@
 #include "core/SaveDataTools.h"
 #include "core/Singletons.h"
 #include "core/UpdatorManager.h"
-#include "data/GameDataManager.h"
-#include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "features/items/ItemManager.h"
-#include "features/jitian/JitianManager.h"
+#include "support/BenchGame.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <string>
 
 namespace
@@ -35,23 +31,11 @@ bool BootGame(int level, const BigNumber& gold)
     Singletons::ResetAllForTests();
     SaveDataTools::ResetForTests();
     engine::Runtime::ResetForTests();
-    auto& data = GameDataManager::GetInstance();
-    data.Init();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
-    {
-        engine::Runtime::Assets().WaitIdle();
-        engine::Runtime::Assets().PumpCompletions();
-    }
-    if (!data.IsInitComplete())
+    if (!BenchGame::LoadTables())
         return false;
     for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)
         SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), level);
-    UpdatorManager::GetInstance().Init();
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().Init();
-    MainManager::Instance().Init();
+    BenchGame::InitEconomy();
     MainManager::Instance().AddGold(gold);
     // Init's writes are flushed here, not in the first measured frame.
     SaveDataTools::Save();

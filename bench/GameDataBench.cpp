@@ -4,7 +4,6 @@
 //
 // Goals: all tables read and verified in under 20 ms; a text lookup under 100 ns.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "data/Language.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "support/BenchGame.h"
 
 namespace
 {
@@ -24,15 +24,7 @@ bool LoadTables()
 {
     Singletons::ResetAllForTests();
     engine::Runtime::ResetForTests();
-    auto& data = GameDataManager::GetInstance();
-    data.Init();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
-    {
-        engine::Runtime::Assets().WaitIdle();
-        engine::Runtime::Assets().PumpCompletions();
-    }
-    return data.IsInitComplete();
+    return BenchGame::LoadTables();
 }
 
 std::vector<std::string> LanguageKeys()

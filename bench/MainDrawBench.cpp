@@ -10,7 +10,6 @@
 // sixth, the header, top row and bottom bar the rest; the goal needs the renderer to skip blending for
 // opaque sprites and to keep stretched sprites at their drawn size.
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -20,9 +19,6 @@
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
 #include "core/Singletons.h"
-#include "core/UpdatorManager.h"
-#include "data/GameDataManager.h"
-#include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/ComponentRegistry.h"
@@ -36,9 +32,8 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
-#include "features/items/ItemManager.h"
-#include "features/jitian/JitianManager.h"
 #include "platform/Services.h"
+#include "support/BenchGame.h"
 #include "ui/common/ComponentTypes.h"
 
 namespace
@@ -54,15 +49,7 @@ bool ShowMainScreen()
     Singletons::ResetAllForTests();
     engine::Runtime::ResetForTests();
     platform::Services::ResetForTests();
-    auto& data = GameDataManager::GetInstance();
-    data.Init();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
-    {
-        engine::Runtime::Assets().WaitIdle();
-        engine::Runtime::Assets().PumpCompletions();
-    }
-    if (!data.IsInitComplete())
+    if (!BenchGame::LoadTables())
         return false;
     EventManager::Instance().UpdateByTime(0.0f);
 
@@ -72,11 +59,7 @@ bool ShowMainScreen()
     SaveDataTools::SetFloat(MainManager::SAVE_KEY_DOUBLE_GOLD_TIME, 10800.0f);
 
     ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
-    UpdatorManager::GetInstance().Init();
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().Init();
-    MainManager::Instance().Init();
+    BenchGame::InitEconomy();
     MainManager::Instance().AddGold(BigNumber(1.0, 4));
 
     engine::LayoutLoader::RegisterSceneBuilders();
