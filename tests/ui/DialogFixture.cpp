@@ -1,8 +1,6 @@
 #include "ui/DialogFixture.h"
 
-#include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Label.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -55,48 +53,4 @@ void DialogFixture::LoadScene()
 void DialogFixture::ReloadScene()
 {
     LoadScene();
-}
-
-void DialogFixture::Play(double seconds, float dt)
-{
-    for (double t = 0.0; t + 1e-9 < seconds; t += dt)
-        EngineFrame(dt);
-}
-
-engine::GameObject* DialogFixture::Object(const std::string& path)
-{
-    engine::GameObject* object = engine::GameObject::Find("Canvas/" + path);
-    if (!object)
-        ADD_FAILURE() << "no object Canvas/" << path;
-    return object;
-}
-
-std::string DialogFixture::Text(const std::string& path)
-{
-    engine::GameObject* object = Object(path);
-    engine::Label* label = object ? object->GetComponent<engine::Label>() : nullptr;
-    if (!label)
-    {
-        ADD_FAILURE() << "no label at Canvas/" << path;
-        return "<no label at " + path + ">";
-    }
-    return label->Text();
-}
-
-bool DialogFixture::Visible(const std::string& path)
-{
-    engine::GameObject* object = Object(path);
-    return object && object->ActiveInHierarchy();
-}
-
-bool DialogFixture::Click(const std::string& path)
-{
-    engine::GameObject* object = Object(path);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button)
-    {
-        ADD_FAILURE() << "no button at Canvas/" << path;
-        return false;
-    }
-    return button->Click();
 }

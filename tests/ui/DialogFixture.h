@@ -5,34 +5,20 @@
 // test drives. Frames go through the engine's whole loop.
 
 #include <memory>
-#include <string>
 
 #include "engine/ComponentRegistry.h"
 #include "support/FakeStoreService.h"
-#include "support/GameFixture.h"
+#include "ui/CanvasFixture.h"
 #include "ui/FakeAdService.h"
 
-namespace engine
-{
-class GameObject;
-}
-
-class DialogFixture : public GameFixture
+class DialogFixture : public CanvasFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Engine frames of `dt` until `seconds` have passed.
-    void Play(double seconds, float dt = FRAME);
     // Unloads the scene and builds it again, as a scene change does.
     void ReloadScene();
-
-    // Under "Canvas"; a missing object or widget fails the test.
-    engine::GameObject* Object(const std::string& path);
-    std::string Text(const std::string& path);
-    bool Visible(const std::string& path);
-    bool Click(const std::string& path);
 
     std::shared_ptr<FakeAdService> m_ads = std::make_shared<FakeAdService>();
     std::shared_ptr<FakeStoreService> m_store = std::make_shared<FakeStoreService>();

@@ -1,9 +1,7 @@
 #include "ui/MainScreenFixture.h"
 
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "engine/Label.h"
 #include "engine/LayoutLoader.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteCache.h"
@@ -42,50 +40,6 @@ void MainScreenFixture::StartGame()
     EngineFrame(FRAME); // the scene changes at the end of this frame
     EngineFrame(FRAME); // its panels start
     ASSERT_NE(engine::GameObject::Find("Canvas/MainView"), nullptr);
-}
-
-void MainScreenFixture::Play(double seconds)
-{
-    for (double t = 0.0; t + 1e-9 < seconds; t += FRAME)
-        EngineFrame(FRAME);
-}
-
-engine::GameObject* MainScreenFixture::Object(const std::string& path)
-{
-    engine::GameObject* object = engine::GameObject::Find("Canvas/" + path);
-    if (!object)
-        ADD_FAILURE() << "no object Canvas/" << path;
-    return object;
-}
-
-std::string MainScreenFixture::Text(const std::string& path)
-{
-    engine::GameObject* object = Object(path);
-    engine::Label* label = object ? object->GetComponent<engine::Label>() : nullptr;
-    if (!label)
-    {
-        ADD_FAILURE() << "no label at Canvas/" << path;
-        return "<no label at " + path + ">";
-    }
-    return label->Text();
-}
-
-bool MainScreenFixture::Visible(const std::string& path)
-{
-    engine::GameObject* object = Object(path);
-    return object && object->ActiveInHierarchy();
-}
-
-bool MainScreenFixture::Click(const std::string& path)
-{
-    engine::GameObject* object = Object(path);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button)
-    {
-        ADD_FAILURE() << "no button at Canvas/" << path;
-        return false;
-    }
-    return button->Click();
 }
 
 void MainScreenFixture::Type(const std::string& path, const std::string& text)

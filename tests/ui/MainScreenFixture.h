@@ -10,17 +10,12 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "support/GameFixture.h"
+#include "ui/CanvasFixture.h"
 #include "ui/FakeAdService.h"
-
-namespace engine
-{
-class GameObject;
-}
 
 class MainView;
 
-class MainScreenFixture : public GameFixture
+class MainScreenFixture : public CanvasFixture
 {
 protected:
     void SetUp() override;
@@ -28,16 +23,6 @@ protected:
 
     // Initialises the managers, loads the game scene and runs frames until its panels have started.
     void StartGame();
-    // Engine frames of FRAME until `seconds` of game time have passed.
-    void Play(double seconds);
-
-    // An object under "Canvas" by path ("MainView/Header/Name"); null (and a test failure) when missing.
-    engine::GameObject* Object(const std::string& path);
-    // The text of the label at the path; "<no label at PATH>" (and a failure) when there is none.
-    std::string Text(const std::string& path);
-    bool Visible(const std::string& path);
-    // Presses the button at the path; false when it was hidden or not interactable.
-    bool Click(const std::string& path);
     // Types into the input field at the path as the player would, then ends the edit.
     void Type(const std::string& path, const std::string& text);
     MainView* Main();
