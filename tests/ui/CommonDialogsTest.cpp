@@ -15,6 +15,15 @@ namespace
 
 class CommonDialogsTest : public DialogFixture
 {
+protected:
+    // Plays `seconds` in frames of 0.25 s: the tip is still up at the end, and gone in the next frame.
+    void ExpectTipHidesJustAfter(double seconds)
+    {
+        Play(seconds, 0.25f);
+        EXPECT_TRUE(Visible("TipInfoView"));
+        EngineFrame(0.25f);
+        EXPECT_FALSE(Visible("TipInfoView"));
+    }
 };
 
 TEST_F(CommonDialogsTest, TipIsHiddenInTheFirstFrameBeyondItsShowTime)
@@ -24,10 +33,7 @@ TEST_F(CommonDialogsTest, TipIsHiddenInTheFirstFrameBeyondItsShowTime)
     ASSERT_NE(tip, nullptr);
     tip->ShowInfo("hello", 2.0f);
     EXPECT_EQ(Text("TipInfoView/Text"), "hello");
-    Play(2.0, 0.25f);
-    EXPECT_TRUE(Visible("TipInfoView"));
-    EngineFrame(0.25f);
-    EXPECT_FALSE(Visible("TipInfoView"));
+    ExpectTipHidesJustAfter(2.0);
 }
 
 TEST_F(CommonDialogsTest, SecondTipReplacesTheFirstAndRestartsTheTimer)
@@ -38,10 +44,7 @@ TEST_F(CommonDialogsTest, SecondTipReplacesTheFirstAndRestartsTheTimer)
     Play(1.5, 0.25f);
     tip->ShowInfoByLanguageKey("adNotReady", 1.0f);
     EXPECT_EQ(Text("TipInfoView/Text"), "No video ready yet. Try again in a moment.");
-    Play(1.0, 0.25f);
-    EXPECT_TRUE(Visible("TipInfoView"));
-    EngineFrame(0.25f);
-    EXPECT_FALSE(Visible("TipInfoView"));
+    ExpectTipHidesJustAfter(1.0);
 }
 
 TEST_F(CommonDialogsTest, SharedTipIsTheRootsChildNeverABubble)
