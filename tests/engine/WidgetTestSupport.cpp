@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteCache.h"
 #include "engine/UiInput.h"
+#include "support/TestCanvas.h"
 
 namespace enginetest
 {
@@ -33,20 +34,12 @@ void WidgetTest::TearDown()
 
 GameObject* WidgetTest::MakeCanvas()
 {
-    GameObject* canvas = SceneManager::GetActiveScene().CreateObject("Canvas");
-    canvas->Transform() = RectTransform::Stretch();
-    return canvas;
+    return TestCanvas::Make();
 }
 
 GameObject* WidgetTest::MakeBox(const std::string& name, GameObject* parent, float x, float y, float w, float h)
 {
-    GameObject* box = GameObject::Create(name, parent);
-    RectTransform& t = box->Transform();
-    t.anchorMin = t.anchorMax = {0.0f, 0.0f};
-    t.pivot = {0.0f, 0.0f};
-    t.anchoredPosition = {x, y};
-    t.sizeDelta = {w, h};
-    return box;
+    return TestCanvas::Box(name, parent, x, y, w, h);
 }
 
 const std::filesystem::path& WidgetTest::UseTempAssets()
