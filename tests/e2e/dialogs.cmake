@@ -5,27 +5,20 @@
 # PNG must be written at the 720 x 1280 design size (they are for looking at: build/.../e2e/).
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  set(_e2e_dir ${CMAKE_CURRENT_BINARY_DIR}/e2e)
   foreach(_case tip confirm reward reward_closed_early)
-    add_test(NAME e2e.dialogs.${_case}
-      COMMAND ${CMAKE_COMMAND} -DCASE=${_case} -DTENFOLD=$<TARGET_FILE:tenfold>
-              -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/scripts/dialogs_${_case}.txt -DDATA_DIR=${_e2e_dir}/dialogs_${_case}
-              -P ${CMAKE_CURRENT_LIST_FILE})
-    set_tests_properties(e2e.dialogs.${_case} PROPERTIES LABELS e2e TIMEOUT 120
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    tenfold_e2e_test(e2e.dialogs.${_case} CASE ${_case} DATA_DIR dialogs_${_case} DUMMY_SDL
+                     DEFINES SCRIPT=${CMAKE_CURRENT_LIST_DIR}/scripts/dialogs_${_case}.txt)
   endforeach()
   if(TENFOLD_WINDOW)
     foreach(_lang en zh-Hans zh-Hant)
-      add_test(NAME e2e.dialogs.screenshots_${_lang}
-        COMMAND ${CMAKE_COMMAND} -DCASE=screenshots -DLANG=${_lang} -DTENFOLD=$<TARGET_FILE:tenfold>
-                -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/scripts/dialogs_screenshots.txt
-                -DDATA_DIR=${_e2e_dir}/dialogs_screenshots_${_lang} -P ${CMAKE_CURRENT_LIST_FILE})
-      set_tests_properties(e2e.dialogs.screenshots_${_lang} PROPERTIES LABELS e2e TIMEOUT 120
-        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+      tenfold_e2e_test(e2e.dialogs.screenshots_${_lang} CASE screenshots DATA_DIR dialogs_screenshots_${_lang} DUMMY_SDL
+                       DEFINES LANG=${_lang} SCRIPT=${CMAKE_CURRENT_LIST_DIR}/scripts/dialogs_screenshots.txt)
     endforeach()
   endif()
   return()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/E2eSupport.cmake)
 
 if(CASE STREQUAL "screenshots")
   file(REMOVE_RECURSE ${DATA_DIR})
@@ -33,30 +26,18 @@ if(CASE STREQUAL "screenshots")
   file(READ ${SCRIPT} _script)
   string(REPLACE "\${SHOTS}" "${DATA_DIR}/shots" _script "${_script}")
   file(WRITE ${DATA_DIR}/script.txt "${_script}")
-  execute_process(COMMAND ${TENFOLD} --headless --data-dir ${DATA_DIR} --lang ${LANG} --seed 11
-                          --start-time 2026-03-02T10:00:00 --dev-dialogs --script ${DATA_DIR}/script.txt
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the screenshot script in ${LANG} exited ${rc}\nstderr:\n${err}")
-  endif()
+  tenfold_e2e_run(WHAT "the screenshot script in ${LANG}"
+                  ARGS --headless --data-dir ${DATA_DIR} --lang ${LANG} --seed 11 --start-time 2026-03-02T10:00:00
+                       --dev-dialogs --script ${DATA_DIR}/script.txt)
   string(REGEX MATCHALL "\nscreenshot [^\n]+" _shots "${_script}")
   foreach(_line ${_shots})
     string(REPLACE "\nscreenshot " "" _file "${_line}")
-    if(NOT EXISTS ${_file})
-      message(FATAL_ERROR "no ${_file} written")
-    endif()
-    file(READ ${_file} _hex OFFSET 16 LIMIT 8 HEX)
-    if(NOT _hex STREQUAL "000002d000000500")
-      message(FATAL_ERROR "${_file} is not 720 x 1280 (header ${_hex})")
-    endif()
+    tenfold_e2e_expect_design_png(${_file} ${_file})
   endforeach()
   return()
 endif()
 
 file(REMOVE_RECURSE ${DATA_DIR})
-execute_process(COMMAND ${TENFOLD} --headless --data-dir ${DATA_DIR} --lang en --seed 11
-                        --start-time 2026-03-02T10:00:00 --dev-dialogs --script ${SCRIPT}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "dialogs script ${CASE} exited ${rc}\nstdout:\n${out}\nstderr:\n${err}")
-endif()
+tenfold_e2e_run(WHAT "dialogs script ${CASE}"
+                ARGS --headless --data-dir ${DATA_DIR} --lang en --seed 11 --start-time 2026-03-02T10:00:00
+                     --dev-dialogs --script ${SCRIPT})

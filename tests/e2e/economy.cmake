@@ -9,13 +9,8 @@
 # Bad --buy and --grant specs exit 2 with one line (the bad-option check of headless.cmake).
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  set(_e2e_dir ${CMAKE_CURRENT_BINARY_DIR}/e2e)
-  add_test(NAME e2e.economy.offline_gold_between_runs
-    COMMAND ${CMAKE_COMMAND} -DCASE=offline_between_runs -DTENFOLD=$<TARGET_FILE:tenfold>
-            -DDATA_DIR=${_e2e_dir}/economy_two_runs -P ${CMAKE_CURRENT_LIST_FILE})
-  set_tests_properties(e2e.economy.offline_gold_between_runs PROPERTIES LABELS e2e TIMEOUT 120)
-
-  set(_bad_specs
+  tenfold_e2e_test(e2e.economy.offline_gold_between_runs CASE offline_between_runs DATA_DIR economy_two_runs)
+  tenfold_e2e_bad_options(e2e.economy.bad_spec bad_spec_
     "buy_role_out_of_range|--buy|unlock:11"
     "buy_unknown_step|--buy|level:1:5"
     "buy_unknown_kind|--buy|sell:1"
@@ -23,32 +18,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     "grant_item_zero|--grant|0:5"
     "grant_no_count|--grant|101"
     "grant_count_not_a_number|--grant|101:many")
-  foreach(_case ${_bad_specs})
-    string(REPLACE "|" ";" _parts "${_case}")
-    list(POP_FRONT _parts _name)
-    string(REPLACE ";" "|" _args "${_parts}")
-    add_test(NAME e2e.economy.bad_spec.${_name}
-      COMMAND ${CMAKE_COMMAND} -DCASE=bad_option -DTENFOLD=$<TARGET_FILE:tenfold> "-DARGS=${_args}"
-              -DDATA_DIR=${_e2e_dir}/bad_spec_${_name} -P ${CMAKE_CURRENT_LIST_DIR}/headless.cmake)
-    set_tests_properties(e2e.economy.bad_spec.${_name} PROPERTIES LABELS e2e TIMEOUT 60)
-  endforeach()
   return()
 endif()
 
-# Runs the program; fails the test unless it exits 0 and prints one JSON state.
-function(run_state state_var err_var)
-  execute_process(COMMAND ${TENFOLD} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "'${ARGN}' exited ${rc}\nstdout:\n${out}\nstderr:\n${err}")
-  endif()
-  string(STRIP "${out}" out)
-  string(JSON _type ERROR_VARIABLE _bad TYPE "${out}")
-  if(_bad OR NOT _type STREQUAL "OBJECT")
-    message(FATAL_ERROR "'${ARGN}' printed no JSON state:\n${out}\nstderr:\n${err}")
-  endif()
-  set(${state_var} "${out}" PARENT_SCOPE)
-  set(${err_var} "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/E2eSupport.cmake)
 
 # A big number {"num", "unit"} as an integer count of millionths (values up to about 10^12). The
 # mantissa may be written with an exponent ("2.5e-05").
@@ -88,8 +61,8 @@ if(CASE STREQUAL "offline_between_runs")
   file(REMOVE_RECURSE ${DATA_DIR})
   set(_common --headless --data-dir ${DATA_DIR} --seed 7 --print-state)
 
-  run_state(first err1 ${_common} --start-time 2026-03-01T09:00:00 --run-seconds 60
-            --grant 99998:600 --buy unlock:2,level:1:10)
+  tenfold_e2e_run(STATE first ERR err1 ARGS ${_common} --start-time 2026-03-01T09:00:00 --run-seconds 60
+                  --grant 99998:600 --buy unlock:2,level:1:10)
   if(NOT err1 MATCHES "granted 99998:600" OR NOT err1 MATCHES "(bought|refused) unlock:2")
     message(FATAL_ERROR "run 1 did not report its grant and purchases:\n${err1}")
   endif()
@@ -98,7 +71,7 @@ if(CASE STREQUAL "offline_between_runs")
     message(FATAL_ERROR "a fresh install has no offline gold:\n${first}")
   endif()
 
-  run_state(second err2 ${_common} --start-time 2026-03-01T10:01:00 --run-seconds 1)
+  tenfold_e2e_run(STATE second ERR err2 ARGS ${_common} --start-time 2026-03-01T10:01:00 --run-seconds 1)
   string(JSON _seconds GET "${second}" offlineSeconds)
   if(NOT _seconds EQUAL 3600)
     message(FATAL_ERROR "run 2 should be 3600 s after run 1's final flush, reports ${_seconds}\n${second}")

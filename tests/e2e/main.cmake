@@ -10,42 +10,29 @@
 # screenshots: the main screen and each small panel render in all three languages at the design size.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  set(_e2e_dir ${CMAKE_CURRENT_BINARY_DIR}/e2e)
   set(_cases fresh_start name offline_collect offline_double double_gold)
   if(TENFOLD_WINDOW)
     list(APPEND _cases screenshots)
   endif()
   foreach(_case ${_cases})
-    add_test(NAME e2e.main.${_case}
-      COMMAND ${CMAKE_COMMAND} -DCASE=${_case} -DTENFOLD=$<TARGET_FILE:tenfold>
-              -DSCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts -DDATA_DIR=${_e2e_dir}/main_${_case}
-              -P ${CMAKE_CURRENT_LIST_FILE})
-    set_tests_properties(e2e.main.${_case} PROPERTIES LABELS e2e TIMEOUT 120
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    tenfold_e2e_test(e2e.main.${_case} CASE ${_case} DATA_DIR main_${_case} DUMMY_SDL
+                     DEFINES SCRIPTS=${CMAKE_CURRENT_LIST_DIR}/scripts)
   endforeach()
   return()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/E2eSupport.cmake)
 
 set(_common --headless --data-dir ${DATA_DIR} --lang en --seed 5)
 
 # Runs the program; fails the test unless it exits 0. With PRINT_STATE the JSON state lands in STATE.
 function(run_main)
   cmake_parse_arguments(R "PRINT_STATE" "STATE" "ARGS" ${ARGN})
-  set(_args ${_common} ${R_ARGS})
   if(R_PRINT_STATE)
-    list(APPEND _args --print-state)
-  endif()
-  execute_process(COMMAND ${TENFOLD} ${_args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "'${_args}' exited ${rc}\nstdout:\n${out}\nstderr:\n${err}")
-  endif()
-  if(R_PRINT_STATE)
-    string(STRIP "${out}" out)
-    string(JSON _type ERROR_VARIABLE _bad TYPE "${out}")
-    if(_bad OR NOT _type STREQUAL "OBJECT")
-      message(FATAL_ERROR "'${_args}' printed no JSON state:\n${out}\nstderr:\n${err}")
-    endif()
-    set(${R_STATE} "${out}" PARENT_SCOPE)
+    tenfold_e2e_run(STATE _state ARGS ${_common} ${R_ARGS} --print-state)
+    set(${R_STATE} "${_state}" PARENT_SCOPE)
+  else()
+    tenfold_e2e_run(ARGS ${_common} ${R_ARGS})
   endif()
 endfunction()
 
@@ -116,21 +103,11 @@ elseif(CASE STREQUAL "screenshots")
     file(READ ${SCRIPTS}/main_screenshots.txt _script)
     string(REPLACE "\${DIR}" "${_dir}" _script "${_script}")
     file(WRITE ${_dir}/shots.txt "${_script}")
-    execute_process(COMMAND ${TENFOLD} --headless --data-dir ${_dir} --lang ${_lang} --seed 5
-                            --start-time 2026-03-01T09:00:00 --script ${_dir}/shots.txt
-      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-      message(FATAL_ERROR "the ${_lang} screenshot script exited ${rc}\nstderr:\n${err}")
-    endif()
+    tenfold_e2e_run(WHAT "the ${_lang} screenshot script" ERR err
+                    ARGS --headless --data-dir ${_dir} --lang ${_lang} --seed 5 --start-time 2026-03-01T09:00:00
+                         --script ${_dir}/shots.txt)
     foreach(_shot main info name double)
-      set(_png ${_dir}/${_shot}.png)
-      if(NOT EXISTS ${_png})
-        message(FATAL_ERROR "no ${_lang} screenshot ${_shot}.png\nstderr:\n${err}")
-      endif()
-      file(READ ${_png} _hex OFFSET 16 LIMIT 8 HEX)
-      if(NOT _hex STREQUAL "000002d000000500")
-        message(FATAL_ERROR "${_lang} ${_shot}.png is not 720 x 1280 (header ${_hex})")
-      endif()
+      tenfold_e2e_expect_design_png(${_dir}/${_shot}.png "${_lang} screenshot ${_shot}.png" "\nstderr:\n${err}")
     endforeach()
   endforeach()
 
