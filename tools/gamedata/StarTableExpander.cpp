@@ -1,22 +1,13 @@
 #include "StarTableExpander.h"
 
-#include <nlohmann/json.hpp>
+#include "JsonParameterFile.h"
 
-#include <fstream>
+#include <nlohmann/json.hpp>
 
 bool StarTableExpander::Expand(const std::filesystem::path& file, const std::string& displayName,
                                SourceTable& stars, Diagnostics& diagnostics)
 {
-    SourceLocation where{displayName, 0, ""};
-    std::ifstream in(file);
-    if (!in)
-    {
-        diagnostics.Error(where, "", "cannot read the file");
-        return false;
-    }
-    try
-    {
-        nlohmann::json root = nlohmann::json::parse(in);
+    return JsonParameterFile::Expand(file, displayName, diagnostics, [&](const nlohmann::json& root) {
         int roleCount = root.at("roleCount").get<int>();
         int rowId = 0;
         for (int role = 1; role <= roleCount; ++role)
@@ -58,10 +49,5 @@ bool StarTableExpander::Expand(const std::filesystem::path& file, const std::str
             }
         }
         return true;
-    }
-    catch (const nlohmann::json::exception& e)
-    {
-        diagnostics.Error(where, "", std::string("not valid: ") + e.what());
-        return false;
-    }
+    });
 }

@@ -1,22 +1,14 @@
 #include "UnitTableExpander.h"
 
-#include <nlohmann/json.hpp>
+#include "JsonParameterFile.h"
 
-#include <fstream>
+#include <nlohmann/json.hpp>
 
 bool UnitTableExpander::Expand(const std::filesystem::path& file, const std::string& displayName,
                                SourceTable& units, Diagnostics& diagnostics)
 {
-    SourceLocation where{displayName, 0, ""};
-    std::ifstream in(file);
-    if (!in)
-    {
-        diagnostics.Error(where, "", "cannot read the file");
-        return false;
-    }
-    try
-    {
-        nlohmann::json root = nlohmann::json::parse(in);
+    return JsonParameterFile::Expand(file, displayName, diagnostics, [&](const nlohmann::json& root) {
+        const SourceLocation where{displayName, 0, ""};
         std::vector<std::string> names = root.at("named").get<std::vector<std::string>>();
         std::string letters = root.at("letters").get<std::string>();
         int count = root.at("count").get<int>();
@@ -42,10 +34,5 @@ bool UnitTableExpander::Expand(const std::filesystem::path& file, const std::str
             units.SetText(row, "Unit", names[static_cast<size_t>(id - 1)]);
         }
         return true;
-    }
-    catch (const nlohmann::json::exception& e)
-    {
-        diagnostics.Error(where, "", std::string("not valid: ") + e.what());
-        return false;
-    }
+    });
 }
