@@ -118,3 +118,22 @@ bool CsvReader::ReadFile(const std::filesystem::path& path, std::string& text)
     text = buffer.str();
     return true;
 }
+
+bool CsvReader::Load(const std::filesystem::path& path, const std::string& displayName,
+                     std::vector<CsvRecord>& records, Diagnostics& diagnostics)
+{
+    std::string text;
+    if (!ReadFile(path, text))
+    {
+        diagnostics.Error({displayName, 0, ""}, "", "cannot read the file");
+        return false;
+    }
+    int errorLine = 0;
+    std::string error;
+    if (!Parse(text, records, errorLine, error))
+    {
+        diagnostics.Error({displayName, errorLine, ""}, "", error);
+        return false;
+    }
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Diagnostics.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,4 +22,8 @@ public:
     static bool Parse(const std::string& text, std::vector<CsvRecord>& records, int& errorLine,
                       std::string& error);
     static bool ReadFile(const std::filesystem::path& path, std::string& text);
+    // Reads and parses a whole file. A file that cannot be read, or the line where it stops parsing, is
+    // reported under displayName.
+    static bool Load(const std::filesystem::path& path, const std::string& displayName,
+                     std::vector<CsvRecord>& records, Diagnostics& diagnostics);
 };

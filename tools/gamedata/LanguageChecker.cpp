@@ -8,18 +8,9 @@
 bool LanguageChecker::LoadTextKeys(const std::filesystem::path& path, const std::string& displayName,
                                    std::map<std::string, TextKey>& keys, Diagnostics& diagnostics)
 {
-    std::string text;
-    if (!CsvReader::ReadFile(path, text))
-    {
-        diagnostics.Error({displayName, 0, ""}, "", "cannot read the file");
-        return false;
-    }
     std::vector<CsvRecord> records;
-    int errorLine = 0;
-    std::string error;
-    if (!CsvReader::Parse(text, records, errorLine, error))
+    if (!CsvReader::Load(path, displayName, records, diagnostics))
     {
-        diagnostics.Error({displayName, errorLine, ""}, "", error);
         return false;
     }
     if (records.empty() || records.front().fields.size() < 2 || records.front().fields[0] != "Key" ||

@@ -20,19 +20,9 @@ std::string Trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
-bool ParseInteger(const std::string& text, int64_t& value)
-{
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+')
-    {
-        ++begin;
-    }
-    auto result = std::from_chars(begin, end, value);
-    return result.ec == std::errc() && result.ptr == end && begin != end;
-}
-
-bool ParseReal(const std::string& text, double& value)
+// The whole text as one number; a leading '+' is allowed, which from_chars alone refuses.
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value)
 {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
@@ -108,24 +98,14 @@ SourceTable::SourceTable(const TableFormat& format) : m_format(&format)
 bool SourceTable::LoadCsv(const std::filesystem::path& path, const std::string& displayName,
                           Diagnostics& diagnostics)
 {
-    SourceLocation fileOnly{displayName, 0, ""};
-    std::string text;
-    if (!CsvReader::ReadFile(path, text))
-    {
-        diagnostics.Error(fileOnly, "", "cannot read the file");
-        return false;
-    }
     std::vector<CsvRecord> records;
-    int errorLine = 0;
-    std::string error;
-    if (!CsvReader::Parse(text, records, errorLine, error))
+    if (!CsvReader::Load(path, displayName, records, diagnostics))
     {
-        diagnostics.Error({displayName, errorLine, ""}, "", error);
         return false;
     }
     if (records.empty())
     {
-        diagnostics.Error(fileOnly, "", "the file has no header line");
+        diagnostics.Error({displayName, 0, ""}, "", "the file has no header line");
         return false;
     }
     // Header: map each column to a field.
@@ -158,6 +138,7 @@ bool SourceTable::LoadCsv(const std::filesystem::path& path, const std::string& 
     {
         return false;
     }
+    std::string error;
     for (size_t r = 1; r < records.size(); ++r)
     {
         const CsvRecord& record = records[r];
@@ -206,7 +187,7 @@ bool SourceTable::ParseCell(const std::string& cell, const FieldFormat& field, F
     value.present = true;
     if (field.type == FieldType::Float)
     {
-        if (!ParseReal(text, value.real) || !std::isfinite(value.real) ||
+        if (!ParseNumber(text, value.real) || !std::isfinite(value.real) ||
             std::fabs(value.real) > std::numeric_limits<float>::max())
         {
             error = "\"" + text + "\" is not a 32-bit floating-point number";
@@ -232,7 +213,7 @@ bool SourceTable::ParseCell(const std::string& cell, const FieldFormat& field, F
                 continue;
             }
             int64_t number = 0;
-            if (!ParseInteger(item, number) || number < std::numeric_limits<int32_t>::min() ||
+            if (!ParseNumber(item, number) || number < std::numeric_limits<int32_t>::min() ||
                 number > std::numeric_limits<int32_t>::max())
             {
                 error = "\"" + item + "\" is not a 32-bit integer";
@@ -243,7 +224,7 @@ bool SourceTable::ParseCell(const std::string& cell, const FieldFormat& field, F
         return true;
     }
     auto [low, high] = IntegerRange(field.type);
-    if (!ParseInteger(text, value.integer))
+    if (!ParseNumber(text, value.integer))
     {
         error = "\"" + text + "\" is not an integer";
         return false;
