@@ -103,34 +103,39 @@ void LocalStoreService::InitiatePurchase(const std::string& productName)
 
 void LocalStoreService::ConfirmPurchase()
 {
-    if (!m_pending)
-        return;
     // Taken out before anyone hears of it: a second press cannot complete the same purchase twice.
-    const Product product = *m_pending;
-    m_pending.reset();
-    if (engine::GameObject* overlay = Overlay())
-        overlay->SetActive(false);
+    const std::optional<Product> product = TakePending();
+    if (!product)
+        return;
     if (m_settings.purchaseFails)
     {
         if (m_callbacks.purchaseFailed)
-            m_callbacks.purchaseFailed(product, "payment declined");
+            m_callbacks.purchaseFailed(*product, "payment declined");
         return;
     }
-    engine::Log::Info("store: purchase of {} completed", product.name);
+    engine::Log::Info("store: purchase of {} completed", product->name);
     if (m_callbacks.purchaseCompleted)
-        m_callbacks.purchaseCompleted(product);
+        m_callbacks.purchaseCompleted(*product);
 }
 
 void LocalStoreService::CancelPurchase()
 {
-    if (!m_pending)
+    const std::optional<Product> product = TakePending();
+    if (!product)
         return;
-    const Product product = *m_pending;
+    if (m_callbacks.purchaseFailed)
+        m_callbacks.purchaseFailed(*product, "cancelled by the player");
+}
+
+std::optional<Product> LocalStoreService::TakePending()
+{
+    if (!m_pending)
+        return std::nullopt;
+    std::optional<Product> product = std::move(m_pending);
     m_pending.reset();
     if (engine::GameObject* overlay = Overlay())
         overlay->SetActive(false);
-    if (m_callbacks.purchaseFailed)
-        m_callbacks.purchaseFailed(product, "cancelled by the player");
+    return product;
 }
 
 void LocalStoreService::Fail(const Product& product, const std::string& reason)

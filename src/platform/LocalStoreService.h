@@ -52,6 +52,8 @@ public:
 
 private:
     engine::GameObject* Overlay();
+    // Takes the pending purchase out and hides the confirmation; empty when none is pending.
+    std::optional<Product> TakePending();
     void Defer(std::function<void()> notification);
     void Fail(const Product& product, const std::string& reason);
     Product Record(const std::string& productName) const;
