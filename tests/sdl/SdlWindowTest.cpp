@@ -141,4 +141,40 @@ TEST_F(SdlWindowTest, FramesDrawThroughTheBackend)
     EXPECT_EQ(window->Renderer().Texts().RenderCount(), 1);
 }
 
+TEST_F(SdlWindowTest, SoftwareWindowShowsTheFrameAtEverySize)
+{
+    // A window without GPU draws through the software compositor: the white button shows at its
+    // letterboxed place and the bars stay black, before and after the window is resized (the frame
+    // follows the new output size).
+    auto window = Open(800, 800);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Renderer().Software(), nullptr);
+    SDL_Renderer* renderer = SDL_GetRenderer(window->Window());
+    ASSERT_NE(renderer, nullptr);
+    auto pixel = [&](int x, int y) {
+        Uint32 p = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0) << SDL_GetError();
+        return p & 0xffffffu;
+    };
+    struct Case
+    {
+        int w, h;
+        int buttonX, buttonY; // the button's middle, canvas (200, 150), in window pixels
+        int barX, barY;
+    };
+    // 800 x 800: scale 0.625, bars 175 wide; 1000 x 500: scale 500 / 1280, bars 359.4 wide.
+    const Case cases[] = {{800, 800, 300, 94, 100, 400}, {1000, 500, 437, 59, 200, 250}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SDL_SetWindowSize(window->Window(), c.w, c.h);
+        WindowEvent(*window, SDL_WINDOWEVENT_SIZE_CHANGED);
+        window->Draw();
+        EXPECT_EQ(pixel(c.buttonX, c.buttonY), 0xffffffu) << "the button";
+        EXPECT_EQ(pixel(c.barX, c.barY), 0u) << "the bar";
+        window->Present();
+    }
+}
+
 } // namespace

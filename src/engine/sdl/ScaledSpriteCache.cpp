@@ -73,9 +73,10 @@ ScaledSpriteCache::~ScaledSpriteCache()
         SDL_FreeSurface(entry.pixels.surface);
 }
 
-const SpriteSurfaceCache::Pixels* ScaledSpriteCache::Get(const SpriteSurfaceCache::Pixels& source,
-                                                         const Key& key)
+const SpriteSurfaceCache::Pixels* ScaledSpriteCache::Get(const SpriteSurfaceCache::Pixels& source, const Key& drawn)
 {
+    Key key = drawn;
+    key.tint.a = 255; // applied when blitting
     if (!source.surface || key.width <= 0 || key.height <= 0)
         return nullptr;
     if (key.width == source.surface->w && key.height == source.surface->h && IsWhite(key.tint) &&

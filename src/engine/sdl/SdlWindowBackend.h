@@ -51,6 +51,7 @@ public:
     void HandleEvent(const SDL_Event& event);
     const Letterbox& Box() const { return m_box; }
     TreeRenderer& Renderer() { return *m_tree; }
+    SDL_Window* Window() const { return m_window; }
     bool Minimised() const { return m_minimised; }
 
 private:
