@@ -3,11 +3,12 @@
 // store's prices in, the text and sprite caches warm. The software renderer is the one screenshots
 // and headless checks use, so this bench includes SDL as the backend's own tests do.
 //
-// Goal: under 4 ms a frame. Measured on the development machine (Release, 15 cores, lightly loaded):
-// 22 ms with the main screen under the shop on an ARGB8888 target, 40 ms on the screenshots' RGBA32
-// target, 10 ms for the shop alone. Nearly all of it is SDL's per-pixel software blending and
-// stretching (a full-screen translucent fill alone costs about 4 ms), so the goal needs a faster
-// software path in the renderer rather than a lighter shop.
+// Goal: under 4 ms a frame. Measured on the development machine (Release, 15 cores, loaded; medians of
+// five): with the main screen under the shop 1.7 to 2.2 ms on an ARGB8888 target, 2.5 to 2.8 ms on the
+// screenshots' RGBA32 one, 0.73 ms for the shop alone. Before the renderer got its software path these
+// were 21, 38 and 10 ms, nearly all of it SDL's per-draw stretching and blending. What is left is
+// mostly copying opaque rows (the stage background and the panels' insides, about 3.4 screens' worth)
+// and, on RGBA32, SDL converting the finished frame into the target once.
 
 #include <chrono>
 #include <optional>
