@@ -10,14 +10,43 @@ namespace engine::sdl
 namespace
 {
 
-// The canvas draws in 32-bit formats with alpha in the top byte; any other target goes through
-// ARGB8888.
-std::uint32_t CanvasFormat(const SDL_Surface* target)
+// The canvas draws in 32-bit formats with alpha in the top byte, so the colour channels of ARGB8888
+// and ABGR8888 and of their no-alpha twins (whose top byte nobody reads). The frame takes the
+// target's own format when the canvas can draw in it, so handing it over is a plain copy; any other
+// target gets ARGB8888, converted once per frame.
+struct Formats
 {
-    if (target && (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                   target->format->format == SDL_PIXELFORMAT_ABGR8888))
-        return target->format->format;
-    return SDL_PIXELFORMAT_ARGB8888;
+    std::uint32_t canvas = SDL_PIXELFORMAT_ARGB8888;
+    std::uint32_t frame = SDL_PIXELFORMAT_ARGB8888; // of the surface or texture drawn into
+};
+
+Formats FormatsFor(std::uint32_t target)
+{
+    switch (target)
+    {
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_RGB888:
+        return {SDL_PIXELFORMAT_ARGB8888, target};
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_BGR888:
+        return {SDL_PIXELFORMAT_ABGR8888, target};
+    default:
+        return {};
+    }
+}
+
+// A software renderer of a window draws into the window's surface; one made on a surface keeps its
+// format to itself.
+Formats FormatsFor(SDL_Renderer* renderer, const SDL_Surface* target)
+{
+    if (target)
+    {
+        // A surface without alpha is drawn through staging: its top byte may be read as alpha later.
+        const Formats f = FormatsFor(target->format->format);
+        return f.frame == target->format->format && SDL_ISPIXELFORMAT_ALPHA(f.frame) ? f : Formats{};
+    }
+    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    return window ? FormatsFor(SDL_GetWindowPixelFormat(window)) : Formats{};
 }
 
 // SDL's render scale quality hint: "1"/"linear" and "2"/"best" filter, anything else takes the nearest
@@ -53,12 +82,13 @@ SoftwarePainter::SoftwarePainter(SDL_Surface* target, FontFile font)
 }
 
 SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Surface* target, FontFile font)
-    : m_renderer(renderer), m_target(target), m_format(CanvasFormat(target)), m_sprites(m_format),
+    : m_renderer(renderer), m_target(target), m_format(FormatsFor(renderer, target).canvas),
+      m_frameFormat(FormatsFor(renderer, target).frame), m_sprites(m_format),
       m_scaled(m_format), m_texts(nullptr, std::move(font), m_format)
 {
     m_pixelFormat = SDL_AllocFormat(m_format);
     m_linear = LinearHint();
-    if (m_target && m_target->format->format != m_format)
+    if (m_target && m_target->format->format != m_frameFormat)
     {
         m_staging = SDL_CreateRGBSurfaceWithFormat(0, m_target->w, m_target->h, 32, m_format);
         if (m_staging)
@@ -87,7 +117,7 @@ void SoftwarePainter::BeginFrame()
         {
             if (m_frame)
                 SDL_DestroyTexture(m_frame);
-            m_frame = SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_STREAMING, w, h);
+            m_frame = SDL_CreateTexture(m_renderer, m_frameFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (m_frame)
                 SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
         }

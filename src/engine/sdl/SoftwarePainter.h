@@ -6,7 +6,8 @@
 //
 // Two targets: a surface (screenshots; its pixels are drawn into directly when the format suits,
 // else through a staging surface converted once at the end), or a renderer's output (a software
-// renderer, e.g. a window without GPU), through a streaming texture copied once per frame.
+// renderer, e.g. a window without GPU), through a streaming texture copied once per frame (in the
+// window's pixel format where the canvas can draw in it, so the copy converts nothing).
 
 #include <cstdint>
 
@@ -50,7 +51,8 @@ private:
     SDL_Texture* m_frame = nullptr; // renderer target: the frame, streaming
     SDL_Surface* m_target = nullptr;
     SDL_Surface* m_staging = nullptr; // surface target of a format the canvas cannot draw in
-    std::uint32_t m_format;
+    std::uint32_t m_format;      // of the canvas, the sprites and the texts
+    std::uint32_t m_frameFormat; // of the frame texture or the surface drawn into
     SDL_PixelFormat* m_pixelFormat = nullptr;
     bool m_linear = false;
     bool m_locked = false;
