@@ -4,11 +4,12 @@
 // and headless checks use, so this bench includes SDL as the backend's own tests do.
 //
 // Goal: under 4 ms a frame. Measured on the development machine (Release, 15 cores, loaded; medians of
-// five): with the main screen under the shop 1.7 to 2.2 ms on an ARGB8888 target, 2.5 to 2.8 ms on the
-// screenshots' RGBA32 one, 0.73 ms for the shop alone. Before the renderer got its software path these
-// were 21, 38 and 10 ms, nearly all of it SDL's per-draw stretching and blending. What is left is
-// mostly copying opaque rows (the stage background and the panels' insides, about 3.4 screens' worth)
-// and, on RGBA32, SDL converting the finished frame into the target once.
+// five): with the main screen under the shop 1.9 to 2.1 ms through a software renderer on an ARGB8888
+// surface, 2.7 to 3.2 ms on an RGBA32 one (about 1 ms of it SDL converting the finished frame), 1.6 to
+// 1.9 ms drawn straight into the RGBA32 surface as screenshots are; 0.73 ms for the shop alone. Before
+// the renderer got its software path: 21, 38 and 10 ms, nearly all of it SDL's per-draw stretching and
+// blending. What is left is mostly copying opaque rows: the stage background and the panels' insides
+// come to about 3.4 screens a frame.
 
 #include <chrono>
 #include <optional>
@@ -108,15 +109,17 @@ void BM_DrawShopFrame(benchmark::State& state)
     }
     const int w = static_cast<int>(engine::CANVAS_WIDTH);
     const int h = static_cast<int>(engine::CANVAS_HEIGHT);
+    const bool throughRenderer = state.range(2) != 0;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, static_cast<Uint32>(state.range(0)));
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer)
+    SDL_Renderer* renderer = surface && throughRenderer ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!surface || (throughRenderer && !renderer))
     {
         state.SkipWithError("no software renderer");
         return;
     }
     {
-        engine::sdl::TreeRenderer tree(renderer, *font);
+        engine::sdl::TreeRenderer tree = throughRenderer ? engine::sdl::TreeRenderer(renderer, *font)
+                                                         : engine::sdl::TreeRenderer(surface, *font);
         const engine::sdl::Letterbox box(w, h);
         // Warm: every text rendered and every sprite decoded once.
         for (int i = 0; i < 3; ++i)
@@ -124,10 +127,12 @@ void BM_DrawShopFrame(benchmark::State& state)
         for (auto _ : state)
         {
             tree.Draw(box);
-            SDL_RenderFlush(renderer);
+            if (renderer)
+                SDL_RenderFlush(renderer);
         }
     }
-    SDL_DestroyRenderer(renderer);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     engine::sdl::SdlLibraries::Release();
     engine::SceneManager::ResetForTests();
@@ -135,13 +140,16 @@ void BM_DrawShopFrame(benchmark::State& state)
     engine::Runtime::ResetForTests();
     platform::Services::ResetForTests();
 }
-// Arguments: the target's pixel format (a window surface's ARGB8888, or the RGBA32 of screenshots) and
-// whether the main screen is drawn under the shop.
+// Arguments: the target's pixel format (a window surface's ARGB8888, or the RGBA32 of screenshots),
+// whether the main screen is drawn under the shop, and whether the frame goes through a software
+// renderer made on the surface (whose format the tree cannot see, so the finished frame is converted
+// unless it is ARGB8888) or straight into the surface, as screenshots draw.
 BENCHMARK(BM_DrawShopFrame)
-    ->ArgNames({"format", "main"})
-    ->Args({SDL_PIXELFORMAT_ARGB8888, 1})
-    ->Args({SDL_PIXELFORMAT_RGBA32, 1})
-    ->Args({SDL_PIXELFORMAT_ARGB8888, 0})
+    ->ArgNames({"format", "main", "renderer"})
+    ->Args({SDL_PIXELFORMAT_ARGB8888, 1, 1})
+    ->Args({SDL_PIXELFORMAT_RGBA32, 1, 1})
+    ->Args({SDL_PIXELFORMAT_RGBA32, 1, 0})
+    ->Args({SDL_PIXELFORMAT_ARGB8888, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
