@@ -95,8 +95,10 @@ void BlendSpan(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t al
         const __m128i s1 = _mm_or_si128(src, alphaByte);
         // Each pixel's alpha spread over its four 16-bit lanes.
         const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i lo = Blend8(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(a2, a2));
-        const __m128i hi = Blend8(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(a2, a2));
+        const __m128i lo =
+            Blend8(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(a2, a2));
+        const __m128i hi =
+            Blend8(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(a2, a2));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
 #endif

@@ -10,8 +10,8 @@ namespace engine::sdl
 namespace
 {
 
-// The canvas draws in 32-bit formats with alpha in the top byte, so the colour channels of ARGB8888
-// and ABGR8888 and of their no-alpha twins (whose top byte nobody reads). The frame takes the
+// The canvas draws in 32-bit formats with alpha in the top byte: ARGB8888 and ABGR8888, and into
+// their no-alpha twins (RGB888, BGR888), whose top byte a window never reads. The frame takes the
 // target's own format when the canvas can draw in it, so handing it over is a plain copy; any other
 // target gets ARGB8888, converted once per frame.
 struct Formats
@@ -41,7 +41,7 @@ Formats FormatsFor(SDL_Renderer* renderer, const SDL_Surface* target)
 {
     if (target)
     {
-        // A surface without alpha is drawn through staging: its top byte may be read as alpha later.
+        // A surface without alpha goes through staging: whoever reads it next may not ignore the top byte.
         const Formats f = FormatsFor(target->format->format);
         return f.frame == target->format->format && SDL_ISPIXELFORMAT_ALPHA(f.frame) ? f : Formats{};
     }
@@ -177,8 +177,8 @@ void SoftwarePainter::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
     const SpriteSurfaceCache::Pixels* source = m_sprites.Get(sprite);
     if (!source)
         return;
-    const ScaledSpriteCache::Key key{source->surface, dst.w,       dst.h,   {tint.r, tint.g, tint.b, 255},
-                                     slice,           borderScale, m_linear};
+    const ScaledSpriteCache::Key key{
+        source->surface, dst.w, dst.h, {tint.r, tint.g, tint.b, 255}, slice, borderScale, m_linear};
     if (const SpriteSurfaceCache::Pixels* pixels = m_scaled.Get(*source, key))
         m_canvas.Blit(*pixels->surface, pixels->runs, dst.x, dst.y, clip, tint.a);
 }
