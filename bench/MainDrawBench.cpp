@@ -4,11 +4,9 @@
 // and sprite caches warm. The software renderer is the one screenshots and headless checks use, so this
 // bench includes SDL as the backend's own tests do.
 //
-// Goal: under 6 ms a frame. Measured on the development machine (Release, an idle core): about 6.6 to
-// 7 ms. By instruction counts, the ten role panels take two thirds (their 9-slice backgrounds and
-// buttons are stretched per pixel every frame), the opaque stage background drawn with blending a
-// sixth, the header, top row and bottom bar the rest; the goal needs the renderer to skip blending for
-// opaque sprites and to keep stretched sprites at their drawn size.
+// Goal: under 6 ms a frame. Measured on the development machine (Release): about 2 ms, of which about
+// 1 ms is SDL converting the finished frame into this surface's format; the software path keeps
+// stretched and sliced sprites at their drawn size and copies opaque runs instead of blending them.
 
 #include <optional>
 #include <string>
