@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteCache.h"
 #include "engine/UiInput.h"
+#include "support/TestCanvas.h"
 
 namespace sdltest
 {
@@ -54,20 +55,12 @@ void SdlTest::TearDown()
 
 GameObject* SdlTest::MakeCanvas()
 {
-    GameObject* canvas = SceneManager::GetActiveScene().CreateObject("Canvas");
-    canvas->Transform() = RectTransform::Stretch();
-    return canvas;
+    return TestCanvas::Make();
 }
 
 GameObject* SdlTest::MakeBox(const std::string& name, GameObject* parent, float x, float y, float w, float h)
 {
-    GameObject* box = GameObject::Create(name, parent);
-    RectTransform& t = box->Transform();
-    t.anchorMin = t.anchorMax = {0.0f, 0.0f};
-    t.pivot = {0.0f, 0.0f};
-    t.anchoredPosition = {x, y};
-    t.sizeDelta = {w, h};
-    return box;
+    return TestCanvas::Box(name, parent, x, y, w, h);
 }
 
 const std::filesystem::path& SdlTest::Temp()
