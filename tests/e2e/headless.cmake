@@ -3,8 +3,8 @@
 #
 # two_runs: two 60-second runs on the same fresh data directory. Both must exit 0, the first must leave
 # the save database and the log behind, and the second must open that database rather than a new one
-# (its log says "existing") and append to the same log. Once the wallet saves gold, this is the place
-# to check that the second run reads the gold the first one flushed.
+# (its log says "existing") and append to the same log. That the second run reads the gold the first
+# one flushed is checked with the wallet's state in economy.cmake.
 # bad_option: a bad option or value exits 2 with one line on stderr and touches no data directory.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
