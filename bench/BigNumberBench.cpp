@@ -2,17 +2,16 @@
 // Each benchmark walks pre-generated pairs; "Close" pairs lie within one unit of each other, "Spread"
 // pairs anywhere from 1 to 1000^100. Figures are per pair (items_per_second).
 
+#include "core/BigNumber.h"
+
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
+#include <spdlog/fmt/fmt.h>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <spdlog/fmt/fmt.h>
-
-#include "core/BigNumber.h"
 
 namespace
 {
@@ -69,7 +68,8 @@ Spread SpreadOf(const benchmark::State& state)
 
 void Done(benchmark::State& state)
 {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(PAIR_COUNT));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(PAIR_COUNT));
 }
 
 void BM_Add_BigNumber(benchmark::State& state)
@@ -148,14 +148,15 @@ void BM_IsBiggerThan_Double(benchmark::State& state)
 // Suffixes of the length the unit table has.
 std::string_view BenchUnitName(int index)
 {
-    static const std::array<std::string, 128> names = [] {
+    static const std::array<std::string, 128> names = []
+    {
         std::array<std::string, 128> n;
         for (std::size_t i = 0; i < n.size(); ++i)
             n[i] = std::string(1, static_cast<char>('a' + i / 26 % 26)) + static_cast<char>('a' + i % 26);
         return n;
     }();
     return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                 : std::string_view();
+                                                                : std::string_view();
 }
 
 void BM_ToString_BigNumber(benchmark::State& state)
@@ -198,7 +199,8 @@ void BM_GetBigNumber_BigNumber(benchmark::State& state)
 
 void BM_GetBigNumber_Double(benchmark::State& state)
 {
-    static const std::vector<double> pow10 = [] {
+    static const std::vector<double> pow10 = []
+    {
         std::vector<double> t;
         for (int i = 0; i <= 300; ++i)
             t.push_back(std::pow(10.0, i));

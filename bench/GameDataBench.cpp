@@ -4,17 +4,16 @@
 //
 // Goals: all tables read and verified in under 20 ms; a text lookup under 100 ns.
 
-#include <string>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
 #include "core/Singletons.h"
 #include "data/GameDataManager.h"
 #include "data/Language.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "support/BenchGame.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 namespace
 {

@@ -8,12 +8,6 @@
 // 1 ms is SDL converting the finished frame into this surface's format; the software path keeps
 // stretched and sliced sprites at their drawn size and copies opaque runs instead of blending them.
 
-#include <optional>
-#include <string>
-
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
 #include "core/Singletons.h"
@@ -33,6 +27,11 @@
 #include "platform/Services.h"
 #include "support/BenchGame.h"
 #include "ui/common/ComponentTypes.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <optional>
+#include <string>
 
 namespace
 {

@@ -5,15 +5,14 @@
 // Measured on the development machine (Release, 15 cores, loaded; medians of five): translucent fill
 // 0.3 to 0.4 ms (SDL's own blended fill took about 4 ms), opaque copy 0.15 ms, blend about 0.7 ms.
 
-#include <cstdint>
-#include <vector>
-
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
 #include "engine/RectTransform.h"
 #include "engine/sdl/PixelCanvas.h"
 #include "engine/sdl/PixelRuns.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <vector>
 
 namespace
 {

@@ -11,12 +11,6 @@
 // blending. What is left is mostly copying opaque rows: the stage background and the panels' insides
 // come to about 3.4 screens a frame.
 
-#include <chrono>
-#include <optional>
-
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
 #include "core/EventManager.h"
 #include "core/Singletons.h"
 #include "core/UpdatorManager.h"
@@ -41,6 +35,11 @@
 #include "services/ShopManager.h"
 #include "ui/common/ComponentTypes.h"
 #include "ui/shop/ShopView.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <optional>
 
 namespace
 {

@@ -1,7 +1,5 @@
 #include "BenchGame.h"
 
-#include <chrono>
-
 #include "core/UpdatorManager.h"
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
@@ -9,6 +7,8 @@
 #include "engine/Runtime.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
+
+#include <chrono>
 
 bool BenchGame::LoadTables()
 {

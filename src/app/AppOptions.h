@@ -3,14 +3,14 @@
 // A later option (state dump, scripted player, screenshot, window) adds a field here and a branch in
 // Game, nothing else.
 
+#include "app/ScriptedPurchases.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include "app/ScriptedPurchases.h"
-#include "engine/Application.h"
-#include "engine/Clock.h"
 
 struct AppOptions
 {

@@ -63,46 +63,79 @@ std::string ParseLanguage(AppOptions& o, const std::string& v)
 const std::map<std::string, OptionSpec>& Options()
 {
     static const std::map<std::string, OptionSpec> options = {
-        {"--help", {false, [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
-        {"--version", {false, [](AppOptions& o, const std::string&) { o.version = true; return std::string(); }}},
-        {"--headless", {false, [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--data-dir", {true, [](AppOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("--data-dir needs a directory");
-             o.dataDir = v;
-             return std::string();
-         }}},
+        {"--help",
+         {false,
+          [](AppOptions& o, const std::string&)
+          {
+              o.help = true;
+              return std::string();
+          }}},
+        {"--version",
+         {false,
+          [](AppOptions& o, const std::string&)
+          {
+              o.version = true;
+              return std::string();
+          }}},
+        {"--headless",
+         {false,
+          [](AppOptions& o, const std::string&)
+          {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--data-dir",
+         {true,
+          [](AppOptions& o, const std::string& v)
+          {
+              if (v.empty())
+                  return std::string("--data-dir needs a directory");
+              o.dataDir = v;
+              return std::string();
+          }}},
         {"--run-seconds", {true, ParseSeconds}},
         {"--start-time", {true, ParseStartTime}},
         {"--seed", {true, ParseSeed}},
         {"--lang", {true, ParseLanguage}},
-        {"--dev-dialogs", {false, [](AppOptions& o, const std::string&) {
-             o.devDialogs = true;
-             return std::string();
-         }}},
-        {"--print-state", {false, [](AppOptions& o, const std::string&) {
-             o.printState = true;
-             return std::string();
-         }}},
-        {"--script", {true, [](AppOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("--script needs a file");
-             o.script = v;
-             return std::string();
-         }}},
-        {"--screenshot", {true, [](AppOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("--screenshot needs a file");
-             o.screenshot = v;
-             return std::string();
-         }}},
+        {"--dev-dialogs",
+         {false,
+          [](AppOptions& o, const std::string&)
+          {
+              o.devDialogs = true;
+              return std::string();
+          }}},
+        {"--print-state",
+         {false,
+          [](AppOptions& o, const std::string&)
+          {
+              o.printState = true;
+              return std::string();
+          }}},
+        {"--script",
+         {true,
+          [](AppOptions& o, const std::string& v)
+          {
+              if (v.empty())
+                  return std::string("--script needs a file");
+              o.script = v;
+              return std::string();
+          }}},
+        {"--screenshot",
+         {true,
+          [](AppOptions& o, const std::string& v)
+          {
+              if (v.empty())
+                  return std::string("--screenshot needs a file");
+              o.screenshot = v;
+              return std::string();
+          }}},
         // Repeatable: each occurrence adds to the list.
-        {"--buy", {true, [](AppOptions& o, const std::string& v) {
-             return ScriptedPurchases::ParsePurchases(v, o.purchases);
-         }}},
-        {"--grant", {true, [](AppOptions& o, const std::string& v) {
-             return ScriptedPurchases::ParseGrants(v, o.grants);
-         }}},
+        {"--buy",
+         {true, [](AppOptions& o, const std::string& v)
+          { return ScriptedPurchases::ParsePurchases(v, o.purchases); }}},
+        {"--grant",
+         {true,
+          [](AppOptions& o, const std::string& v) { return ScriptedPurchases::ParseGrants(v, o.grants); }}},
     };
     return options;
 }
@@ -169,7 +202,8 @@ std::string CommandLine::Usage()
            "  --headless                  no window: run frames without drawing\n"
            "  --data-dir DIR              save database, log and settings (default $XDG_DATA_HOME/tenfold,\n"
            "                              else ~/.local/share/tenfold)\n"
-           "  --run-seconds N             headless: run N seconds of game time as fast as possible, then quit\n"
+           "  --run-seconds N             headless: run N seconds of game time as fast as possible, then "
+           "quit\n"
            "  --start-time YYYY-MM-DDTHH:MM:SS\n"
            "                              the clock starts at that local time and moves with frame time\n"
            "  --seed N                    seed of the random source\n"
@@ -182,6 +216,7 @@ std::string CommandLine::Usage()
            "  --dev-dialogs               show the developer panel that opens each common dialog\n"
            "  --script FILE               play FILE's clicks and checks between frames; runs until it ends,\n"
            "                              exit status 1 when a check fails\n"
-           "  --screenshot FILE           when the run is over, write the screen as a PNG (no display needed)\n"
+           "  --screenshot FILE           when the run is over, write the screen as a PNG (no display "
+           "needed)\n"
            "  --help, --version\n";
 }

@@ -3,10 +3,10 @@
 // ("--seed 7", "--seed=7"); a repeated option keeps its last value,
 // except --buy and --grant, whose values add up.
 
+#include "app/AppOptions.h"
+
 #include <string>
 #include <vector>
-
-#include "app/AppOptions.h"
 
 class CommandLine
 {

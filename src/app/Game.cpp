@@ -1,15 +1,5 @@
 #include "app/Game.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <limits>
-#include <thread>
-
 #include "app/BootScene.h"
 #include "app/DataDirectory.h"
 #include "app/ScriptedPurchases.h"
@@ -27,6 +17,16 @@
 #include "platform/Services.h"
 #include "ui/common/ComponentTypes.h"
 #include "ui/common/DevDialogsView.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <thread>
 #ifdef TENFOLD_HAS_WINDOW
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowMode.h"
@@ -71,7 +71,8 @@ int Game::Run()
     engine::ScriptRunner* script = nullptr;
     if (!m_options.script.empty())
     {
-        script = engine::ScriptRunner::Install(m_options.script, [](const std::string& file) { return SaveScreenshot(file); });
+        script = engine::ScriptRunner::Install(m_options.script,
+                                               [](const std::string& file) { return SaveScreenshot(file); });
         if (!script)
             return 2; // the runner printed the file and line that does not parse
     }
@@ -211,8 +212,8 @@ void Game::RunPaced()
     auto last = Clock::now();
     while (!ShouldStop())
     {
-        const auto frameLength = std::chrono::duration<double>(
-            1.0 / std::max(1, engine::Runtime::App().TargetFrameRate()));
+        const auto frameLength =
+            std::chrono::duration<double>(1.0 / std::max(1, engine::Runtime::App().TargetFrameRate()));
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
         const auto now = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);

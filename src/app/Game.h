@@ -4,11 +4,11 @@
 // is over, then quits with a flush. New ways of running (window, scripted player, screenshots) are
 // further branches of RunFrames.
 
-#include <memory>
-#include <string>
-
 #include "app/AppOptions.h"
 #include "engine/Clock.h"
+
+#include <memory>
+#include <string>
 
 class Game
 {

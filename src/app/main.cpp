@@ -1,10 +1,10 @@
 // tenfold: parses the command line and hands over to Game. Exit status 2 for a bad command line.
 
-#include <csignal>
-#include <iostream>
-
 #include "app/CommandLine.h"
 #include "app/Game.h"
+
+#include <csignal>
+#include <iostream>
 
 namespace
 {

@@ -1,12 +1,11 @@
 #include "core/BigNumber.h"
 
+#include "core/SaveDataTools.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-
 #include <spdlog/fmt/fmt.h>
-
-#include "core/SaveDataTools.h"
 
 namespace
 {

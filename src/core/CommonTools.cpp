@@ -1,11 +1,10 @@
 #include "core/CommonTools.h"
 
-#include <cmath>
-
-#include <spdlog/fmt/fmt.h>
-
 #include "engine/Clock.h"
 #include "engine/Runtime.h"
+
+#include <cmath>
+#include <spdlog/fmt/fmt.h>
 
 std::int64_t CommonTools::GetNowTimeLong()
 {

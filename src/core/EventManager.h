@@ -3,14 +3,14 @@
 // PostEvent queues the event for the bus's tick, the last updater of each frame. An event posted while
 // the queue is being delivered waits for the next tick.
 
-#include <cstdint>
-#include <deque>
-#include <map>
-
 #include "core/EventReceiverContainer.h"
 #include "core/GameEvent.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
 
 class EventManager : public Singleton<EventManager>, public IUpdator
 {

@@ -4,7 +4,8 @@
 
 bool EventReceiverContainer::Add(IEventReceiver* receiver)
 {
-    if (receiver == nullptr || std::find(m_container.begin(), m_container.end(), receiver) != m_container.end())
+    if (receiver == nullptr ||
+        std::find(m_container.begin(), m_container.end(), receiver) != m_container.end())
         return false;
     m_container.push_back(receiver);
     return true;

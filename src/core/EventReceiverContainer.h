@@ -1,9 +1,9 @@
 #pragma once
 // The receivers of one event id, in registration order, without duplicates.
 
-#include <vector>
-
 #include "core/IEventReceiver.h"
+
+#include <vector>
 
 class EventReceiverContainer
 {

@@ -72,8 +72,8 @@ void Launch::InitGameManager()
     ItemManager::Instance().Init();
     JitianManager::Instance().Init();
     // The wallet's offline check ignores the pause an advertisement causes.
-    MainManager::Instance().SetAdState([] { return AdManager::Instance().IsPlayingAd(); },
-                                       [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
+    MainManager::Instance().SetAdState([] { return AdManager::Instance().IsPlayingAd(); }, [](float seconds)
+                                       { return AdManager::Instance().IsBackFromAd(seconds); });
     MainManager::Instance().Init();
     ShopManager::Instance().Init();
     if (m_async)

@@ -5,12 +5,12 @@
 // posts GE_DATA_INIT_COMPLETE, the feature managers are initialised once, in their fixed order, and the
 // game scene may appear.
 
-#include <memory>
-
 #include "core/IEventReceiver.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Image.h"
+
+#include <memory>
 
 namespace engine
 {

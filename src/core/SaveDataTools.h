@@ -6,15 +6,14 @@
 // A getter whose key holds a value of another kind than asked for returns the default, as for an absent
 // key. Records (buff lists, investments, inventory) are FlatBuffers object-API types, see SetObject.
 
+#include "core/BigNumber.h"
+#include "engine/Log.h"
+
 #include <cstdint>
+#include <flatbuffers/flatbuffers.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <flatbuffers/flatbuffers.h>
-
-#include "core/BigNumber.h"
-#include "engine/Log.h"
 
 class SaveDataTools
 {

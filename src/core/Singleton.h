@@ -6,9 +6,9 @@
 //     class BuffManager : public Singleton<BuffManager> { friend class Singleton<BuffManager>; ... };
 //     BuffManager::Instance().Init();
 
-#include <memory>
-
 #include "core/Singletons.h"
+
+#include <memory>
 
 template <typename T> class Singleton
 {

@@ -1,12 +1,12 @@
 #include "core/UpdatorManager.h"
 
-#include <algorithm>
-
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
 #include "core/UpdatorTicker.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+
+#include <algorithm>
 
 UpdatorManager& UpdatorManager::GetInstance()
 {
@@ -34,7 +34,8 @@ void UpdatorManager::Init()
 
 void UpdatorManager::AddUpdator(IUpdator* updator)
 {
-    if (updator == nullptr || std::find(m_updatorList.begin(), m_updatorList.end(), updator) != m_updatorList.end())
+    if (updator == nullptr ||
+        std::find(m_updatorList.begin(), m_updatorList.end(), updator) != m_updatorList.end())
         return;
     m_updatorList.push_back(updator);
 }

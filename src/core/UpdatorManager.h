@@ -4,10 +4,10 @@
 // persistent engine object "UpdatorManager" (made on the first GetInstance) whose UpdatorTicker
 // component the engine updates every frame.
 
-#include <vector>
-
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
+
+#include <vector>
 
 class UpdatorTicker;
 

@@ -1,7 +1,5 @@
 #include "data/GameDataManager.h"
 
-#include <algorithm>
-
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/MyUtils.h"
@@ -11,17 +9,31 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
+#include <algorithm>
+
 // --- Set-up and loading
 
 const std::array<const char*, GameDataManager::TABLE_COUNT>& GameDataManager::TableFileNames()
 {
     static const std::array<const char*, TABLE_COUNT> names = {
-        "role_base_data.fpb",  "role_costlevelup_data.fpb", "role_incomelevelup_data.fpb",
-        "battle_data.fpb",     "language_data.fpb",         "invest_data.fpb",
-        "role_unlock_data.fpb", "reborn_data.fpb",          "income_index_data.fpb",
-        "cost_index_data.fpb", "unit_data.fpb",             "drop_data.fpb",
-        "item_data.fpb",       "luckdraw_data.fpb",         "rankinglist_data.fpb",
-        "starindex_data.fpb",  "starupgrade_data.fpb",      "title_data.fpb",
+        "role_base_data.fpb",
+        "role_costlevelup_data.fpb",
+        "role_incomelevelup_data.fpb",
+        "battle_data.fpb",
+        "language_data.fpb",
+        "invest_data.fpb",
+        "role_unlock_data.fpb",
+        "reborn_data.fpb",
+        "income_index_data.fpb",
+        "cost_index_data.fpb",
+        "unit_data.fpb",
+        "drop_data.fpb",
+        "item_data.fpb",
+        "luckdraw_data.fpb",
+        "rankinglist_data.fpb",
+        "starindex_data.fpb",
+        "starupgrade_data.fpb",
+        "title_data.fpb",
         "task_data.fpb",
     };
     return names;
@@ -56,7 +68,8 @@ void GameDataManager::InitData()
     InitArray(names[7], m_robornDataArray, [this] { BuildJitianBounds(); });
     InitArray(names[8], m_incomeIndexDataArray);
     InitArray(names[9], m_costIndexDataArray);
-    InitArray(names[10], m_unitDataArray, [] { BigNumber::SetUnitNameLookup(&GameDataManager::UnitNameLookup); });
+    InitArray(names[10], m_unitDataArray,
+              [] { BigNumber::SetUnitNameLookup(&GameDataManager::UnitNameLookup); });
     InitArray(names[11], m_dropDataArray);
     InitArray(names[12], m_itemDataArray);
     InitArray(names[13], m_luckDrawDataArray);
@@ -68,12 +81,14 @@ void GameDataManager::InitData()
 }
 
 template <typename TRoot>
-void GameDataManager::InitArray(const char* fileName, ConfigTable<TRoot>& slot, std::function<void()> onLoaded)
+void GameDataManager::InitArray(const char* fileName, ConfigTable<TRoot>& slot,
+                                std::function<void()> onLoaded)
 {
     slot = ConfigTable<TRoot>(fileName);
     m_initDataNames.emplace_back(fileName);
     auto setArray = std::make_shared<SetArray>(
-        [&slot, onLoaded = std::move(onLoaded)](std::vector<std::uint8_t> bytes, std::string& fault) {
+        [&slot, onLoaded = std::move(onLoaded)](std::vector<std::uint8_t> bytes, std::string& fault)
+        {
             if (!slot.Load(std::move(bytes), fault))
                 return false;
             if (onLoaded)
@@ -88,7 +103,8 @@ void GameDataManager::LoadBytesByWebRequest(const std::string& fileName, std::sh
     std::weak_ptr<int> alive = m_alive;
     engine::Runtime::Assets().ReadAsync(
         MyUtils::AppAssetsPath() + std::string(DATA_FOLDER) + fileName,
-        [this, alive, fileName, setArray](const engine::AssetReadResult& result) {
+        [this, alive, fileName, setArray](const engine::AssetReadResult& result)
+        {
             if (alive.expired())
                 return;
             OnTableRead(fileName, setArray, result.bytes, result.error);
@@ -103,7 +119,8 @@ void GameDataManager::OnTableRead(const std::string& fileName, const std::shared
         if ((*setArray)(bytes, fault))
         {
             if (const auto it = m_loadFaults.find(fileName); it != m_loadFaults.end())
-                engine::Log::Info("{}{}: loaded after {} failed reads", DATA_FOLDER, fileName, it->second.second);
+                engine::Log::Info("{}{}: loaded after {} failed reads", DATA_FOLDER, fileName,
+                                  it->second.second);
             CheckLoad(fileName);
             return;
         }
@@ -320,16 +337,17 @@ const typename TTable::Row& GameDataManager::FindSegmentRow(const TTable& table,
 }
 
 const dataconfig::ROLE_COSTLEVELUP_DATA& GameDataManager::GetRoleCostLevelUpData(std::int32_t type,
-                                                                                  std::int32_t level)
+                                                                                 std::int32_t level)
 {
     const auto& steps = GetCostIndexList();
     if (m_costIndexSums.size() != steps.size())
         m_costIndexSums = RunningSums(steps);
-    return FindSegmentRow(m_roleCostLevelUpDataArray, type, level, GetLevelDataId(type, level, steps, m_costIndexSums));
+    return FindSegmentRow(m_roleCostLevelUpDataArray, type, level,
+                          GetLevelDataId(type, level, steps, m_costIndexSums));
 }
 
 const dataconfig::ROLE_INCOMELEVELUP_DATA& GameDataManager::GetRoleIncomeLevelUpData(std::int32_t type,
-                                                                                      std::int32_t level)
+                                                                                     std::int32_t level)
 {
     const auto& steps = GetIncomeIndexList();
     if (m_incomeIndexSums.size() != steps.size())
@@ -357,9 +375,11 @@ const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std:
     {
         const auto& cost = GetRoleCostLevelUpData(type, level);
         const auto& income = GetRoleIncomeLevelUpData(type, level);
-        if (cost.LevelMax() < cost.LevelMin() && FirstMiss("segment " + m_roleCostLevelUpDataArray.FileName(), cost.Id()))
+        if (cost.LevelMax() < cost.LevelMin() &&
+            FirstMiss("segment " + m_roleCostLevelUpDataArray.FileName(), cost.Id()))
             engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})",
-                               m_roleCostLevelUpDataArray.FileName(), cost.Id(), cost.LevelMin(), cost.LevelMax());
+                               m_roleCostLevelUpDataArray.FileName(), cost.Id(), cost.LevelMin(),
+                               cost.LevelMax());
         if (income.LevelMax() < income.LevelMin() &&
             FirstMiss("segment " + m_roleIncomeLevelUpDataArray.FileName(), income.Id()))
             engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})",

@@ -13,6 +13,12 @@
 // Missing rows: required lookups never fail. A key without a row logs once (file and key) and gives an
 // empty row, whose fields read 0 and whose texts are absent. Optional lookups return null.
 
+#include "core/BigNumber.h"
+#include "core/Singleton.h"
+#include "data/RoleCardLevelData.h"
+#include "data/RoleLevelData.h"
+#include "data/tables/ConfigTables.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,12 +30,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "core/BigNumber.h"
-#include "core/Singleton.h"
-#include "data/RoleCardLevelData.h"
-#include "data/RoleLevelData.h"
-#include "data/tables/ConfigTables.h"
 
 class GameDataManager : public Singleton<GameDataManager>
 {
@@ -103,7 +103,8 @@ public:
     // all for the role an empty row is used. Either way the gap is logged once.
     // (The lookups below use running sums of the step list, which give the same ids in a binary search.)
     const dataconfig::ROLE_COSTLEVELUP_DATA& GetRoleCostLevelUpData(std::int32_t type, std::int32_t level);
-    const dataconfig::ROLE_INCOMELEVELUP_DATA& GetRoleIncomeLevelUpData(std::int32_t type, std::int32_t level);
+    const dataconfig::ROLE_INCOMELEVELUP_DATA& GetRoleIncomeLevelUpData(std::int32_t type,
+                                                                        std::int32_t level);
     // Built on first request and kept for the run; the same object comes back on every request.
     const RoleLevelData& GetRoleLevelUpData(std::int32_t type, std::int32_t level);
     const BigNumber& GetLevelUpCost(std::int32_t type, std::int32_t level)

@@ -2,10 +2,10 @@
 // Gives a fixed label of a screen its localised text: when its object is first active it finds the text
 // label on the same object and sets it to the text of m_key (no parameters). It does not refresh later.
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
+
+#include <string>
 
 namespace engine
 {

@@ -21,7 +21,9 @@ Language::Column Language::ColumnFor(engine::SystemLanguage language)
 
 const flatbuffers::String* Language::ColumnText(const dataconfig::LANGUAGE_DATA& row, Column column)
 {
-    const flatbuffers::String* chosen = column == Column::CN ? row.CN() : column == Column::TN ? row.TN() : row.EN();
+    const flatbuffers::String* chosen = column == Column::CN   ? row.CN()
+                                        : column == Column::TN ? row.TN()
+                                                               : row.EN();
     if (chosen)
         return chosen;
     for (const auto* fallback : {row.EN(), row.CN(), row.TN()})

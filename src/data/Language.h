@@ -9,15 +9,15 @@
 // chosen column falls back on EN, then CN, then TN: some text beats a blank label. A placeholder beyond
 // the parameters given stays as written and is logged once per key.
 
+#include "data/LanguageParam.h"
+#include "engine/Application.h"
+#include "language_data_generated.h"
+
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "data/LanguageParam.h"
-#include "engine/Application.h"
-#include "language_data_generated.h"
 
 class Language
 {
@@ -30,7 +30,10 @@ public:
     };
 
     // The text, or the empty text when the key has no row.
-    static std::string GetContent(std::string_view key) { return GetContent(key, std::span<const LanguageParam>()); }
+    static std::string GetContent(std::string_view key)
+    {
+        return GetContent(key, std::span<const LanguageParam>());
+    }
     static std::string GetContent(std::string_view key, std::initializer_list<LanguageParam> param)
     {
         return GetContent(key, std::span<const LanguageParam>(param.begin(), param.size()));

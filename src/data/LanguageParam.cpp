@@ -1,11 +1,11 @@
 #include "data/LanguageParam.h"
 
+#include "core/BigNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-#include "core/BigNumber.h"
 
 namespace
 {
@@ -135,7 +135,8 @@ std::string Integer(std::int64_t value, const FormatSpec& spec)
 {
     switch (spec.kind)
     {
-    case 'D': {
+    case 'D':
+    {
         const std::uint64_t magnitude =
             value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
         std::string digits = std::to_string(magnitude);
@@ -145,20 +146,23 @@ std::string Integer(std::int64_t value, const FormatSpec& spec)
             digits.insert(digits.begin(), '-');
         return digits;
     }
-    case 'X': {
+    case 'X':
+    {
         // Hexadecimal of the two's complement, 32 bits when the value fits as in the tables.
         const bool narrow = value >= INT32_MIN && value <= INT32_MAX;
-        const std::uint64_t bits =
-            narrow ? static_cast<std::uint32_t>(static_cast<std::int32_t>(value)) : static_cast<std::uint64_t>(value);
+        const std::uint64_t bits = narrow ? static_cast<std::uint32_t>(static_cast<std::int32_t>(value))
+                                          : static_cast<std::uint64_t>(value);
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, spec.lower ? "%llx" : "%llX", static_cast<unsigned long long>(bits));
+        std::snprintf(buffer, sizeof buffer, spec.lower ? "%llx" : "%llX",
+                      static_cast<unsigned long long>(bits));
         std::string digits = buffer;
         if (spec.precision > static_cast<int>(digits.size()))
             digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
         return digits;
     }
     case 'N':
-    case 'F': {
+    case 'F':
+    {
         const std::uint64_t magnitude =
             value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
         std::string digits = std::to_string(magnitude);
@@ -172,7 +176,8 @@ std::string Integer(std::int64_t value, const FormatSpec& spec)
         return digits;
     }
     case 'P':
-        return Fixed(static_cast<double>(value) * 100.0, spec.precision < 0 ? 2 : spec.precision, true) + " %";
+        return Fixed(static_cast<double>(value) * 100.0, spec.precision < 0 ? 2 : spec.precision, true) +
+               " %";
     case 'E':
         return Scientific(static_cast<double>(value), spec.precision < 0 ? 6 : spec.precision, spec.lower);
     default:

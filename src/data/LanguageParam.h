@@ -19,8 +19,8 @@ class LanguageParam
 {
 public:
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    LanguageParam(T value) : m_value(static_cast<std::int64_t>(value))
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) LanguageParam(T value)
+        : m_value(static_cast<std::int64_t>(value))
     {
     }
     LanguageParam(bool value) : m_value(std::string(value ? "True" : "False")) {}

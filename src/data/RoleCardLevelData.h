@@ -2,11 +2,11 @@
 // The star-level rows of one role card, keyed by star level. Built once when the tables are in, from
 // the star-upgrade rows whose Cost is the card's item id, wherever they sit in the file.
 
+#include "starupgrade_data_generated.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
-
-#include "starupgrade_data_generated.h"
 
 class RoleCardLevelData
 {

@@ -1,13 +1,15 @@
 #include "data/RoleLevelData.h"
 
-RoleLevelData::RoleLevelData(std::int32_t type, std::int32_t level, const dataconfig::ROLE_COSTLEVELUP_DATA& cost,
+RoleLevelData::RoleLevelData(std::int32_t type, std::int32_t level,
+                             const dataconfig::ROLE_COSTLEVELUP_DATA& cost,
                              const dataconfig::ROLE_INCOMELEVELUP_DATA& income)
     : m_type(type), m_level(level)
 {
     const float r = SegmentRatio(level, cost.LevelMin(), cost.LevelMax());
     m_levelUpCost = GetBigNumber(r, cost.LevelUpCostZeroNum(), cost.CostRevise(), cost.CostReviseZeroNum());
     const float s = SegmentRatio(level, income.LevelMin(), income.LevelMax());
-    m_addGold = GetBigNumber(s, income.LevelUpIncomeZeroNum(), income.IncomeRevise(), income.IncomeReviseZeroNum());
+    m_addGold =
+        GetBigNumber(s, income.LevelUpIncomeZeroNum(), income.IncomeRevise(), income.IncomeReviseZeroNum());
 }
 
 BigNumber RoleLevelData::GetBigNumber(float val, int zeroCount, float revise, int reviseZeroCount)

@@ -3,11 +3,11 @@
 // cycle pays, before any bonus. Built once per (type, level) by GameDataManager from a cost segment row
 // and an income segment row, then never changed; callers clone the numbers before computing with them.
 
-#include <cstdint>
-
 #include "core/BigNumber.h"
 #include "role_costlevelup_data_generated.h"
 #include "role_incomelevelup_data_generated.h"
+
+#include <cstdint>
 
 class RoleLevelData
 {

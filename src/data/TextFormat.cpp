@@ -89,7 +89,8 @@ bool ParsePlaceholder(std::string_view s, std::size_t open, Placeholder& out)
 }
 } // namespace
 
-std::string TextFormat::Format(std::string_view format, std::span<const LanguageParam> params, std::string* problem)
+std::string TextFormat::Format(std::string_view format, std::span<const LanguageParam> params,
+                               std::string* problem)
 {
     if (problem)
         problem->clear();

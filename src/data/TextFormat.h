@@ -6,11 +6,11 @@
 // A text is never refused: a placeholder whose index has no parameter is kept as written ("{2}") and
 // reported through `problem`, and a brace that opens no valid placeholder is shown as it is.
 
+#include "data/LanguageParam.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "data/LanguageParam.h"
 
 class TextFormat
 {

@@ -1,9 +1,9 @@
 #include "engine/Application.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <cctype>
-
-#include "engine/Engine.h"
 
 namespace engine
 {
@@ -43,10 +43,12 @@ SystemLanguage ParseSystemLanguage(const std::string& tag)
         return SystemLanguage::Japanese;
     if (language != "zh")
         return SystemLanguage::Other;
-    auto has = [&](std::initializer_list<const char*> names) {
-        return std::any_of(parts.begin() + 1, parts.end(), [&](const std::string& p) {
-            return std::any_of(names.begin(), names.end(), [&](const char* n) { return p == n; });
-        });
+    auto has = [&](std::initializer_list<const char*> names)
+    {
+        return std::any_of(
+            parts.begin() + 1, parts.end(),
+            [&](const std::string& p)
+            { return std::any_of(names.begin(), names.end(), [&](const char* n) { return p == n; }); });
     };
     // A script subtag decides over a region: "zh-Hant-CN" is Traditional.
     if (has({"hans"}))

@@ -12,7 +12,7 @@ namespace engine
 
 enum class SystemLanguage
 {
-    Chinese,            // Chinese with no script given
+    Chinese, // Chinese with no script given
     ChineseSimplified,
     ChineseTraditional,
     English,

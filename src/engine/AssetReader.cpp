@@ -1,10 +1,10 @@
 #include "engine/AssetReader.h"
 
-#include <condition_variable>
 #include <cerrno>
-#include <system_error>
+#include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 namespace engine
@@ -63,7 +63,8 @@ AssetReadResult DiskAssetSource::Read(const std::string& relativePath) const
         std::string where;
         for (const auto& root : m_roots)
             where += (where.empty() ? "" : ", ") + root.string();
-        result.error = "asset '" + relativePath + "' not found in " + (where.empty() ? "(no asset folder)" : where);
+        result.error =
+            "asset '" + relativePath + "' not found in " + (where.empty() ? "(no asset folder)" : where);
         return result;
     }
     std::ifstream in(full, std::ios::binary);
@@ -82,7 +83,8 @@ AssetReadResult DiskAssetSource::Read(const std::string& relativePath) const
     if (!in)
     {
         result.bytes.clear();
-        result.error = "cannot read asset '" + full.string() + "': " + std::error_code(errno, std::generic_category()).message();
+        result.error = "cannot read asset '" + full.string() +
+                       "': " + std::error_code(errno, std::generic_category()).message();
     }
     return result;
 }
@@ -102,8 +104,8 @@ struct AssetReader::Impl
 
     std::shared_ptr<IAssetSource> source;
     mutable std::mutex mutex;
-    std::condition_variable wake;     // the worker waits for jobs
-    std::condition_variable arrived;  // WaitIdle waits for the worker
+    std::condition_variable wake;    // the worker waits for jobs
+    std::condition_variable arrived; // WaitIdle waits for the worker
     std::deque<Job> jobs;
     std::deque<Arrived> done;
     int inFlight = 0; // taken by the worker, not yet in `done`

@@ -16,9 +16,9 @@ namespace engine
 
 struct AssetReadResult
 {
-    std::string path;              // the relative path that was asked for
+    std::string path; // the relative path that was asked for
     std::vector<std::uint8_t> bytes;
-    std::string error;             // empty on success; otherwise says what failed, naming the file
+    std::string error; // empty on success; otherwise says what failed, naming the file
     bool Ok() const { return error.empty(); }
 };
 

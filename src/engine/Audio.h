@@ -1,9 +1,9 @@
 #pragma once
 // Process-wide access to the audio service. A NullAudio until the program puts in the window's audio.
 
-#include <memory>
-
 #include "engine/IAudio.h"
+
+#include <memory>
 
 namespace engine
 {

@@ -5,11 +5,11 @@
 // Listeners are attached by code at run time (usually in Awake or Start); a copy made by Instantiate
 // starts with none, since the template's listeners were bound to the template's own components.
 
+#include "engine/Component.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
-
-#include "engine/Component.h"
 
 namespace engine
 {

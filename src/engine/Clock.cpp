@@ -27,7 +27,10 @@ constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, std::int64_t d)
 
 constexpr std::int64_t DAYS_TO_1970 = DaysFromCivil(1970, 1, 1) - DaysFromCivil(1, 1, 1);
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m)
 {
@@ -43,7 +46,8 @@ Ticks ToTicks(const LocalDateTime& t)
 {
     const int month = std::clamp(t.month, 1, 12);
     const std::int64_t days = DaysFromCivil(t.year, month, t.day) - DaysFromCivil(1, 1, 1);
-    const std::int64_t seconds = days * 86400 + std::int64_t(t.hour) * 3600 + std::int64_t(t.minute) * 60 + t.second;
+    const std::int64_t seconds =
+        days * 86400 + std::int64_t(t.hour) * 3600 + std::int64_t(t.minute) * 60 + t.second;
     return std::clamp<Ticks>(seconds * TICKS_PER_SECOND, 0, MAX_TICKS);
 }
 
@@ -80,7 +84,8 @@ std::optional<LocalDateTime> ParseLocalDateTime(std::string_view text)
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':')
         return std::nullopt;
-    auto number = [&](std::size_t pos, std::size_t len, int& out) {
+    auto number = [&](std::size_t pos, std::size_t len, int& out)
+    {
         out = 0;
         for (std::size_t i = pos; i < pos + len; ++i)
         {
@@ -112,7 +117,8 @@ Ticks SystemClock::NowTicks() const
     const auto sinceEpoch =
         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, TICKS_PER_SECOND>>>(
             now.time_since_epoch());
-    return DAYS_TO_1970 * TICKS_PER_DAY + sinceEpoch.count() + std::int64_t(local.tm_gmtoff) * TICKS_PER_SECOND;
+    return DAYS_TO_1970 * TICKS_PER_DAY + sinceEpoch.count() +
+           std::int64_t(local.tm_gmtoff) * TICKS_PER_SECOND;
 }
 
 } // namespace engine

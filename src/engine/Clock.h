@@ -16,9 +16,9 @@ constexpr Ticks TICKS_PER_SECOND = 10000000;
 
 struct LocalDateTime
 {
-    int year = 1;   // 1..9999
-    int month = 1;  // 1..12
-    int day = 1;    // 1..31
+    int year = 1;  // 1..9999
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -68,7 +68,7 @@ private:
     GameObject* m_owner = nullptr;
     bool m_enabled = true;
     bool m_awake = false;
-    bool m_live = false;     // OnEnable ran and OnDisable has not since
+    bool m_live = false; // OnEnable ran and OnDisable has not since
     bool m_started = false;
     bool m_destroyed = false; // Destroy was asked; the object goes at the end of the frame
 };

@@ -8,14 +8,14 @@
 // one (see FieldVisitor). The engine's own widgets (Label, Image, ...) are not registered here: the
 // loader knows them and their properties itself.
 
+#include "engine/Component.h"
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/FieldVisitor.h"
-#include "engine/GameObject.h"
 
 namespace engine
 {
@@ -39,8 +39,9 @@ public:
     {
         Entry entry;
         entry.create = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
-        entry.fields = [](Component& component, FieldVisitor& visitor) {
-            if constexpr (requires(T& t, FieldVisitor& v) { t.Fields(v); })
+        entry.fields = [](Component& component, FieldVisitor& visitor)
+        {
+            if constexpr (requires(T & t, FieldVisitor & v) { t.Fields(v); })
                 static_cast<T&>(component).Fields(visitor);
             else
                 (void)component, (void)visitor;

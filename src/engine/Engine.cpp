@@ -1,15 +1,15 @@
 #include "engine/Engine.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
-
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
 
 namespace engine
 {
@@ -37,7 +37,10 @@ EngineState& State()
     return state;
 }
 
-bool Runnable(const Component& c) { return c.IsLive() && !c.IsDestroyed() && !c.Owner().IsDestroyed(); }
+bool Runnable(const Component& c)
+{
+    return c.IsLive() && !c.IsDestroyed() && !c.Owner().IsDestroyed();
+}
 
 void CollectLive(const GameObject& o, std::vector<Component*>& out)
 {
@@ -167,13 +170,31 @@ std::int64_t Engine::RunRealTime()
     return frames;
 }
 
-float Engine::DeltaTime() { return State().deltaTime; }
-double Engine::Time() { return State().time; }
-std::int64_t Engine::FrameCount() { return State().frames; }
-bool Engine::InFrame() { return State().inFrame; }
+float Engine::DeltaTime()
+{
+    return State().deltaTime;
+}
+double Engine::Time()
+{
+    return State().time;
+}
+std::int64_t Engine::FrameCount()
+{
+    return State().frames;
+}
+bool Engine::InFrame()
+{
+    return State().inFrame;
+}
 
-void Engine::SetBackend(IBackend* backend) { State().backend = backend; }
-IBackend* Engine::Backend() { return State().backend; }
+void Engine::SetBackend(IBackend* backend)
+{
+    State().backend = backend;
+}
+IBackend* Engine::Backend()
+{
+    return State().backend;
+}
 
 void Engine::BroadcastPause(bool paused)
 {
@@ -201,7 +222,10 @@ void Engine::ResetForTests()
     State() = EngineState();
 }
 
-void Engine::HoldLifeCycle() { ++State().lifeCycleHolds; }
+void Engine::HoldLifeCycle()
+{
+    ++State().lifeCycleHolds;
+}
 
 void Engine::ReleaseLifeCycle()
 {
@@ -220,9 +244,15 @@ void Engine::ReleaseLifeCycle()
     }
 }
 
-bool Engine::LifeCycleHeld() { return State().lifeCycleHolds > 0; }
+bool Engine::LifeCycleHeld()
+{
+    return State().lifeCycleHolds > 0;
+}
 
-void Engine::RequestDestroyPass() { State().destroyRequested = true; }
+void Engine::RequestDestroyPass()
+{
+    State().destroyRequested = true;
+}
 
 // Rounds until nothing more was destroyed: an OnDestroy may destroy other objects.
 void Engine::DestroyPending()

@@ -10,11 +10,11 @@
 //   8. Draw and Present through the backend
 // Components that become live during steps 4-5 get their Start and first Update in the next frame.
 
-#include <cstdint>
-#include <memory>
-
 #include "engine/Clock.h"
 #include "engine/IBackend.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace engine
 {

@@ -15,14 +15,14 @@
 // references are required unless marked Optional; scalars keep their value when the layout leaves
 // them out.
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/GameObject.h"
 
 namespace engine
 {
@@ -48,9 +48,11 @@ public:
     virtual bool BoolField(std::string_view name, bool& value) = 0;
     virtual bool StringField(std::string_view name, std::string& value) = 0;
     // A referenced object lacks the component the field wants.
-    virtual void MissingComponent(std::string_view name, const GameObject& object, const std::string& type) = 0;
+    virtual void MissingComponent(std::string_view name, const GameObject& object,
+                                  const std::string& type) = 0;
 
-    template <typename T> void operator()(std::string_view name, T& field, FieldNeed need = FieldNeed::Required)
+    template <typename T>
+    void operator()(std::string_view name, T& field, FieldNeed need = FieldNeed::Required)
     {
         if constexpr (std::is_same_v<T, GameObject*>)
         {

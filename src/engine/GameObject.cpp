@@ -1,14 +1,14 @@
 #include "engine/GameObject.h"
 
-#include <algorithm>
-#include <cxxabi.h>
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine
 {
@@ -88,7 +88,8 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         return nullptr; // the partial copy was never attached: no life-cycle step ran in it
 
     std::unordered_map<GameObject*, GameObject*> map(copies.begin(), copies.end());
-    const auto remap = [&map](GameObject* o) {
+    const auto remap = [&map](GameObject* o)
+    {
         auto it = map.find(o);
         return it == map.end() ? o : it->second;
     };
@@ -117,8 +118,8 @@ std::unique_ptr<GameObject> GameObject::CloneTree(std::vector<std::pair<GameObje
         auto clone = c->Clone();
         if (!clone)
         {
-            Log::Error("Instantiate of '{}' failed: component {} on '{}' cannot be copied", copies.front().first->Path(),
-                       TypeName(*c), Path());
+            Log::Error("Instantiate of '{}' failed: component {} on '{}' cannot be copied",
+                       copies.front().first->Path(), TypeName(*c), Path());
             failed = true;
             continue;
         }
@@ -179,7 +180,8 @@ void GameObject::TearDown()
 {
     // Two walks: every OnDisable of the subtree comes before any OnDestroy, so an OnDisable never meets
     // a sibling that already tore itself down. Indices, not iterators: steps may add objects.
-    auto disable = [](auto& self, GameObject& o) -> void {
+    auto disable = [](auto& self, GameObject& o) -> void
+    {
         for (std::size_t i = 0; i < o.m_components.size(); ++i)
             if (Component& c = *o.m_components[i]; c.m_live)
             {
@@ -189,7 +191,8 @@ void GameObject::TearDown()
         for (std::size_t i = 0; i < o.m_children.size(); ++i)
             self(self, *o.m_children[i]);
     };
-    auto destroy = [](auto& self, GameObject& o) -> void {
+    auto destroy = [](auto& self, GameObject& o) -> void
+    {
         for (std::size_t i = 0; i < o.m_components.size(); ++i)
             TearDownComponent(*o.m_components[i]);
         for (std::size_t i = 0; i < o.m_children.size(); ++i)
@@ -228,7 +231,8 @@ bool GameObject::SetParent(GameObject* parent)
 {
     if (parent && IsSelfOrAncestorOf(parent))
     {
-        Log::Error("SetParent: '{}' cannot go under '{}', which is itself or below it", Path(), parent->Path());
+        Log::Error("SetParent: '{}' cannot go under '{}', which is itself or below it", Path(),
+                   parent->Path());
         return false;
     }
     if (m_destroyed || (parent && parent->m_destroyed))

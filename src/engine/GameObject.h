@@ -8,15 +8,15 @@
 // Pointers to objects and components stay valid until the end of the frame in which they are
 // destroyed (or until their scene is unloaded); the engine deletes them then.
 
+#include "engine/Component.h"
+#include "engine/RectTransform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
 
 namespace engine
 {

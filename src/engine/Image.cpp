@@ -1,9 +1,9 @@
 #include "engine/Image.h"
 
+#include "engine/SpriteCache.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/SpriteCache.h"
 
 namespace engine
 {

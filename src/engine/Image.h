@@ -3,11 +3,11 @@
 // with horizontal fill shows only the left part (progress bars); a 9-slice border keeps the corners of
 // a panel sprite unscaled. With no sprite the image is a plain rectangle of its colour.
 
-#include <string>
-
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
+
+#include <string>
 
 namespace engine
 {

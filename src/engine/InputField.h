@@ -6,12 +6,12 @@
 // The maximum length counts characters (code points), not bytes; 0 means no limit. Text set from code
 // is cut to the maximum too. Line breaks are dropped.
 
+#include "engine/Color.h"
+#include "engine/Component.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/Color.h"
-#include "engine/Component.h"
 
 namespace engine
 {

@@ -2,10 +2,10 @@
 // A text label: UTF-8 text drawn in the object's rectangle with a font size, a colour, an alignment and
 // optional word wrap. Headless runs keep the text only; the window backend renders it.
 
-#include <string>
-
 #include "engine/Color.h"
 #include "engine/Component.h"
+
+#include <string>
 
 namespace engine
 {

@@ -10,9 +10,9 @@
 //       ...
 //   };
 
-#include <functional>
-
 #include "engine/FieldVisitor.h"
+
+#include <functional>
 
 namespace engine
 {

@@ -3,14 +3,6 @@
 // Sections: reading files / properties of a key set / building objects / engine widgets /
 // game component fields / scenes and checks.
 
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <optional>
-#include <set>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -26,6 +18,13 @@
 #include "engine/ScrollList.h"
 #include "engine/SpriteCache.h"
 #include "engine/TweenSequence.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 namespace engine
 {
@@ -46,7 +45,8 @@ bool g_buildFailed = false;
 // Include paths stay inside the layout folder: relative, no "..", a ".json" file.
 bool IsSafeLayoutPath(const std::string& path)
 {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || !path.ends_with(".json"))
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        !path.ends_with(".json"))
         return false;
     for (const auto& part : std::filesystem::path(path))
         if (part == ".." || part == ".")
@@ -96,7 +96,7 @@ struct LayoutLoader::Impl
     std::vector<PendingFields> pending;
     std::vector<std::pair<GameObject*, bool>> activity; // laid-out active flags, in creation order
     std::vector<std::string> includeStack;
-    std::set<std::string> included; // every panel file pulled in by includes
+    std::set<std::string> included;              // every panel file pulled in by includes
     std::vector<std::function<void()>> deferred; // settings that need the finished tree
 
     void Error(const Where& where, const std::string& message)
@@ -132,7 +132,8 @@ struct LayoutLoader::Impl
         AssetReadResult result = Runtime::Assets().ReadNow(file);
         if (!result.Ok())
         {
-            Error(from.file.empty() ? Where{file, ""} : from, "cannot read layout file " + file + ": " + result.error);
+            Error(from.file.empty() ? Where{file, ""} : from,
+                  "cannot read layout file " + file + ": " + result.error);
             return std::nullopt;
         }
         return ParseText(file, std::string(result.bytes.begin(), result.bytes.end()));
@@ -161,7 +162,8 @@ struct LayoutLoader::Impl
         }
         void Bad(const char* key, const std::string& expected)
         {
-            m_impl.Error(m_where, m_what + " \"" + key + "\" must be " + expected + ", not " + Describe(m_json[key]));
+            m_impl.Error(m_where,
+                         m_what + " \"" + key + "\" must be " + expected + ", not " + Describe(m_json[key]));
         }
         std::optional<double> Number(const char* key)
         {
@@ -322,7 +324,8 @@ struct LayoutLoader::Impl
         return object;
     }
 
-    GameObject* BuildObject(const json& node, GameObject* parent, const RootMaker& makeRoot, const Where& parentWhere)
+    GameObject* BuildObject(const json& node, GameObject* parent, const RootMaker& makeRoot,
+                            const Where& parentWhere)
     {
         auto nameIt = node.find("name");
         if (nameIt == node.end() || !nameIt->is_string() || nameIt->get<std::string>().empty() ||
@@ -443,7 +446,8 @@ struct LayoutLoader::Impl
         }
         else
         {
-            Error(where, "unknown component type \"" + type + "\" (not an engine widget, not registered by the game)");
+            Error(where, "unknown component type \"" + type +
+                             "\" (not an engine widget, not registered by the game)");
             return;
         }
         p.CheckUnknown();
@@ -494,8 +498,10 @@ struct LayoutLoader::Impl
         if (const json* s = p.Raw("slice"))
         {
             if (s->is_array() && s->size() == 4 &&
-                std::all_of(s->begin(), s->end(), [](const json& n) { return n.is_number_integer() && n >= 0; }))
-                image->SetSlice({(*s)[0].get<int>(), (*s)[1].get<int>(), (*s)[2].get<int>(), (*s)[3].get<int>()});
+                std::all_of(s->begin(), s->end(),
+                            [](const json& n) { return n.is_number_integer() && n >= 0; }))
+                image->SetSlice(
+                    {(*s)[0].get<int>(), (*s)[1].get<int>(), (*s)[2].get<int>(), (*s)[3].get<int>()});
             else
                 p.Bad("slice", "four whole numbers [left, top, right, bottom]");
         }
@@ -527,12 +533,14 @@ struct LayoutLoader::Impl
         auto* list = object.AddComponent<ScrollList>();
         // The children are built after the components: find the content once the tree exists.
         if (auto content = p.String("content"))
-            deferred.push_back([this, list, &object, where, path = *content] {
-                if (GameObject* c = object.FindChild(path))
-                    list->SetContent(c);
-                else
-                    Error(where, "ScrollList: no content object \"" + path + "\" below " + where.path);
-            });
+            deferred.push_back(
+                [this, list, &object, where, path = *content]
+                {
+                    if (GameObject* c = object.FindChild(path))
+                        list->SetContent(c);
+                    else
+                        Error(where, "ScrollList: no content object \"" + path + "\" below " + where.path);
+                });
     }
 
     void ReadListLayout(Props& p, GameObject& object)
@@ -746,7 +754,8 @@ struct LayoutLoader::Impl
                 return false;
             if (!v->is_number() || (integer && !v->is_number_integer()))
             {
-                Fail(name, std::string("must be ") + (integer ? "a whole number" : "a number") + ", not " + Describe(*v));
+                Fail(name, std::string("must be ") + (integer ? "a whole number" : "a number") + ", not " +
+                               Describe(*v));
                 return false;
             }
             value = v->get<double>();
@@ -778,7 +787,8 @@ struct LayoutLoader::Impl
             value = v->get<std::string>();
             return true;
         }
-        void MissingComponent(std::string_view name, const GameObject& object, const std::string& type) override
+        void MissingComponent(std::string_view name, const GameObject& object,
+                              const std::string& type) override
         {
             Fail(name, "the object \"" + m_lastPath + "\" (" + object.Name() + ") has no " + type);
         }
@@ -906,7 +916,8 @@ GameObject* LayoutLoader::LoadPanel(const std::string& file, GameObject& parent)
     return m_impl->errors.size() == before ? object : nullptr;
 }
 
-GameObject* LayoutLoader::LoadPanelFromText(const std::string& fileLabel, const std::string& text, GameObject& parent)
+GameObject* LayoutLoader::LoadPanelFromText(const std::string& fileLabel, const std::string& text,
+                                            GameObject& parent)
 {
     std::size_t before = m_impl->errors.size();
     auto doc = m_impl->ParseText(fileLabel, text);
@@ -959,15 +970,19 @@ std::vector<std::string> LayoutLoader::SceneNames()
 void LayoutLoader::RegisterSceneBuilders(const ComponentRegistry& registry)
 {
     for (const std::string& name : SceneNames())
-        SceneManager::RegisterSceneBuilder(name, [name, &registry](Scene& scene) {
-            LayoutLoader loader(registry);
-            if (!loader.BuildScene(name, scene))
+        SceneManager::RegisterSceneBuilder(
+            name,
+            [name, &registry](Scene& scene)
             {
-                Log::Error("scene \"{}\" has a broken layout ({} errors); quitting", name, loader.Errors().size());
-                g_buildFailed = true;
-                Runtime::App().RequestQuit();
-            }
-        });
+                LayoutLoader loader(registry);
+                if (!loader.BuildScene(name, scene))
+                {
+                    Log::Error("scene \"{}\" has a broken layout ({} errors); quitting", name,
+                               loader.Errors().size());
+                    g_buildFailed = true;
+                    Runtime::App().RequestQuit();
+                }
+            });
 }
 
 bool LayoutLoader::BuildFailed()

@@ -8,11 +8,11 @@
 // with the file and the object path, and the load returns false. Game components get their fields
 // after the whole tree is built and before any of them is awake.
 
+#include "engine/ComponentRegistry.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/ComponentRegistry.h"
 
 namespace engine
 {

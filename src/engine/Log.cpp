@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
-#include <system_error>
-
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <system_error>
 
 namespace engine
 {
@@ -78,9 +77,18 @@ void Write(spdlog::level::level_enum level, std::string_view message)
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(spdlog::level::info, message); }
-void Log::Warning(std::string_view message) { Write(spdlog::level::warn, message); }
-void Log::Error(std::string_view message) { Write(spdlog::level::err, message); }
+void Log::Info(std::string_view message)
+{
+    Write(spdlog::level::info, message);
+}
+void Log::Warning(std::string_view message)
+{
+    Write(spdlog::level::warn, message);
+}
+void Log::Error(std::string_view message)
+{
+    Write(spdlog::level::err, message);
+}
 
 bool Log::OpenFile(const std::filesystem::path& path)
 {
@@ -140,20 +148,23 @@ LogCapture::~LogCapture()
     delete m_impl;
 }
 
-const std::vector<LogLine>& LogCapture::Lines() const { return m_impl->lines; }
+const std::vector<LogLine>& LogCapture::Lines() const
+{
+    return m_impl->lines;
+}
 
 int LogCapture::Count(std::string_view fragment) const
 {
-    return static_cast<int>(std::count_if(m_impl->lines.begin(), m_impl->lines.end(), [&](const LogLine& l) {
-        return l.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(m_impl->lines.begin(), m_impl->lines.end(),
+                                          [&](const LogLine& l)
+                                          { return l.text.find(fragment) != std::string::npos; }));
 }
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const
 {
-    return static_cast<int>(std::count_if(m_impl->lines.begin(), m_impl->lines.end(), [&](const LogLine& l) {
-        return l.level == level && l.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        m_impl->lines.begin(), m_impl->lines.end(),
+        [&](const LogLine& l) { return l.level == level && l.text.find(fragment) != std::string::npos; }));
 }
 
 void LogCapture::Clear()

@@ -4,11 +4,10 @@
 // Tests read what was written with LogCapture.
 
 #include <filesystem>
+#include <spdlog/fmt/fmt.h>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <spdlog/fmt/fmt.h>
 
 namespace engine
 {

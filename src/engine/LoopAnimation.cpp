@@ -1,19 +1,19 @@
 #include "engine/LoopAnimation.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine
 {
 
 LoopAnimation::LoopAnimation(const LoopAnimation& other)
-    : CloneableComponent<LoopAnimation>(other), m_kind(other.m_kind), m_frames(other.m_frames), m_fps(other.m_fps),
-      m_from(other.m_from), m_to(other.m_to), m_period(other.m_period), m_pingPong(other.m_pingPong),
-      m_playOnAwake(other.m_playOnAwake)
+    : CloneableComponent<LoopAnimation>(other), m_kind(other.m_kind), m_frames(other.m_frames),
+      m_fps(other.m_fps), m_from(other.m_from), m_to(other.m_to), m_period(other.m_period),
+      m_pingPong(other.m_pingPong), m_playOnAwake(other.m_playOnAwake)
 {
 }
 

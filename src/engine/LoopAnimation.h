@@ -5,11 +5,11 @@
 // "play on awake" is off; Pause keeps the current look, Restart goes back to the first frame or the
 // start value and plays.
 
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+
+#include <vector>
 
 namespace engine
 {

@@ -1,10 +1,10 @@
 #pragma once
 // Audio that plays nothing and remembers what it was asked: the headless and test version.
 
+#include "engine/IAudio.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/IAudio.h"
 
 namespace engine
 {

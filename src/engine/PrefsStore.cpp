@@ -1,17 +1,19 @@
 #include "engine/PrefsStore.h"
 
-#include <limits>
-
-#include <sqlite3.h>
-
 #include "engine/Log.h"
+
+#include <limits>
+#include <sqlite3.h>
 
 namespace engine
 {
 
 // --- MemoryPrefsStore
 
-bool MemoryPrefsStore::HasKey(const std::string& key) const { return m_values.count(key) > 0; }
+bool MemoryPrefsStore::HasKey(const std::string& key) const
+{
+    return m_values.count(key) > 0;
+}
 
 std::optional<PrefsValue> MemoryPrefsStore::Get(const std::string& key) const
 {
@@ -21,8 +23,14 @@ std::optional<PrefsValue> MemoryPrefsStore::Get(const std::string& key) const
     return it->second;
 }
 
-void MemoryPrefsStore::Set(const std::string& key, PrefsValue value) { m_values[key] = std::move(value); }
-void MemoryPrefsStore::DeleteKey(const std::string& key) { m_values.erase(key); }
+void MemoryPrefsStore::Set(const std::string& key, PrefsValue value)
+{
+    m_values[key] = std::move(value);
+}
+void MemoryPrefsStore::DeleteKey(const std::string& key)
+{
+    m_values.erase(key);
+}
 
 bool MemoryPrefsStore::Flush()
 {
@@ -40,8 +48,9 @@ namespace
 
 constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
                                "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
-constexpr const char* UPSERT_SQL = "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* UPSERT_SQL =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* DELETE_SQL = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* SELECT_SQL = "SELECT key, kind, value FROM prefs";
 
@@ -111,16 +120,19 @@ std::optional<PrefsValue> ReadValue(sqlite3_stmt* row, int kind)
 int BindValue(sqlite3_stmt* stmt, const PrefsValue& value)
 {
     return std::visit(
-        [stmt](const auto& v) -> int {
+        [stmt](const auto& v) -> int
+        {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>)
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+                          std::is_same_v<T, std::int64_t>)
                 return sqlite3_bind_int64(stmt, 3, static_cast<sqlite3_int64>(v));
             else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
                 return sqlite3_bind_double(stmt, 3, static_cast<double>(v));
             else if constexpr (std::is_same_v<T, std::string>)
                 return sqlite3_bind_text64(stmt, 3, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
             else
-                return sqlite3_bind_blob64(stmt, 3, v.empty() ? nullptr : v.data(), v.size(), SQLITE_TRANSIENT);
+                return sqlite3_bind_blob64(stmt, 3, v.empty() ? nullptr : v.data(), v.size(),
+                                           SQLITE_TRANSIENT);
         },
         value);
 }
@@ -146,10 +158,7 @@ struct SqlitePrefsStore::Impl
 
     std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-    bool Exec(const char* sql)
-    {
-        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
     bool Load()
     {
@@ -160,14 +169,15 @@ struct SqlitePrefsStore::Impl
         while ((rc = sqlite3_step(select)) == SQLITE_ROW)
         {
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            std::string key = keyText ? std::string(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)))
-                                      : std::string();
+            std::string key =
+                keyText ? std::string(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)))
+                        : std::string();
             const int kind = sqlite3_column_int(select, 1);
             if (auto value = ReadValue(select, kind))
                 values[key] = std::move(*value);
             else
-                Log::Warning("prefs file '{}': key '{}' has a value that does not match its kind {}; ignored", file,
-                             key, kind);
+                Log::Warning("prefs file '{}': key '{}' has a value that does not match its kind {}; ignored",
+                             file, key, kind);
         }
         sqlite3_finalize(select);
         return rc == SQLITE_DONE;
@@ -181,7 +191,8 @@ struct SqlitePrefsStore::Impl
             sqlite3_stmt* stmt = value ? upsert : remove;
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
-            bool ok = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+            bool ok = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+                      SQLITE_OK;
             if (ok && value)
                 ok = sqlite3_bind_int(stmt, 2, static_cast<int>(value->index())) == SQLITE_OK &&
                      BindValue(stmt, *value) == SQLITE_OK;
@@ -216,12 +227,13 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
     sqlite3_busy_timeout(impl->db, 2000);
     // WAL with full sync: a committed flush survives a kill and a power cut; a torn one rolls back.
     // The first statement is where a file that is not a database shows itself.
-    if (!impl->Exec("PRAGMA journal_mode=WAL") || !impl->Exec("PRAGMA synchronous=FULL") || !impl->Exec(SCHEMA))
+    if (!impl->Exec("PRAGMA journal_mode=WAL") || !impl->Exec("PRAGMA synchronous=FULL") ||
+        !impl->Exec(SCHEMA))
     {
         const int code = sqlite3_errcode(impl->db);
         if ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT)
-            Log::Error("prefs file '{}' is not a preferences database ({}); it was left untouched", impl->file,
-                       impl->Message());
+            Log::Error("prefs file '{}' is not a preferences database ({}); it was left untouched",
+                       impl->file, impl->Message());
         else
             Log::Error("prefs file '{}' cannot be opened: {}", impl->file, impl->Message());
         return nullptr;
@@ -243,7 +255,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
 SqlitePrefsStore::SqlitePrefsStore(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 SqlitePrefsStore::~SqlitePrefsStore() = default;
 
-bool SqlitePrefsStore::HasKey(const std::string& key) const { return m_impl->values.count(key) > 0; }
+bool SqlitePrefsStore::HasKey(const std::string& key) const
+{
+    return m_impl->values.count(key) > 0;
+}
 
 std::optional<PrefsValue> SqlitePrefsStore::Get(const std::string& key) const
 {
@@ -271,8 +286,8 @@ bool SqlitePrefsStore::Flush()
         return true;
     if (!m_impl->Exec("BEGIN IMMEDIATE"))
     {
-        Log::Error("prefs file '{}': flush of {} changes failed to start: {}; they stay pending", m_impl->file,
-                   m_impl->pending.size(), m_impl->Message());
+        Log::Error("prefs file '{}': flush of {} changes failed to start: {}; they stay pending",
+                   m_impl->file, m_impl->pending.size(), m_impl->Message());
         return false;
     }
     std::string failedKey;
@@ -282,8 +297,10 @@ bool SqlitePrefsStore::Flush()
         sqlite3_reset(m_impl->upsert);
         sqlite3_reset(m_impl->remove);
         m_impl->Exec("ROLLBACK");
-        Log::Error("prefs file '{}': flush of {} changes failed{}: {}; nothing was written and they stay pending",
-                   m_impl->file, m_impl->pending.size(), failedKey.empty() ? "" : " at key '" + failedKey + "'", why);
+        Log::Error(
+            "prefs file '{}': flush of {} changes failed{}: {}; nothing was written and they stay pending",
+            m_impl->file, m_impl->pending.size(), failedKey.empty() ? "" : " at key '" + failedKey + "'",
+            why);
         return false;
     }
     m_impl->pending.clear();

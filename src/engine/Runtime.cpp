@@ -1,8 +1,8 @@
 #include "engine/Runtime.h"
 
-#include <sstream>
-
 #include "engine/Engine.h"
+
+#include <sstream>
 
 namespace engine
 {
@@ -48,7 +48,10 @@ IClock& Runtime::Clock()
     return *S().clock;
 }
 
-void Runtime::SetClock(std::shared_ptr<IClock> clock) { S().clock = std::move(clock); }
+void Runtime::SetClock(std::shared_ptr<IClock> clock)
+{
+    S().clock = std::move(clock);
+}
 
 IRandom& Runtime::Random()
 {
@@ -57,7 +60,10 @@ IRandom& Runtime::Random()
     return *S().random;
 }
 
-void Runtime::SetRandom(std::shared_ptr<IRandom> random) { S().random = std::move(random); }
+void Runtime::SetRandom(std::shared_ptr<IRandom> random)
+{
+    S().random = std::move(random);
+}
 
 IPrefsStore& Runtime::Prefs()
 {
@@ -66,7 +72,10 @@ IPrefsStore& Runtime::Prefs()
     return *S().prefs;
 }
 
-void Runtime::SetPrefs(std::shared_ptr<IPrefsStore> prefs) { S().prefs = std::move(prefs); }
+void Runtime::SetPrefs(std::shared_ptr<IPrefsStore> prefs)
+{
+    S().prefs = std::move(prefs);
+}
 
 AssetReader& Runtime::Assets()
 {
@@ -75,9 +84,15 @@ AssetReader& Runtime::Assets()
     return *S().assets;
 }
 
-void Runtime::SetAssets(std::shared_ptr<AssetReader> assets) { S().assets = std::move(assets); }
+void Runtime::SetAssets(std::shared_ptr<AssetReader> assets)
+{
+    S().assets = std::move(assets);
+}
 
-Application& Runtime::App() { return S().app; }
+Application& Runtime::App()
+{
+    return S().app;
+}
 
 std::shared_ptr<FakeClock> Runtime::ResetForTests()
 {

@@ -3,14 +3,14 @@
 // source seeded from the clock, an in-memory preferences store, assets from the default asset folders),
 // and the program or a test puts in its own. ResetForTests gives every test the same fresh start.
 
-#include <cstdint>
-#include <memory>
-
 #include "engine/Application.h"
 #include "engine/AssetReader.h"
 #include "engine/Clock.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace engine
 {

@@ -18,7 +18,10 @@ GameObject* Scene::CreateObject(std::string objectName)
     return raw;
 }
 
-GameObject* Scene::Find(std::string_view nameOrPath) const { return GameObject::FindInRoots(m_roots, nameOrPath); }
+GameObject* Scene::Find(std::string_view nameOrPath) const
+{
+    return GameObject::FindInRoots(m_roots, nameOrPath);
+}
 
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object, int index)
 {

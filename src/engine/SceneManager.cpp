@@ -1,13 +1,13 @@
 #include "engine/SceneManager.h"
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
-
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 
 namespace engine
 {
@@ -73,10 +73,19 @@ void SceneManager::RegisterSceneBuilder(const std::string& name, Builder builder
     State().builders[name] = std::move(builder);
 }
 
-bool SceneManager::HasSceneBuilder(const std::string& name) { return State().builders.count(name) > 0; }
+bool SceneManager::HasSceneBuilder(const std::string& name)
+{
+    return State().builders.count(name) > 0;
+}
 
-Scene& SceneManager::GetActiveScene() { return *State().active; }
-Scene& SceneManager::PersistentScene() { return *State().persistent; }
+Scene& SceneManager::GetActiveScene()
+{
+    return *State().active;
+}
+Scene& SceneManager::PersistentScene()
+{
+    return *State().persistent;
+}
 
 void SceneManager::LoadScene(const std::string& name)
 {
@@ -132,9 +141,9 @@ void SceneManager::ProcessSceneChanges()
         SwitchTo(name);
         return;
     }
-    auto ready = std::find_if(s.loads.begin(), s.loads.end(), [](const auto& op) {
-        return op->m_progress >= LOADED_PROGRESS && op->m_allowSceneActivation;
-    });
+    auto ready = std::find_if(s.loads.begin(), s.loads.end(),
+                              [](const auto& op)
+                              { return op->m_progress >= LOADED_PROGRESS && op->m_allowSceneActivation; });
     if (ready == s.loads.end())
         return;
     auto op = *ready;

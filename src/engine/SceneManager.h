@@ -8,12 +8,12 @@
 // scene active, runs its builder with life-cycle steps held back, and then gives the whole new tree
 // Awake/OnEnable in tree order, so an Awake finds every object of its scene.
 
+#include "engine/AsyncOperation.h"
+#include "engine/Scene.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/AsyncOperation.h"
-#include "engine/Scene.h"
 
 namespace engine
 {

@@ -1,10 +1,5 @@
 #include "engine/ScriptRunner.h"
 
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
@@ -12,6 +7,11 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace engine
 {
@@ -91,9 +91,11 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
         std::string word = line.substr(0, space);
         std::string rest = space == std::string::npos ? std::string{} : Trim(line.substr(space + 1));
         std::string path = rest.substr(0, rest.find_first_of(" \t"));
-        std::string after = path.size() < rest.size() ? Unquote(Trim(rest.substr(path.size()))) : std::string{};
+        std::string after =
+            path.size() < rest.size() ? Unquote(Trim(rest.substr(path.size()))) : std::string{};
 
-        auto bad = [&](const std::string& why) {
+        auto bad = [&](const std::string& why)
+        {
             m_failure = label + ":" + std::to_string(number) + ": " + why + ": " + line;
             Report(m_failure);
             return false;
@@ -103,7 +105,9 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
         {
             if (path.empty() || path.size() != rest.size())
                 return bad(word + " takes one object path");
-            c.op = word == "click" ? Op::Click : word == "expect-visible" ? Op::ExpectVisible : Op::ExpectHidden;
+            c.op = word == "click"            ? Op::Click
+                   : word == "expect-visible" ? Op::ExpectVisible
+                                              : Op::ExpectHidden;
             c.path = path;
         }
         else if (word == "type" || word == "expect-text")
@@ -239,7 +243,8 @@ bool ScriptRunner::Run(const Command& c)
         else
             return Fail(c, "expect-text " + c.path + ": the object has no label or input field");
         if (actual != c.text)
-            return Fail(c, "expect-text " + c.path + ": expected " + Quoted(c.text) + ", actual " + Quoted(actual));
+            return Fail(c, "expect-text " + c.path + ": expected " + Quoted(c.text) + ", actual " +
+                               Quoted(actual));
         return true;
     }
     default:

@@ -19,12 +19,12 @@
 // The runner is a component on a persistent object (Install), stepping once per frame after the
 // scene's own updates.
 
+#include "engine/Component.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/Component.h"
 
 namespace engine
 {

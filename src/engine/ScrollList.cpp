@@ -1,8 +1,8 @@
 #include "engine/ScrollList.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
+
+#include <algorithm>
 
 namespace engine
 {

@@ -6,10 +6,10 @@
 //
 // The content's height is its own rectangle's; a ListLayout on the content stacks rows and grows it.
 
-#include <functional>
-
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
+
+#include <functional>
 
 namespace engine
 {

@@ -12,8 +12,8 @@ namespace engine
 
 struct Sprite
 {
-    std::string path;            // resource path, without extension
-    std::filesystem::path file;  // the PNG file found for it
+    std::string path;           // resource path, without extension
+    std::filesystem::path file; // the PNG file found for it
     int width = 0;
     int height = 0;
 };

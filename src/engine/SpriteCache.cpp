@@ -1,11 +1,11 @@
 #include "engine/SpriteCache.h"
 
+#include "engine/Runtime.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <unordered_map>
-
-#include "engine/Runtime.h"
 
 namespace engine
 {
@@ -43,7 +43,8 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height)
             return false;
     if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R')
         return false;
-    auto be32 = [&](int at) {
+    auto be32 = [&](int at)
+    {
         return (std::uint32_t(head[at]) << 24) | (std::uint32_t(head[at + 1]) << 16) |
                (std::uint32_t(head[at + 2]) << 8) | std::uint32_t(head[at + 3]);
     };

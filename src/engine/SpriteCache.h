@@ -6,9 +6,9 @@
 // A missing or unreadable file gives null and logs nothing: the caller knows what the sprite was for
 // and logs its own line (the layout loader names the layout file and object).
 
-#include <string>
-
 #include "engine/Sprite.h"
+
+#include <string>
 
 namespace engine
 {

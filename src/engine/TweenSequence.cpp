@@ -1,9 +1,9 @@
 #include "engine/TweenSequence.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+
+#include <algorithm>
 
 namespace engine
 {

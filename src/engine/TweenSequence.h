@@ -13,11 +13,11 @@
 // where it is without the callback. A copy made by Instantiate takes the steps but not the run or the
 // callback.
 
-#include <functional>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine
 {

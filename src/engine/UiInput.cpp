@@ -1,8 +1,5 @@
 #include "engine/UiInput.h"
 
-#include <cmath>
-#include <vector>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -12,6 +9,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ScrollList.h"
+
+#include <cmath>
+#include <vector>
 
 namespace engine
 {

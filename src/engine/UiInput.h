@@ -12,9 +12,9 @@
 // Press and release on the same interactable button clicks it; while pressed it shows its pressed
 // look. Dragging more than DRAG_THRESHOLD inside a scroll list scrolls it instead and cancels the press.
 
-#include <string>
-
 #include "engine/RectTransform.h"
+
+#include <string>
 
 namespace engine
 {
@@ -26,10 +26,10 @@ class ScrollList;
 
 struct UiHit
 {
-    GameObject* target = nullptr;  // the topmost tap target, null when the tap hits nothing
-    Button* button = nullptr;      // the button that takes the tap (may be non-interactable)
-    InputField* input = nullptr;   // or the input field
-    ScrollList* scroll = nullptr;  // the innermost scroll list around the target
+    GameObject* target = nullptr; // the topmost tap target, null when the tap hits nothing
+    Button* button = nullptr;     // the button that takes the tap (may be non-interactable)
+    InputField* input = nullptr;  // or the input field
+    ScrollList* scroll = nullptr; // the innermost scroll list around the target
 };
 
 class UiInput

@@ -3,9 +3,9 @@
 // by the game under CALLBACK_OBJECT_NAME before the service starts. The answers (how the install came
 // about) are only logged; the game reads none of them.
 
-#include <string>
-
 #include "engine/Component.h"
+
+#include <string>
 
 namespace platform
 {

@@ -20,7 +20,8 @@ public:
     virtual void StartSdk(const std::string& devKey, const std::string& callbackObjectName) = 0;
     virtual void TrackAppLaunch() = 0;
     // Reports are dropped while the service has not been started.
-    virtual void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& values) = 0;
+    virtual void SendEvent(const std::string& eventName,
+                           const std::map<std::string, std::string>& values) = 0;
 };
 
 } // namespace platform

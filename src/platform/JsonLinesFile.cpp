@@ -1,11 +1,11 @@
 #include "platform/JsonLinesFile.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+
+#include <cstdio>
+#include <fstream>
 
 namespace platform
 {
@@ -17,8 +17,8 @@ std::string LocalTimeText()
 {
     const engine::LocalDateTime t = engine::FromTicks(engine::Runtime::Clock().NowTicks());
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 

@@ -4,9 +4,8 @@
 // directory (tests that set none) or when the file cannot be opened, records are dropped with one
 // warning naming the file.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace platform
 {

@@ -1,12 +1,12 @@
 #include "platform/LocalAdService.h"
 
-#include <cmath>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "platform/OverlayCanvas.h"
+
+#include <cmath>
 
 namespace platform
 {
@@ -43,8 +43,10 @@ void LocalAdService::BuildScreens()
 void LocalAdService::ValidateIntegration()
 {
     // The local service has no adapters to check; it reports what a player would meet.
-    engine::Log::Info("ad service integration: rewarded {}, video {:.0f} s{}", m_settings.rewardedReady
-                      ? (m_settings.rewardedShowFails ? "ready but failing to show" : "ready") : "never ready",
+    engine::Log::Info("ad service integration: rewarded {}, video {:.0f} s{}",
+                      m_settings.rewardedReady
+                          ? (m_settings.rewardedShowFails ? "ready but failing to show" : "ready")
+                          : "never ready",
                       m_settings.videoSeconds, m_networkTracking ? "" : ", network tracking off");
 }
 
@@ -55,16 +57,17 @@ bool LocalAdService::IsRewardedVideoAvailable() const
 
 void LocalAdService::ShowRewardedVideo()
 {
-    engine::GameObject* overlay = IsRewardedVideoAvailable() && !m_settings.rewardedShowFails
-                                      ? Overlay(VIDEO_OVERLAY)
-                                      : nullptr;
+    engine::GameObject* overlay =
+        IsRewardedVideoAvailable() && !m_settings.rewardedShowFails ? Overlay(VIDEO_OVERLAY) : nullptr;
     if (!overlay)
     {
         AdError error{m_started ? 509 : 508, m_started ? "no video to show" : "service not started"};
-        Defer([this, error] {
-            if (m_callbacks.rewardedVideoShowFailed)
-                m_callbacks.rewardedVideoShowFailed(error);
-        });
+        Defer(
+            [this, error]
+            {
+                if (m_callbacks.rewardedVideoShowFailed)
+                    m_callbacks.rewardedVideoShowFailed(error);
+            });
         return;
     }
     m_videoRemaining = std::max(m_settings.videoSeconds, 0.1f);
@@ -112,10 +115,12 @@ void LocalAdService::LoadInterstitial()
     if (!m_started || m_interstitialReady || m_interstitialLoading >= 0.0f)
     {
         if (!m_started)
-            Defer([this] {
-                if (m_callbacks.interstitialLoadFailed)
-                    m_callbacks.interstitialLoadFailed(AdError{508, "service not started"});
-            });
+            Defer(
+                [this]
+                {
+                    if (m_callbacks.interstitialLoadFailed)
+                        m_callbacks.interstitialLoadFailed(AdError{508, "service not started"});
+                });
         return;
     }
     m_interstitialLoading = LOAD_SECONDS;
@@ -179,10 +184,12 @@ engine::GameObject* LocalAdService::Overlay(const char* name)
         {
             std::weak_ptr<LocalAdService> self = weak_from_this();
             const bool video = std::string(name) == VIDEO_OVERLAY;
-            button->AddListener([self, video] {
-                if (auto service = self.lock())
-                    video ? service->CloseVideo() : service->CloseInterstitial();
-            });
+            button->AddListener(
+                [self, video]
+                {
+                    if (auto service = self.lock())
+                        video ? service->CloseVideo() : service->CloseInterstitial();
+                });
         }
     return overlay;
 }

@@ -10,14 +10,14 @@
 //
 // Every notification is delivered from the service's tick, never from inside the call that caused it.
 
+#include "platform/IAdService.h"
+#include "platform/IOverlayClient.h"
+#include "platform/ServiceSettings.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/IAdService.h"
-#include "platform/IOverlayClient.h"
-#include "platform/ServiceSettings.h"
 
 namespace engine
 {

@@ -13,14 +13,16 @@ void LocalAttributionService::StartSdk(const std::string& devKey, const std::str
         return;
     if (devKey.empty() || devKey != m_devKey)
     {
-        engine::Log::Warning("attribution service: started without the developer key it was given; not started");
+        engine::Log::Warning(
+            "attribution service: started without the developer key it was given; not started");
         return;
     }
     m_started = true;
     m_file.Append({{"type", "start"}, {"app", m_appId}, {"debug", m_debug}});
     // The local service attributes every install to the player's own choice.
     engine::GameObject* receiverObject = engine::GameObject::Find(callbackObjectName);
-    if (auto* receiver = receiverObject ? receiverObject->GetComponent<AttributionCallbackReceiver>() : nullptr)
+    if (auto* receiver =
+            receiverObject ? receiverObject->GetComponent<AttributionCallbackReceiver>() : nullptr)
         receiver->OnConversionDataSuccess("organic install");
     else
         engine::Log::Warning("attribution service: no callback receiver \"{}\"", callbackObjectName);
@@ -33,7 +35,8 @@ void LocalAttributionService::TrackAppLaunch()
     m_file.Append({{"type", "launch"}, {"app", m_appId}});
 }
 
-void LocalAttributionService::SendEvent(const std::string& eventName, const std::map<std::string, std::string>& values)
+void LocalAttributionService::SendEvent(const std::string& eventName,
+                                        const std::map<std::string, std::string>& values)
 {
     if (!m_started)
         return;

@@ -9,10 +9,10 @@
 // The developer key is checked against the one set before the start and never written anywhere.
 // Before a start with a key, reports are dropped.
 
-#include <string>
-
 #include "platform/IAttributionService.h"
 #include "platform/JsonLinesFile.h"
+
+#include <string>
 
 namespace platform
 {

@@ -1,13 +1,13 @@
 #include "platform/LocalStoreService.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "platform/OverlayCanvas.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace platform
 {
@@ -33,7 +33,7 @@ std::string LocalStoreService::FormatPrice(double price, const std::string& curr
         bool cents;
     };
     static constexpr Format FORMATS[] = {
-        {"USD", "$", true},  {"CNY", "¥", true},  {"EUR", "€", true}, {"GBP", "£", true},
+        {"USD", "$", true},  {"CNY", "¥", true},    {"EUR", "€", true},   {"GBP", "£", true},
         {"JPY", "¥", false}, {"TWD", "NT$", false}, {"HKD", "HK$", true}, {"KRW", "₩", false},
     };
     char number[48];
@@ -91,7 +91,8 @@ void LocalStoreService::InitiatePurchase(const std::string& productName)
         return;
     }
     m_pending = product;
-    auto setText = [overlay](const char* path, const std::string& text) {
+    auto setText = [overlay](const char* path, const std::string& text)
+    {
         if (engine::GameObject* o = overlay->FindChild(path))
             if (auto* label = o->GetComponent<engine::Label>())
                 label->SetText(text);
@@ -141,10 +142,12 @@ std::optional<Product> LocalStoreService::TakePending()
 void LocalStoreService::Fail(const Product& product, const std::string& reason)
 {
     engine::Log::Info("store: purchase of {} failed: {}", product.name, reason);
-    Defer([this, product, reason] {
-        if (m_callbacks.purchaseFailed)
-            m_callbacks.purchaseFailed(product, reason);
-    });
+    Defer(
+        [this, product, reason]
+        {
+            if (m_callbacks.purchaseFailed)
+                m_callbacks.purchaseFailed(product, reason);
+        });
 }
 
 engine::GameObject* LocalStoreService::Overlay()
@@ -155,15 +158,18 @@ engine::GameObject* LocalStoreService::Overlay()
     if (!overlay)
         return nullptr;
     std::weak_ptr<LocalStoreService> self = weak_from_this();
-    auto wire = [overlay, self](const char* path, bool buy) {
+    auto wire = [overlay, self](const char* path, bool buy)
+    {
         engine::GameObject* o = overlay->FindChild(path);
         auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
         if (!button || button->ListenerCount() > 0)
             return;
-        button->AddListener([self, buy] {
-            if (auto store = self.lock())
-                buy ? store->ConfirmPurchase() : store->CancelPurchase();
-        });
+        button->AddListener(
+            [self, buy]
+            {
+                if (auto store = self.lock())
+                    buy ? store->ConfirmPurchase() : store->CancelPurchase();
+            });
     };
     wire("Panel/BuyBtn", true);
     wire("Panel/CancelBtn", false);

@@ -6,15 +6,15 @@
 // fails at once. The test switch `ready` off makes every look-up and purchase fail, as a store that
 // cannot be reached.
 
+#include "platform/IOverlayClient.h"
+#include "platform/IStoreService.h"
+#include "platform/ServiceSettings.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/IOverlayClient.h"
-#include "platform/IStoreService.h"
-#include "platform/ServiceSettings.h"
 
 namespace engine
 {

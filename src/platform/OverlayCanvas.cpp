@@ -43,7 +43,8 @@ engine::GameObject* OverlayCanvas::Panel(const std::string& layoutFile, const st
         return nullptr;
     }
     if (panel->Name() != name)
-        engine::Log::Warning("overlay layout {} holds \"{}\", expected \"{}\"", layoutFile, panel->Name(), name);
+        engine::Log::Warning("overlay layout {} holds \"{}\", expected \"{}\"", layoutFile, panel->Name(),
+                             name);
     panel->SetActive(false);
     return panel;
 }

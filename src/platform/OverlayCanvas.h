@@ -8,12 +8,12 @@
 // lookup by name searches the active scene first, so the game's own "Canvas" is always the one found
 // by the game.
 
+#include "engine/Component.h"
+#include "platform/IOverlayClient.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/Component.h"
-#include "platform/IOverlayClient.h"
 
 namespace engine
 {

@@ -1,13 +1,12 @@
 #include "platform/ServiceSettings.h"
 
+#include "engine/Log.h"
+
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
-
-#include "engine/Log.h"
+#include <sstream>
 
 namespace platform
 {
@@ -49,7 +48,8 @@ public:
         if (v->is_boolean())
             out = v->get<bool>();
         else
-            Problem(sectionName + "." + key, std::string("must be true or false; using ") + (out ? "true" : "false"));
+            Problem(sectionName + "." + key,
+                    std::string("must be true or false; using ") + (out ? "true" : "false"));
     }
 
     void Seconds(const json& section, const std::string& sectionName, const char* key, float& out)
@@ -234,7 +234,8 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::filesystem::path& dir)
             return Defaults();
         }
         // The file will hold the keys once they are set: the owner alone may read it.
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::permissions(file,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace, ec);
         engine::Log::Info("{}: written with the default service settings", file.string());
         return Defaults();

@@ -3,13 +3,13 @@
 // one of this build, made from the settings on first use; the program sets the settings read from the
 // data directory before the boot scene starts them, and tests put in their own services.
 
-#include <memory>
-
 #include "platform/IAdService.h"
 #include "platform/IAppEventService.h"
 #include "platform/IAttributionService.h"
 #include "platform/IStoreService.h"
 #include "platform/ServiceSettings.h"
+
+#include <memory>
 
 namespace platform
 {

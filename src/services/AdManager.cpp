@@ -31,11 +31,14 @@ AdManager::AdManager() : m_service(platform::Services::AdsPtr())
     m_behaviour = behaviour;
 
     platform::AdCallbacks callbacks;
-    callbacks.rewardedVideoRewarded = [this](const platform::AdPlacementInfo& p) { RewardedVideoAdRewardedEvent(p); };
-    callbacks.rewardedVideoShowFailed = [this](const platform::AdError& e) { RewardedVideoAdShowFailedEvent(e); };
+    callbacks.rewardedVideoRewarded = [this](const platform::AdPlacementInfo& p)
+    { RewardedVideoAdRewardedEvent(p); };
+    callbacks.rewardedVideoShowFailed = [this](const platform::AdError& e)
+    { RewardedVideoAdShowFailedEvent(e); };
     callbacks.rewardedVideoClosed = [this] { RewardedVideoAdClosedEvent(); };
     callbacks.interstitialClosed = [this] { InterstitialAdClosedEvent(); };
-    callbacks.interstitialLoadFailed = [this](const platform::AdError& e) { InterstitialAdLoadFailedEvent(e); };
+    callbacks.interstitialLoadFailed = [this](const platform::AdError& e)
+    { InterstitialAdLoadFailedEvent(e); };
     m_service->SetCallbacks(std::move(callbacks));
 }
 
@@ -68,7 +71,8 @@ void AdManager::Init()
             // test videos, so every ad button of the game can be played without a published key.
             const bool testMode = m_service->HasLocalTestMode();
             engine::Log::Warning("AdManager: setting \"{}\" is {} (8 hexadecimal characters); {}",
-                                 platform::ServiceSettings::AD_APP_KEY, appKey.empty() ? "not set" : "malformed",
+                                 platform::ServiceSettings::AD_APP_KEY,
+                                 appKey.empty() ? "not set" : "malformed",
                                  testMode ? "the ad service runs in its local test mode" : "ads stay off");
             if (testMode)
                 m_service->InitLocalTestMode();
@@ -174,12 +178,14 @@ bool AdManager::ShowInterstitial(const std::string& place)
     {
         engine::Log::Warning(std::string_view("AdManager ShowInterstitial " + place));
         m_notShowCount = 0;
-        SimulateAdForTest([this] {
-            auto subscribers = m_interstitialAdCompleted;
-            for (auto& [id, callback] : subscribers)
-                if (callback)
-                    callback();
-        });
+        SimulateAdForTest(
+            [this]
+            {
+                auto subscribers = m_interstitialAdCompleted;
+                for (auto& [id, callback] : subscribers)
+                    if (callback)
+                        callback();
+            });
         return true;
     }
     if (!m_service->IsInterstitialReady())
@@ -242,7 +248,8 @@ bool AdManager::IsBackFromAd(float seconds) const
 {
     if (m_lastAdCloseTime <= 0)
         return false;
-    const std::int64_t wholeSeconds = (CommonTools::GetNowTimeLong() - m_lastAdCloseTime) / engine::TICKS_PER_SECOND;
+    const std::int64_t wholeSeconds =
+        (CommonTools::GetNowTimeLong() - m_lastAdCloseTime) / engine::TICKS_PER_SECOND;
     return static_cast<float>(wholeSeconds) < seconds;
 }
 

@@ -11,15 +11,15 @@
 // frame time and the application's pause); the service's notifications are connected when that object
 // is made and stay connected.
 
+#include "core/Singleton.h"
+#include "platform/IAdService.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/Singleton.h"
-#include "platform/IAdService.h"
 
 class AdManagerBehaviour;
 

@@ -3,12 +3,12 @@
 // Init creates the attribution and the app-event back-ends once and starts them in that order; every
 // event then reaches both, in that order. Before Init an event reaches no back-end.
 
+#include "core/Singleton.h"
+#include "services/BaseAnalytics.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/Singleton.h"
-#include "services/BaseAnalytics.h"
 
 class AnalyticsManager : public Singleton<AnalyticsManager>
 {

@@ -15,7 +15,8 @@ void AttributionAnalytics::Init()
         // The value is never written out: only the setting it belongs in.
         engine::Log::Warning("AttributionAnalytics: setting \"{}\" is {} (22 letters and digits); install "
                              "attribution stays off",
-                             platform::ServiceSettings::ATTRIBUTION_DEV_KEY, devKey.empty() ? "not set" : "malformed");
+                             platform::ServiceSettings::ATTRIBUTION_DEV_KEY,
+                             devKey.empty() ? "not set" : "malformed");
         return;
     }
     using Receiver = platform::AttributionCallbackReceiver;

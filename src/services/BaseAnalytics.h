@@ -11,7 +11,8 @@ public:
     // Starts the back-end's service.
     virtual void Init() {}
     // Reports one event with one named text parameter; the game passes empty texts for both.
-    virtual void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue)
+    virtual void LogEvent(const std::string& name, const std::string& parameterName,
+                          const std::string& parameterValue)
     {
         (void)name, (void)parameterName, (void)parameterValue;
     }

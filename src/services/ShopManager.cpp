@@ -23,15 +23,16 @@ void ShopManager::Init()
     m_store = platform::Services::StorePtr();
     platform::StoreCallbacks callbacks;
     callbacks.purchaseCompleted = [this](const platform::Product& product) { OnPurchaseCompleted(product); };
-    callbacks.purchaseFailed = [this](const platform::Product& product, const std::string& reason) {
+    callbacks.purchaseFailed = [this](const platform::Product& product, const std::string& reason)
+    {
         engine::Log::Info("ShopManager: purchase of {} failed ({})", product.name, reason);
         OnPurchaseFailed(product);
     };
     m_store->SetCallbacks(std::move(callbacks));
     // The store's confirmation names the pack as the shop cell does.
-    m_store->SetTitleProvider([](const std::string& productName) {
-        return Language::GetContent("shoItemInfo", {GetDiamondByProductName(productName)});
-    });
+    m_store->SetTitleProvider(
+        [](const std::string& productName)
+        { return Language::GetContent("shoItemInfo", {GetDiamondByProductName(productName)}); });
 }
 
 void ShopManager::Buy(const std::string& productName)

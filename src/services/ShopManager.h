@@ -4,12 +4,12 @@
 // completed purchase grants its diamonds again. A failed or cancelled purchase grants nothing and
 // shows nothing.
 
+#include "core/Singleton.h"
+#include "platform/IStoreService.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "core/Singleton.h"
-#include "platform/IStoreService.h"
 
 class ShopManager : public Singleton<ShopManager>
 {

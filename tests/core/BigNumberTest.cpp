@@ -1,10 +1,11 @@
+#include "core/BigNumber.h"
+
+#include "CoreTest.h"
+#include "core/SaveDataTools.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "CoreTest.h"
-#include "core/BigNumber.h"
-#include "core/SaveDataTools.h"
 
 namespace
 {
@@ -43,9 +44,9 @@ TEST_F(BigNumberTest, GetBigNumberBuildsValTimesTenToTheZeroCount)
         int unit;
     };
     const Case cases[] = {
-        {1, 3, 1, 1},       {1, 4, 10, 1},      {0, 9, 0, 0},        {1.5f, 7, 15, 2},      {2500, 0, 2.5, 1},
-        {7, 0, 7, 0},       {3, 2, 300, 0},     {12, 300, 12, 100},  {5, -1, 0.5, 0},       {25, -2, 0.25, 0},
-        {1, -3, 0.001, 0},  {1234, -2, 12.34, 0}, {7, -30, 7e-30, 0}, {4000, -1, 400, 0},
+        {1, 3, 1, 1},      {1, 4, 10, 1},        {0, 9, 0, 0},       {1.5f, 7, 15, 2},   {2500, 0, 2.5, 1},
+        {7, 0, 7, 0},      {3, 2, 300, 0},       {12, 300, 12, 100}, {5, -1, 0.5, 0},    {25, -2, 0.25, 0},
+        {1, -3, 0.001, 0}, {1234, -2, 12.34, 0}, {7, -30, 7e-30, 0}, {4000, -1, 400, 0},
     };
     for (const Case& c : cases)
     {
@@ -67,17 +68,22 @@ TEST_F(BigNumberTest, ChangeToShowStyleReachesNormalForm)
         int expectedUnit;
     };
     const Case cases[] = {
-        {1e6, 0, 1000, 1},     {1000.5, 0, 1.0005, 1}, {1000, 1, 1000, 1},      {1000.0000001, 1, 1.0000000001, 2},
-        {0.5, 2, 500, 1},      {5e-7, 3, 500, 0},       {0.002, 5, 2, 4},         {0, 4, 0, 0},
-        {-1, 2, -1e6, 0},      {-1e6, 0, -1e6, 0},      {5, -1, 0.005, 0},        {5e6, -1, 5, 1},
-        {2e300, 0, 2, 100},    {999.9999, 0, 999.9999, 0}, {1, 150, 1, 150},      {2e-300, 105, 2, 5},
+        {1e6, 0, 1000, 1},  {1000.5, 0, 1.0005, 1},
+        {1000, 1, 1000, 1}, {1000.0000001, 1, 1.0000000001, 2},
+        {0.5, 2, 500, 1},   {5e-7, 3, 500, 0},
+        {0.002, 5, 2, 4},   {0, 4, 0, 0},
+        {-1, 2, -1e6, 0},   {-1e6, 0, -1e6, 0},
+        {5, -1, 0.005, 0},  {5e6, -1, 5, 1},
+        {2e300, 0, 2, 100}, {999.9999, 0, 999.9999, 0},
+        {1, 150, 1, 150},   {2e-300, 105, 2, 5},
         {0.25, 0, 0.25, 0},
     };
     for (const Case& c : cases)
     {
         BigNumber n(c.num, c.unit);
         n.ChangeToShowStyle();
-        ExpectFields(n, c.expectedNum, c.expectedUnit, std::to_string(c.num) + " at " + std::to_string(c.unit));
+        ExpectFields(n, c.expectedNum, c.expectedUnit,
+                     std::to_string(c.num) + " at " + std::to_string(c.unit));
     }
 }
 
@@ -177,9 +183,9 @@ TEST_F(BigNumberTest, IsBiggerThanComparesNormalisedValues)
         bool bigger;
     };
     Case cases[] = {
-        {{1, 3}, {999, 2}, true},       {{999, 2}, {1, 3}, false},   {{1500, 0}, {1.2, 1}, true},
-        {{0.5, 1}, {600, 0}, false},    {{-1, 1}, {-2000, 0}, true}, {{0, 0}, {0, 5}, false},
-        {{2, 0}, {0.0021, 1}, false},   {{1000, 1}, {1, 2}, false},
+        {{1, 3}, {999, 2}, true},     {{999, 2}, {1, 3}, false},   {{1500, 0}, {1.2, 1}, true},
+        {{0.5, 1}, {600, 0}, false},  {{-1, 1}, {-2000, 0}, true}, {{0, 0}, {0, 5}, false},
+        {{2, 0}, {0.0021, 1}, false}, {{1000, 1}, {1, 2}, false},
     };
     for (Case& c : cases)
         EXPECT_EQ(c.left.IsBiggerThan(c.right), c.bigger) << c.left.GetNum() << " vs " << c.right.GetNum();

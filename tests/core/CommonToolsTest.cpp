@@ -1,9 +1,10 @@
-#include <memory>
-#include <vector>
+#include "core/CommonTools.h"
 
 #include "CoreTest.h"
-#include "core/CommonTools.h"
 #include "engine/Clock.h"
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -73,10 +74,10 @@ TEST_F(CommonToolsTest, TimeStringFormatsCountdowns)
         float seconds;
         const char* text;
     };
-    for (const Case& c : {Case{0, "00:00:00"}, Case{59, "00:00:59"}, Case{3599, "00:59:59"}, Case{3600, "01:00:00"},
-                          Case{3661, "01:01:01"}, Case{90061, "25:01:01"}, Case{360000, "100:00:00"},
-                          Case{0.2f, "00:00:01"}, Case{59.5f, "00:01:00"}, Case{3599.5f, "01:00:00"},
-                          Case{-3, "00:00:00"}})
+    for (const Case& c :
+         {Case{0, "00:00:00"}, Case{59, "00:00:59"}, Case{3599, "00:59:59"}, Case{3600, "01:00:00"},
+          Case{3661, "01:01:01"}, Case{90061, "25:01:01"}, Case{360000, "100:00:00"}, Case{0.2f, "00:00:01"},
+          Case{59.5f, "00:01:00"}, Case{3599.5f, "01:00:00"}, Case{-3, "00:00:00"}})
         EXPECT_EQ(CommonTools::GetTimeString(c.seconds), c.text) << c.seconds;
 }
 

@@ -1,10 +1,11 @@
+#include "core/EventManager.h"
+
+#include "CoreTest.h"
+#include "core/GameEventId.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "CoreTest.h"
-#include "core/EventManager.h"
-#include "core/GameEventId.h"
 
 namespace
 {
@@ -127,7 +128,8 @@ TEST_F(EventManagerTest, EventPostedDuringQueuedDeliveryArrivesNextTick)
 {
     Bus().RegisterEventReceiver(&m_a, GE_LEVEL_UP_TYPE_CHANGED);
     Bus().RegisterEventReceiver(&m_b, GE_JITIAN_DONE);
-    m_a.onEvent = [&](GameEvent&) {
+    m_a.onEvent = [&](GameEvent&)
+    {
         Bus().PostEvent(GE_JITIAN_DONE);
         Bus().PostEvent(GE_JITIAN_DONE);
     };
@@ -142,8 +144,8 @@ TEST_F(EventManagerTest, EventPostedDuringQueuedDeliveryArrivesNextTick)
     Bus().UpdateByTime(0.0f);
     const std::string jitian = "B:" + std::to_string(GE_JITIAN_DONE);
     EXPECT_EQ(m_log, (std::vector<std::string>{"A:" + std::to_string(GE_LEVEL_UP_TYPE_CHANGED),
-                                                "A:" + std::to_string(GE_LEVEL_UP_TYPE_CHANGED), jitian, jitian,
-                                                jitian, jitian}));
+                                               "A:" + std::to_string(GE_LEVEL_UP_TYPE_CHANGED), jitian,
+                                               jitian, jitian, jitian}));
     EXPECT_EQ(Bus().QueuedCount(), 0u);
 }
 
@@ -169,7 +171,8 @@ TEST_F(EventManagerTest, NestedSendCompletesBeforeOuterDeliveryContinues)
     Bus().RegisterEventReceiver(&m_a, GE_GOLD_REWARDED);
     Bus().RegisterEventReceiver(&m_b, GE_GOLD_REWARDED);
     int sends = 0;
-    m_b.onEvent = [&](GameEvent&) {
+    m_b.onEvent = [&](GameEvent&)
+    {
         if (++sends == 1)
         {
             Bus().RegisterEventReceiver(&m_c, GE_GOLD_REWARDED);
@@ -197,8 +200,8 @@ TEST(GameEventTest, ParameterLookupOutsideTheListYieldsNothing)
         int index;
         std::optional<std::int32_t> expected;
     };
-    for (const Case& c : {Case{&empty, 0, std::nullopt}, Case{&empty, -1, std::nullopt},
-                          Case{&two, -1, std::nullopt}, Case{&two, 0, 4}, Case{&two, 1, 9},
-                          Case{&two, 2, std::nullopt}})
+    for (const Case& c :
+         {Case{&empty, 0, std::nullopt}, Case{&empty, -1, std::nullopt}, Case{&two, -1, std::nullopt},
+          Case{&two, 0, 4}, Case{&two, 1, 9}, Case{&two, 2, std::nullopt}})
         EXPECT_EQ(c.e->GetParamDataByIndex(c.index), c.expected) << "index " << c.index;
 }

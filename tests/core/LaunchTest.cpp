@@ -1,12 +1,9 @@
-#include <filesystem>
-#include <memory>
-#include <string>
+#include "core/Launch.h"
 
 #include "CoreTest.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/InitializeOnLoad.h"
-#include "core/Launch.h"
 #include "core/UpdatorManager.h"
 #include "engine/AssetReader.h"
 #include "engine/AsyncOperation.h"
@@ -15,6 +12,10 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -39,17 +40,22 @@ protected:
     {
         CoreTest::SetUp();
         engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(std::make_shared<NoAssets>()));
-        engine::SceneManager::RegisterSceneBuilder("Launch", [this](engine::Scene& scene) {
-            ++m_launchBuilds;
-            engine::GameObject* canvas = scene.CreateObject("Canvas");
-            auto* bar = engine::GameObject::Create("ProgressBar", canvas)->AddComponent<engine::Image>();
-            bar->SetFillAmount(0.0f);
-            engine::GameObject::Create("Launch", canvas)->AddComponent<Launch>()->m_progressBar = bar;
-        });
-        engine::SceneManager::RegisterSceneBuilder("Game", [this](engine::Scene& scene) {
-            ++m_gameBuilds;
-            scene.CreateObject("Canvas");
-        });
+        engine::SceneManager::RegisterSceneBuilder(
+            "Launch",
+            [this](engine::Scene& scene)
+            {
+                ++m_launchBuilds;
+                engine::GameObject* canvas = scene.CreateObject("Canvas");
+                auto* bar = engine::GameObject::Create("ProgressBar", canvas)->AddComponent<engine::Image>();
+                bar->SetFillAmount(0.0f);
+                engine::GameObject::Create("Launch", canvas)->AddComponent<Launch>()->m_progressBar = bar;
+            });
+        engine::SceneManager::RegisterSceneBuilder("Game",
+                                                   [this](engine::Scene& scene)
+                                                   {
+                                                       ++m_gameBuilds;
+                                                       scene.CreateObject("Canvas");
+                                                   });
         engine::SceneManager::RegisterSceneBuilder("Other", [](engine::Scene&) {});
     }
 

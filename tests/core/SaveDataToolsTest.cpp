@@ -1,13 +1,14 @@
-#include <memory>
-#include <string>
-#include <vector>
+#include "core/SaveDataTools.h"
 
 #include "CoreTest.h"
 #include "SaveTestRecord_generated.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
-#include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {

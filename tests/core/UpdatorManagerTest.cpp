@@ -1,16 +1,17 @@
-#include <functional>
-#include <string>
-#include <vector>
+#include "core/UpdatorManager.h"
 
 #include "CoreTest.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
-#include "core/UpdatorManager.h"
 #include "core/UpdatorTicker.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -128,7 +129,8 @@ TEST_F(UpdatorManagerTest, BusDeliversAfterUpdatorsAndStoreFlushesLast)
     EventManager::GetInstance().RegisterEventReceiver(&receiver, GE_SAVE_BEGIN);
     Driver().Init();
     Driver().AddUpdator(&m_first);
-    m_first.onTick = [] {
+    m_first.onTick = []
+    {
         EventManager::GetInstance().PostEvent(GE_JITIAN_DONE);
         SaveDataTools::SetInt("save_key_jitian_count", 1);
     };
@@ -136,6 +138,6 @@ TEST_F(UpdatorManagerTest, BusDeliversAfterUpdatorsAndStoreFlushesLast)
     Driver().Tick(0.1f);
 
     EXPECT_EQ(m_log, (std::vector<std::string>{At("first", 0.1f), "event " + std::to_string(GE_JITIAN_DONE),
-                                                "event " + std::to_string(GE_SAVE_BEGIN)}));
+                                               "event " + std::to_string(GE_SAVE_BEGIN)}));
     EXPECT_FALSE(SaveDataTools::NeedSave());
 }

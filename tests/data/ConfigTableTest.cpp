@@ -9,10 +9,12 @@ ItemDataTable ItemTable(std::initializer_list<int> ids, const char* identifier =
 {
     dataconfig::ITEM_DATA_ARRAYT native;
     for (const int id : ids)
-        AddRow(native.Items, [&](auto& r) {
-            r.Id = id;
-            r.Sale = id * 10;
-        });
+        AddRow(native.Items,
+               [&](auto& r)
+               {
+                   r.Id = id;
+                   r.Sale = id * 10;
+               });
     ItemDataTable table("item_data.fpb");
     std::string fault;
     EXPECT_TRUE(table.Load(Pack<dataconfig::ITEM_DATA_ARRAY>(native, identifier), fault)) << fault;
@@ -35,7 +37,7 @@ TEST_F(ConfigTableTest, KeyedLookupFindsOnlyStoredKeys)
         std::int64_t key;
         bool found;
     };
-    const Case cases[] = {{-1, true}, {0, true}, {5, true},  {9, true},   {-2, false},
+    const Case cases[] = {{-1, true}, {0, true},  {5, true},  {9, true},   {-2, false},
                           {1, false}, {4, false}, {6, false}, {10, false}, {std::int64_t(1) << 32, false}};
     for (const Case& c : cases)
     {
@@ -91,10 +93,12 @@ TEST_F(ConfigTableTest, EightBitKeyComparesAtItsOwnWidth)
 {
     dataconfig::STARINDEX_DATA_ARRAYT native;
     for (const int id : {-128, 3, 127})
-        AddRow(native.Items, [&](auto& r) {
-            r.ID = static_cast<std::int8_t>(id);
-            r.ItemID1 = id + 1000;
-        });
+        AddRow(native.Items,
+               [&](auto& r)
+               {
+                   r.ID = static_cast<std::int8_t>(id);
+                   r.ItemID1 = id + 1000;
+               });
     StarIndexDataTable table;
     std::string fault;
     ASSERT_TRUE(table.Load(Pack<dataconfig::STARINDEX_DATA_ARRAY>(native), fault));
@@ -119,7 +123,8 @@ TEST_F(ConfigTableTest, OmittedFieldsReadTheirDefaults)
     fbb.Finish(dataconfig::CreateLANGUAGE_DATA_ARRAY(fbb, fbb.CreateVector(&r, 1)));
     LanguageDataTable table;
     std::string fault;
-    ASSERT_TRUE(table.Load(Bytes(fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize()), fault)) << fault;
+    ASSERT_TRUE(table.Load(Bytes(fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize()), fault))
+        << fault;
     ASSERT_EQ(table.ItemsLength(), 1u);
     EXPECT_EQ(table.Items(0)->CN(), nullptr);
     EXPECT_EQ(table.Items(0)->TN(), nullptr);
@@ -134,14 +139,18 @@ TEST_F(ConfigTableTest, OmittedFieldsReadTheirDefaults)
 // short, and a root offset pointing past the end. The table keeps what it had.
 TEST_F(ConfigTableTest, BuffersThatFailVerificationAreRefused)
 {
-    const Bytes good = Pack<dataconfig::ITEM_DATA_ARRAY>([] {
-        dataconfig::ITEM_DATA_ARRAYT n;
-        AddRow(n.Items, [](auto& r) {
-            r.Id = 1;
-            r.Icon = "icon";
-        });
-        return n;
-    }());
+    const Bytes good = Pack<dataconfig::ITEM_DATA_ARRAY>(
+        []
+        {
+            dataconfig::ITEM_DATA_ARRAYT n;
+            AddRow(n.Items,
+                   [](auto& r)
+                   {
+                       r.Id = 1;
+                       r.Icon = "icon";
+                   });
+            return n;
+        }());
     Bytes garbage(64);
     for (std::size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 37));
@@ -167,10 +176,12 @@ TEST_F(ConfigTableTest, UnsortedKeyedFileIsLoggedAndSearchedRowByRow)
     engine::LogCapture log;
     dataconfig::ITEM_DATA_ARRAYT native;
     for (const auto& [id, sale] : {std::pair{5, 1}, std::pair{1, 2}, std::pair{9, 3}, std::pair{1, 4}})
-        AddRow(native.Items, [&](auto& r) {
-            r.Id = id;
-            r.Sale = sale;
-        });
+        AddRow(native.Items,
+               [&](auto& r)
+               {
+                   r.Id = id;
+                   r.Sale = sale;
+               });
     ItemDataTable table("item_data.fpb");
     std::string fault;
     ASSERT_TRUE(table.Load(Pack<dataconfig::ITEM_DATA_ARRAY>(native), fault));

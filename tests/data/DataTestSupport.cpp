@@ -75,12 +75,14 @@ int MemoryAssetSource::ReadCount(const std::string& path) const
 
 void TableSet::AddText(const char* key, const char* cn, const char* tn, const char* en)
 {
-    AddRow(language.Items, [&](dataconfig::LANGUAGE_DATAT& r) {
-        r.Key = key ? key : "";
-        r.CN = cn ? cn : "";
-        r.TN = tn ? tn : "";
-        r.EN = en ? en : "";
-    });
+    AddRow(language.Items,
+           [&](dataconfig::LANGUAGE_DATAT& r)
+           {
+               r.Key = key ? key : "";
+               r.CN = cn ? cn : "";
+               r.TN = tn ? tn : "";
+               r.EN = en ? en : "";
+           });
 }
 
 TableSet TableSet::Standard()
@@ -88,19 +90,25 @@ TableSet TableSet::Standard()
     TableSet t;
     for (int type = 1; type <= 3; ++type)
     {
-        AddRow(t.roleBase.Items, [&](auto& r) {
-            r.Id = type;
-            r.GetMoneyTime = 1.5f * static_cast<float>(type);
-        });
-        AddRow(t.roleUnlock.Items, [&](auto& r) {
-            r.Id = type;
-            r.UnlockCost = 2.0f;
-            r.ZeroNum = type;
-        });
-        AddRow(t.starIndex.Items, [&](auto& r) {
-            r.ID = static_cast<std::int8_t>(type);
-            r.ItemID1 = 500 + type;
-        });
+        AddRow(t.roleBase.Items,
+               [&](auto& r)
+               {
+                   r.Id = type;
+                   r.GetMoneyTime = 1.5f * static_cast<float>(type);
+               });
+        AddRow(t.roleUnlock.Items,
+               [&](auto& r)
+               {
+                   r.Id = type;
+                   r.UnlockCost = 2.0f;
+                   r.ZeroNum = type;
+               });
+        AddRow(t.starIndex.Items,
+               [&](auto& r)
+               {
+                   r.ID = static_cast<std::int8_t>(type);
+                   r.ItemID1 = 500 + type;
+               });
     }
 
     for (const int step : {10, 15, 25})
@@ -116,34 +124,42 @@ TableSet TableSet::Standard()
     };
     for (const Segment& s : {Segment{3000001, 1, 10, 2, 5.0f, 1}, Segment{3000002, 11, 25, 4, 2.5f, 3},
                              Segment{3000003, 26, 50, 5, 1.0f, 4}, Segment{3000004, 51, 74, 6, 1.0f, 5}})
-        AddRow(t.roleCost.Items, [&](auto& r) {
-            r.Id = s.id;
-            r.RoleID = 3;
-            r.LevelMin = s.levelMin;
-            r.LevelMax = s.levelMax;
-            r.LevelUpCostZeroNum = static_cast<std::int16_t>(s.zeroNum);
-            r.CostRevise = s.revise;
-            r.CostReviseZeroNum = static_cast<std::int16_t>(s.reviseZeroNum);
-        });
+        AddRow(t.roleCost.Items,
+               [&](auto& r)
+               {
+                   r.Id = s.id;
+                   r.RoleID = 3;
+                   r.LevelMin = s.levelMin;
+                   r.LevelMax = s.levelMax;
+                   r.LevelUpCostZeroNum = static_cast<std::int16_t>(s.zeroNum);
+                   r.CostRevise = s.revise;
+                   r.CostReviseZeroNum = static_cast<std::int16_t>(s.reviseZeroNum);
+               });
     for (const Segment& s : {Segment{3000001, 1, 20, 1, 1.0f, 0}, Segment{3000002, 21, 320, 3, 0.0f, 0}})
-        AddRow(t.roleIncome.Items, [&](auto& r) {
-            r.Id = s.id;
-            r.RoleID = 3;
-            r.LevelMin = s.levelMin;
-            r.LevelMax = s.levelMax;
-            r.LevelUpIncomeZeroNum = static_cast<std::int16_t>(s.zeroNum);
-            r.IncomeRevise = s.revise;
-            r.IncomeReviseZeroNum = static_cast<std::int16_t>(s.reviseZeroNum);
-        });
+        AddRow(t.roleIncome.Items,
+               [&](auto& r)
+               {
+                   r.Id = s.id;
+                   r.RoleID = 3;
+                   r.LevelMin = s.levelMin;
+                   r.LevelMax = s.levelMax;
+                   r.LevelUpIncomeZeroNum = static_cast<std::int16_t>(s.zeroNum);
+                   r.IncomeRevise = s.revise;
+                   r.IncomeReviseZeroNum = static_cast<std::int16_t>(s.reviseZeroNum);
+               });
 
-    AddRow(t.unit.Items, [](auto& r) {
-        r.ID = 1;
-        r.Unit = "M";
-    });
-    AddRow(t.unit.Items, [](auto& r) {
-        r.ID = 2;
-        r.Unit = "B";
-    });
+    AddRow(t.unit.Items,
+           [](auto& r)
+           {
+               r.ID = 1;
+               r.Unit = "M";
+           });
+    AddRow(t.unit.Items,
+           [](auto& r)
+           {
+               r.ID = 2;
+               r.Unit = "B";
+           });
 
     struct Bracket
     {
@@ -154,15 +170,17 @@ TableSet TableSet::Standard()
         int maxZeros;
     };
     for (const Bracket& b : {Bracket{1, 1, 2, 1, 3}, Bracket{2, 5, 2, 5, 3}, Bracket{3, 5, 3, 1, 9}})
-        AddRow(t.reborn.Items, [&](auto& r) {
-            r.ID = b.id;
-            r.IncomeMinParam = b.min;
-            r.IncomeMinZeroNum = b.minZeros;
-            r.IncomeMaxParam = b.max;
-            r.IncomeMaxZeroNum = b.maxZeros;
-            r.ExperienceParam = 1;
-            r.ReviseParam = static_cast<float>(b.id);
-        });
+        AddRow(t.reborn.Items,
+               [&](auto& r)
+               {
+                   r.ID = b.id;
+                   r.IncomeMinParam = b.min;
+                   r.IncomeMinZeroNum = b.minZeros;
+                   r.IncomeMaxParam = b.max;
+                   r.IncomeMaxZeroNum = b.maxZeros;
+                   r.ExperienceParam = 1;
+                   r.ReviseParam = static_cast<float>(b.id);
+               });
 
     // Card 501: levels 1 and 2 (2 twice, first with CostNum 5); card 502: level 1; rows interleaved.
     struct Star
@@ -170,42 +188,54 @@ TableSet TableSet::Standard()
         int id, card, level, costNum;
     };
     for (const Star& s : {Star{1, 501, 1, 3}, Star{2, 502, 1, 4}, Star{3, 501, 2, 5}, Star{4, 501, 2, 9}})
-        AddRow(t.starUpgrade.Items, [&](auto& r) {
-            r.Id = s.id;
-            r.Cost = s.card;
-            r.StarLevel = s.level;
-            r.CostNum = s.costNum;
-            r.Effect = 2;
-            r.Param = 0.5f * static_cast<float>(s.level);
-        });
+        AddRow(t.starUpgrade.Items,
+               [&](auto& r)
+               {
+                   r.Id = s.id;
+                   r.Cost = s.card;
+                   r.StarLevel = s.level;
+                   r.CostNum = s.costNum;
+                   r.Effect = 2;
+                   r.Param = 0.5f * static_cast<float>(s.level);
+               });
 
     for (const int id : {501, 502, 99998, 99999})
-        AddRow(t.item.Items, [&](auto& r) {
-            r.Id = id;
-            r.Quality = 2;
-        });
+        AddRow(t.item.Items,
+               [&](auto& r)
+               {
+                   r.Id = id;
+                   r.Quality = 2;
+               });
     for (const int id : {1, 2, 3})
-        AddRow(t.battle.Items, [&](auto& r) {
-            r.Id = id;
-            r.RID = 1;
-            r.Level = 10 * id;
-        });
+        AddRow(t.battle.Items,
+               [&](auto& r)
+               {
+                   r.Id = id;
+                   r.RID = 1;
+                   r.Level = 10 * id;
+               });
     for (const int id : {1, 2})
     {
-        AddRow(t.title.Items, [&](auto& r) {
-            r.Id = id;
-            r.Need = 10 * id;
-        });
-        AddRow(t.invest.Items, [&](auto& r) {
-            r.Id = id;
-            r.Cost = 1.0f;
-        });
+        AddRow(t.title.Items,
+               [&](auto& r)
+               {
+                   r.Id = id;
+                   r.Need = 10 * id;
+               });
+        AddRow(t.invest.Items,
+               [&](auto& r)
+               {
+                   r.Id = id;
+                   r.Cost = 1.0f;
+               });
     }
-    AddRow(t.luckDraw.Items, [](auto& r) {
-        r.Id = 1;
-        r.CostDiamond = 100;
-        r.DropID = {11, 12};
-    });
+    AddRow(t.luckDraw.Items,
+           [](auto& r)
+           {
+               r.Id = 1;
+               r.CostDiamond = 100;
+               r.DropID = {11, 12};
+           });
 
     t.AddText("title", "标题", "標題", "Title");
     t.AddText("dup", "第一", "第一", "first");

@@ -3,14 +3,6 @@
 // small config tables built with the FlatBuffers builder, and a fixture that starts each case from no
 // singletons and fresh engine services with that source installed.
 
-#include <map>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "core/BigNumber.h"
 #include "core/EventManager.h"
 #include "core/IEventReceiver.h"
@@ -19,6 +11,13 @@
 #include "engine/AssetReader.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace datatest
 {
@@ -50,7 +49,8 @@ private:
 };
 
 // Packs an object-API root into a finished buffer, with or without a file identifier at bytes 4 to 7.
-template <typename TRoot> Bytes Pack(const typename TRoot::NativeTableType& native, const char* identifier = nullptr)
+template <typename TRoot>
+Bytes Pack(const typename TRoot::NativeTableType& native, const char* identifier = nullptr)
 {
     flatbuffers::FlatBufferBuilder fbb;
     const auto root = TRoot::Pack(fbb, &native);
@@ -127,7 +127,10 @@ protected:
 class EventCounter : public IEventReceiver
 {
 public:
-    explicit EventCounter(std::int32_t id) : m_id(id) { EventManager::GetInstance().RegisterEventReceiver(this, id); }
+    explicit EventCounter(std::int32_t id) : m_id(id)
+    {
+        EventManager::GetInstance().RegisterEventReceiver(this, id);
+    }
     ~EventCounter() override
     {
         if (EventManager::Exists())

@@ -1,9 +1,9 @@
-#include <algorithm>
-
 #include "DataTestSupport.h"
 #include "core/GameEventId.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+
+#include <algorithm>
 
 using namespace datatest;
 
@@ -116,7 +116,7 @@ TEST_F(GameDataManagerTest, LoadsTaggedUntaggedAndEmptyTables)
     Install(TableSet::Standard()); // every other file carries an identifier; drops, ranking, tasks are empty
     ASSERT_TRUE(LoadAll());
     EXPECT_FLOAT_EQ(Data().GetRoleBaseData(2).GetMoneyTime(), 3.0f); // untagged
-    EXPECT_EQ(Data().GetBattleDatById(2)->Level(), 20);               // tagged
+    EXPECT_EQ(Data().GetBattleDatById(2)->Level(), 20);              // tagged
     EXPECT_EQ(Data().GetDropDataArray().ItemsLength(), 0u);
     EXPECT_EQ(Data().GetTaskDataArray().ItemsLength(), 0u);
     EXPECT_EQ(Data().GetRankingList().Items(0), nullptr);
@@ -162,9 +162,9 @@ TEST_F(GameDataManagerTest, JitianBracketUsesStrictBoundsAndFirstMatch)
         int bracket; // 0: none
     };
     const Case cases[] = {
-        {BigNumber(50, 0), 0},     {BigNumber(100, 0), 0},  {BigNumber(100.5, 0), 1}, {BigNumber(999, 0), 1},
-        {BigNumber(1, 1), 2},      {BigNumber(4999, 0), 2}, {BigNumber(5, 1), 0},     {BigNumber(5001, 0), 3},
-        {BigNumber(999, 2), 3},    {BigNumber(1, 3), 0},    {BigNumber(1, 4), 0},     {BigNumber(0.6, 1), 1},
+        {BigNumber(50, 0), 0},  {BigNumber(100, 0), 0},  {BigNumber(100.5, 0), 1}, {BigNumber(999, 0), 1},
+        {BigNumber(1, 1), 2},   {BigNumber(4999, 0), 2}, {BigNumber(5, 1), 0},     {BigNumber(5001, 0), 3},
+        {BigNumber(999, 2), 3}, {BigNumber(1, 3), 0},    {BigNumber(1, 4), 0},     {BigNumber(0.6, 1), 1},
     };
     for (const Case& c : cases)
     {

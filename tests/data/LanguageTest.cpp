@@ -1,6 +1,7 @@
+#include "data/Language.h"
+
 #include "DataTestSupport.h"
 #include "data/I18n.h"
-#include "data/Language.h"
 #include "data/TextFormat.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -42,9 +43,12 @@ TEST_F(LanguageTest, ColumnFollowsTheSystemLanguageOnEveryCall)
         SystemLanguage language;
         const char* text;
     };
-    const Case cases[] = {{SystemLanguage::Chinese, "标题"},           {SystemLanguage::ChineseSimplified, "标题"},
-                          {SystemLanguage::ChineseTraditional, "標題"}, {SystemLanguage::Japanese, "Title"},
-                          {SystemLanguage::English, "Title"},          {SystemLanguage::Other, "Title"},
+    const Case cases[] = {{SystemLanguage::Chinese, "标题"},
+                          {SystemLanguage::ChineseSimplified, "标题"},
+                          {SystemLanguage::ChineseTraditional, "標題"},
+                          {SystemLanguage::Japanese, "Title"},
+                          {SystemLanguage::English, "Title"},
+                          {SystemLanguage::Other, "Title"},
                           {SystemLanguage::ChineseTraditional, "標題"}};
     for (const Case& c : cases)
     {
@@ -150,8 +154,12 @@ TEST_F(LanguageTest, BuffStringsByType)
         const char* expected;
     };
     const Case cases[] = {
-        {1, 2, 1.5f, "Role Two speed x1.5"}, {2, 99, 3.0f, "All roles gold x3"}, {3, 2, 9.0f, "Role Two cost /2,500"},
-        {4, 2, 2.5f, "prestige x2.5"},       {0, 2, 1.0f, ""},                   {5, 2, 1.0f, ""},
+        {1, 2, 1.5f, "Role Two speed x1.5"},
+        {2, 99, 3.0f, "All roles gold x3"},
+        {3, 2, 9.0f, "Role Two cost /2,500"},
+        {4, 2, 2.5f, "prestige x2.5"},
+        {0, 2, 1.0f, ""},
+        {5, 2, 1.0f, ""},
         {1, 4, 2.0f, " speed x2"}, // a target without a name text
     };
     for (const Case& c : cases)

@@ -1,10 +1,10 @@
-#include <chrono>
-#include <filesystem>
-
 #include "DataTestSupport.h"
 #include "core/GameEventId.h"
 #include "data/Language.h"
 #include "ui/common/GameTools.h"
+
+#include <chrono>
+#include <filesystem>
 
 using namespace datatest;
 
@@ -21,8 +21,9 @@ protected:
         const std::filesystem::path built = std::filesystem::path(TENFOLD_BINARY_DIR) / "assets";
         if (!std::filesystem::exists(built / "GameData" / "role_base_data.fpb"))
             FAIL() << "no built tables under " << built << " (the tenfold_gamedata_files target builds them)";
-        engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(std::make_shared<engine::DiskAssetSource>(
-            std::vector<std::filesystem::path>{built, std::filesystem::path(TENFOLD_SOURCE_DIR) / "assets"})));
+        engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(
+            std::make_shared<engine::DiskAssetSource>(std::vector<std::filesystem::path>{
+                built, std::filesystem::path(TENFOLD_SOURCE_DIR) / "assets"})));
     }
 
     // Loads headless: reads complete on the asset reader's thread and run when pumped, as in frames.
@@ -75,7 +76,8 @@ TEST_F(RealTablesTest, EveryRoleLevelHasItsRows)
             previous = cost;
         }
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no row"), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no row"), 0)
+        << (log.Lines().empty() ? "" : log.Lines()[0].text);
 }
 
 // The index gives the first row of each key in file order, for every key of the shipped table, and the
@@ -96,7 +98,8 @@ TEST_F(RealTablesTest, LanguageIndexMatchesTheTable)
                 first = table.Items(i);
         EXPECT_EQ(Data().GetLanguageByKey(row->Key()->string_view()), first) << row->Key()->str();
     }
-    for (const std::string key : {"roleType1", "roleType10", "roleType99", "buff1", "buff2", "buff3", "buff4"})
+    for (const std::string key :
+         {"roleType1", "roleType10", "roleType99", "buff1", "buff2", "buff3", "buff4"})
         EXPECT_NE(Data().GetLanguageByKey(key), nullptr) << key;
     EXPECT_FALSE(GameTools::GetBuffString(3, 2, 1.0f, BigNumber(2, 1)).empty());
 }

@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include "DataTestSupport.h"
+
+#include <cmath>
 
 using namespace datatest;
 
@@ -46,7 +46,8 @@ TEST_F(RoleLevelTablesTest, SegmentIdsFollowTheStepList)
 // list with a step of 0 has no sums and takes the walk.
 TEST_F(RoleLevelTablesTest, RunningSumLookupAgreesWithTheWalk)
 {
-    const std::vector<std::vector<std::int32_t>> lists = {{10, 15, 25}, {1}, {127, 3, 127, 1, 60}, {5, 0, 7}, {}};
+    const std::vector<std::vector<std::int32_t>> lists = {
+        {10, 15, 25}, {1}, {127, 3, 127, 1, 60}, {5, 0, 7}, {}};
     for (const auto& steps : lists)
     {
         const auto sums = GameDataManager::RunningSums(steps);
@@ -92,8 +93,13 @@ TEST_F(RoleLevelTablesTest, LevelValuesRampThroughTheirSegment)
         double income;
     };
     const Case cases[] = {
-        {0, 50, 1},         {10, 150, 6},         {11, 10000.0 / 15 + 2500, 6.5}, {15, 10000.0 * 5 / 15 + 2500, 8.5},
-        {25, 12500, 1000.0 * 5 / 300}, {26, 14000, 1000.0 * 6 / 300}, {74, 1100000, 1000.0 * 54 / 300},
+        {0, 50, 1},
+        {10, 150, 6},
+        {11, 10000.0 / 15 + 2500, 6.5},
+        {15, 10000.0 * 5 / 15 + 2500, 8.5},
+        {25, 12500, 1000.0 * 5 / 300},
+        {26, 14000, 1000.0 * 6 / 300},
+        {74, 1100000, 1000.0 * 54 / 300},
     };
     for (const Case& c : cases)
     {

@@ -4,7 +4,6 @@
 //   main_window_close WINDOW_ID     exit 0 when the message was sent, 1 without a display, 2 on usage
 
 #include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 

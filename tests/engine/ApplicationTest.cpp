@@ -1,8 +1,8 @@
 // The system language from locale tags, and the seeded random source.
 
-#include "EngineTestSupport.h"
-
 #include "engine/Application.h"
+
+#include "EngineTestSupport.h"
 #include "engine/Random.h"
 
 using namespace engine;

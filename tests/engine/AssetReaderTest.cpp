@@ -1,10 +1,10 @@
 // Asynchronous asset reads: completion on the main thread in a later frame, errors that name the file,
 // and paths that would leave the asset folders.
 
+#include "EngineTestSupport.h"
+
 #include <atomic>
 #include <fstream>
-
-#include "EngineTestSupport.h"
 
 using namespace engine;
 
@@ -39,13 +39,16 @@ TEST_F(AssetReaderTest, CompletionRunsInALaterFrameOnTheMainThread)
 {
     // The read finishes on the worker, but its completion waits for the next frame's pump on this thread.
     Write(dir.Path() / "GameData" / "Role.fpb", "role-bytes");
-    Runtime::SetAssets(std::make_shared<AssetReader>(std::make_shared<DiskAssetSource>(std::vector{dir.Path()})));
+    Runtime::SetAssets(
+        std::make_shared<AssetReader>(std::make_shared<DiskAssetSource>(std::vector{dir.Path()})));
     std::optional<AssetReadResult> got;
     std::thread::id ranOn;
-    Runtime::Assets().ReadAsync("GameData/Role.fpb", [&](const AssetReadResult& r) {
-        got = r;
-        ranOn = std::this_thread::get_id();
-    });
+    Runtime::Assets().ReadAsync("GameData/Role.fpb",
+                                [&](const AssetReadResult& r)
+                                {
+                                    got = r;
+                                    ranOn = std::this_thread::get_id();
+                                });
     Runtime::Assets().WaitIdle();
     EXPECT_FALSE(got) << "never inside ReadAsync or on the worker";
     EXPECT_EQ(Runtime::Assets().PendingCount(), 1);
@@ -67,7 +70,8 @@ TEST_F(AssetReaderTest, CompletionsArriveInRequestOrder)
     AssetReader reader(std::make_shared<DiskAssetSource>(std::vector{dir.Path()}));
     std::vector<std::string> order;
     for (const char* name : {"a.txt", "b.txt", "c.txt"})
-        reader.ReadAsync(name, [&order](const AssetReadResult& r) { order.push_back(r.path + (r.Ok() ? "+" : "-")); });
+        reader.ReadAsync(name, [&order](const AssetReadResult& r)
+                         { order.push_back(r.path + (r.Ok() ? "+" : "-")); });
     reader.WaitIdle();
     EXPECT_EQ(reader.PumpCompletions(), 3);
     EXPECT_EQ(order, (std::vector<std::string>{"a.txt+", "b.txt-", "c.txt+"}));
@@ -96,20 +100,18 @@ TEST_F(AssetReaderTest, PathsLeavingTheAssetFolderAreRejected)
     auto source = std::make_shared<CountingSource>(std::vector{dir.Path() / "assets"});
     AssetReader reader(source);
     const std::string cases[] = {
-        "../secret.txt",
-        "GameData/../../secret.txt",
-        (dir.Path() / "secret.txt").string(),
-        "..",
-        "",
+        "../secret.txt", "GameData/../../secret.txt", (dir.Path() / "secret.txt").string(), "..", "",
     };
     for (const auto& path : cases)
     {
         AssetReadResult got;
         bool called = false;
-        reader.ReadAsync(path, [&](const AssetReadResult& r) {
-            got = r;
-            called = true;
-        });
+        reader.ReadAsync(path,
+                         [&](const AssetReadResult& r)
+                         {
+                             got = r;
+                             called = true;
+                         });
         EXPECT_FALSE(called) << path;
         reader.WaitIdle();
         reader.PumpCompletions();

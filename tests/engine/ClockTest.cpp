@@ -1,11 +1,11 @@
 // Ticks and the calendar: conversions both ways with the day of the year, parsing date-times, and the
 // machine's clock in local time.
 
-#include <ctime>
+#include "engine/Clock.h"
 
 #include "EngineTestSupport.h"
 
-#include "engine/Clock.h"
+#include <ctime>
 
 using namespace engine;
 
@@ -48,7 +48,7 @@ TEST(ClockTest, DayOfYearCountsLeapDays)
         int year, month, day, dayOfYear;
     };
     const Case cases[] = {
-        {2024, 1, 1, 1}, {2024, 2, 29, 60}, {2024, 3, 1, 61}, {2024, 12, 31, 366},
+        {2024, 1, 1, 1},  {2024, 2, 29, 60},   {2024, 3, 1, 61}, {2024, 12, 31, 366},
         {2025, 3, 1, 60}, {2025, 12, 31, 365}, {1900, 3, 1, 60}, {2000, 12, 31, 366},
     };
     for (const auto& c : cases)
@@ -68,7 +68,8 @@ TEST(ClockTest, EveryDayOfFourHundredYearsRoundTrips)
         const LocalDateTime d = FromTicks(t);
         ASSERT_EQ(ToTicks(d), t);
         const bool nextDay = d.day == previous.day + 1 && d.month == previous.month;
-        const bool nextMonth = d.day == 1 && (d.month == previous.month + 1 || (d.month == 1 && d.year == previous.year + 1));
+        const bool nextMonth =
+            d.day == 1 && (d.month == previous.month + 1 || (d.month == 1 && d.year == previous.year + 1));
         ASSERT_TRUE(nextDay || nextMonth) << d.year << "-" << d.month << "-" << d.day;
         previous = d;
     }
@@ -82,10 +83,10 @@ TEST(ClockTest, ParseAcceptsOnlyRealDateTimes)
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->dayOfYear, 60);
     EXPECT_EQ(ToTicks(*ok), ToTicks({2024, 2, 29, 23, 59, 58}));
-    for (const char* bad : {"2025-02-29T00:00:00", "2024-13-01T00:00:00", "2024-04-31T00:00:00",
-                            "2024-01-01T24:00:00", "2024-01-01T00:60:00", "2024-01-01 00:00:00",
-                            "2024-1-01T00:00:00", "0000-01-01T00:00:00", "2024-01-01T00:00:00Z", "",
-                            "yyyy-mm-ddThh:mm:ss"})
+    for (const char* bad :
+         {"2025-02-29T00:00:00", "2024-13-01T00:00:00", "2024-04-31T00:00:00", "2024-01-01T24:00:00",
+          "2024-01-01T00:60:00", "2024-01-01 00:00:00", "2024-1-01T00:00:00", "0000-01-01T00:00:00",
+          "2024-01-01T00:00:00Z", "", "yyyy-mm-ddThh:mm:ss"})
         EXPECT_FALSE(ParseLocalDateTime(bad)) << bad;
 }
 
@@ -96,8 +97,8 @@ TEST(ClockTest, SystemClockIsTheLocalWallTime)
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    const Ticks expected =
-        ToTicks({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
+    const Ticks expected = ToTicks(
+        {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
     EXPECT_LT(std::llabs(now - expected), 5 * TICKS_PER_SECOND);
 }
 

@@ -1,7 +1,6 @@
 // The frame loop: the order of a frame's phases, headless runs on a fake clock, pause and quit.
 
 #include "EngineTestSupport.h"
-
 #include "engine/IBackend.h"
 
 using namespace engine;
@@ -38,7 +37,8 @@ private:
 TEST_F(EngineLoopTest, FramePhasesRunInOrder)
 {
     // Asset completions, input, scene updates, persistent updates, the scene change, destruction, drawing.
-    SceneManager::RegisterSceneBuilder("Next", [this](Scene& s) { s.CreateObject("N")->AddComponent<Probe>("Next", &journal); });
+    SceneManager::RegisterSceneBuilder("Next", [this](Scene& s)
+                                       { s.CreateObject("N")->AddComponent<Probe>("Next", &journal); });
     auto assets = std::make_shared<AssetReader>(std::make_shared<MemorySource>());
     Runtime::SetAssets(assets);
     RecordingBackend backend(&journal);
@@ -46,20 +46,21 @@ TEST_F(EngineLoopTest, FramePhasesRunInOrder)
 
     GameObject* doomed = GameObject::Create("Doomed");
     doomed->AddComponent<Probe>("Doomed", &journal);
-    GameObject::Create("View")->AddComponent<Probe>("View", &journal)->onUpdate = [doomed](Probe&) {
-        GameObject::Destroy(doomed);
-    };
+    GameObject::Create("View")->AddComponent<Probe>("View", &journal)->onUpdate = [doomed](Probe&)
+    { GameObject::Destroy(doomed); };
     GameObject* driver = GameObject::Create("Driver");
     SceneManager::DontDestroyOnLoad(driver);
-    driver->AddComponent<Probe>("Driver", &journal)->onUpdate = [](Probe&) { SceneManager::LoadScene("Next"); };
+    driver->AddComponent<Probe>("Driver", &journal)->onUpdate = [](Probe&)
+    { SceneManager::LoadScene("Next"); };
     assets->ReadAsync("a.bin", [this](const AssetReadResult&) { journal.push_back("Asset"); });
     assets->WaitIdle();
     Take();
 
     Engine::Frame(0.25f);
-    EXPECT_EQ(Take(), (Journal{"Asset", "PollEvents", "Doomed.Start", "View.Start", "Doomed.Update", "View.Update",
-                               "Driver.Start", "Driver.Update", "Doomed.OnDisable", "Doomed.OnDestroy",
-                               "View.OnDisable", "View.OnDestroy", "Next.Awake", "Next.OnEnable", "Draw", "Present"}));
+    EXPECT_EQ(Take(), (Journal{"Asset", "PollEvents", "Doomed.Start", "View.Start", "Doomed.Update",
+                               "View.Update", "Driver.Start", "Driver.Update", "Doomed.OnDisable",
+                               "Doomed.OnDestroy", "View.OnDisable", "View.OnDestroy", "Next.Awake",
+                               "Next.OnEnable", "Draw", "Present"}));
     EXPECT_FLOAT_EQ(Engine::DeltaTime(), 0.25f);
     EXPECT_EQ(Engine::FrameCount(), 1);
 }
@@ -83,7 +84,8 @@ TEST_F(EngineLoopTest, HeadlessRunEndsWhenQuitIsRequested)
 {
     // A quit asked during frame 5 ends the run after that frame.
     auto* p = GameObject::Create("P")->AddComponent<Probe>("P", &journal);
-    p->onUpdate = [](Probe& self) {
+    p->onUpdate = [](Probe& self)
+    {
         if (self.updates == 5)
             Runtime::App().RequestQuit();
     };
@@ -102,7 +104,8 @@ TEST_F(EngineLoopTest, PauseAndQuitReachLiveComponentsAndListeners)
     SceneManager::DontDestroyOnLoad(driver);
     driver->AddComponent<Probe>("Driver", &journal);
     Application& app = Runtime::App();
-    app.AddPauseListener([this](bool paused) { journal.push_back(paused ? "Listener.Pause" : "Listener.Resume"); });
+    app.AddPauseListener([this](bool paused)
+                         { journal.push_back(paused ? "Listener.Pause" : "Listener.Resume"); });
     app.AddQuitListener([this] { journal.push_back("Listener.Quit"); });
     Take();
 

@@ -2,19 +2,18 @@
 // Shared pieces of the engine tests: a fixture that starts every case from an empty engine, a component
 // that writes each life-cycle step it receives into a journal, and a temporary folder.
 
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace enginetest
 {
@@ -42,7 +41,10 @@ public:
     }
     void OnDisable() override { Step("OnDisable", onDisable); }
     void OnDestroy() override { Step("OnDestroy", onDestroy); }
-    void OnApplicationPause(bool paused) override { m_journal->push_back(m_tag + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool paused) override
+    {
+        m_journal->push_back(m_tag + (paused ? ".Pause" : ".Resume"));
+    }
     void OnApplicationQuit() override { m_journal->push_back(m_tag + ".Quit"); }
 
 private:

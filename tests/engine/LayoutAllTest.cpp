@@ -1,13 +1,13 @@
 // Every layout file shipped in assets/layout/ loads without an error, with the game's component
 // types registered, so a broken panel fails the test suite before it fails a player.
 
-#include <gtest/gtest.h>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteCache.h"
+
+#include <gtest/gtest.h>
 
 // The game's registration of its layout component types. Until it exists only engine widgets are
 // known, and a layout that names a game type fails here, as it would in the program.

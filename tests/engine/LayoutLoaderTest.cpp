@@ -1,15 +1,15 @@
 // Layout files: building panels and scenes with widgets, texts, sprites and game components whose
 // fields are bound before they wake, and the loud failures of broken files.
 
-#include "WidgetTestSupport.h"
+#include "engine/LayoutLoader.h"
 
+#include "WidgetTestSupport.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
-#include "engine/LayoutLoader.h"
 #include "engine/ListLayout.h"
 #include "engine/LoopAnimation.h"
 #include "engine/Scene.h"
@@ -161,13 +161,14 @@ TEST_F(LayoutLoaderTest, BrokenPanelsFailLoudlyNamingFileAndObject)
         std::string text;
         std::vector<std::string> expected; // fragments of the error line
     };
-    auto panel = [](const std::string& components, const std::string& children = "[]") {
-        return R"({"name": "Panel", "components": )" + components + R"(, "children": )" + children + "}";
-    };
+    auto panel = [](const std::string& components, const std::string& children = "[]")
+    { return R"({"name": "Panel", "components": )" + components + R"(, "children": )" + children + "}"; };
     const Case cases[] = {
-        {"missing sprite", panel(R"([{"type": "Image", "sprite": "Image/ui/nothere"}])"),
+        {"missing sprite",
+         panel(R"([{"type": "Image", "sprite": "Image/ui/nothere"}])"),
          {"Canvas/Panel", "no sprite \"Image/ui/nothere\""}},
-        {"unknown component type", panel(R"([{"type": "TipViewz"}])"),
+        {"unknown component type",
+         panel(R"([{"type": "TipViewz"}])"),
          {"Canvas/Panel", "unknown component type \"TipViewz\""}},
         {"field names a missing object",
          panel(R"([{"type": "TipView", "fields": {"m_infoText": "Txt", "m_closeBtn": "Close"}}])",
@@ -189,16 +190,21 @@ TEST_F(LayoutLoaderTest, BrokenPanelsFailLoudlyNamingFileAndObject)
          panel(R"([{"type": "TipView", "fields": {"m_infoText": "T", "m_closeBtn": "T", "m_count": 1.5}}])",
                R"([{"name": "T", "components": [{"type": "Label"}, {"type": "Button"}]}])"),
          {"m_count", "whole number"}},
-        {"misspelt widget property", panel(R"([{"type": "Label", "txt": "x"}])"),
+        {"misspelt widget property",
+         panel(R"([{"type": "Label", "txt": "x"}])"),
          {"Canvas/Panel", "Label: unknown key \"txt\""}},
-        {"misspelt object key", R"({"name": "Panel", "children": [{"name": "Child", "activ": false}]})",
+        {"misspelt object key",
+         R"({"name": "Panel", "children": [{"name": "Child", "activ": false}]})",
          {"Canvas/Panel/Child", "unknown key \"activ\""}},
         {"bad colour", panel(R"([{"type": "Label", "color": "red"}])"), {"Canvas/Panel", "\"color\""}},
-        {"object without a name", R"({"name": "Panel", "children": [{"active": false}]})",
+        {"object without a name",
+         R"({"name": "Panel", "children": [{"active": false}]})",
          {"Canvas/Panel", "needs a \"name\""}},
-        {"include that leaves the layout folder", R"({"name": "Panel", "children": ["../secret.json"]})",
+        {"include that leaves the layout folder",
+         R"({"name": "Panel", "children": ["../secret.json"]})",
          {"Canvas/Panel", "inside layout/"}},
-        {"include of a file that does not exist", R"({"name": "Panel", "children": ["Test/Nope.json"]})",
+        {"include of a file that does not exist",
+         R"({"name": "Panel", "children": ["Test/Nope.json"]})",
          {"layout/Test/Nope.json"}},
         {"not JSON", R"({"name": "Panel", )", {"not valid JSON"}},
     };
@@ -225,7 +231,8 @@ TEST_F(LayoutLoaderTest, LabelKeyNeedsTheGameTextComponent)
     // showing its placeholder forever.
     ComponentRegistry bare;
     LayoutLoader loader(bare);
-    EXPECT_EQ(LoadPanel(R"({"name": "P", "components": [{"type": "Label", "i18n": "count"}]})", loader), nullptr);
+    EXPECT_EQ(LoadPanel(R"({"name": "P", "components": [{"type": "Label", "i18n": "count"}]})", loader),
+              nullptr);
     ASSERT_EQ(loader.Errors().size(), 1u);
     EXPECT_NE(loader.Errors()[0].find("\"I18n\""), std::string::npos) << loader.Errors()[0];
 }
@@ -236,8 +243,9 @@ TEST_F(LayoutLoaderTest, SceneFileIncludesPanelsInOrderThroughTheSceneManager)
     // order, and the panels wake after the whole tree exists.
     WriteAsset("layout/Demo.json", R"({"scene": "Demo", "roots": [
         {"name": "Canvas", "rect": "stretch", "children": ["Demo/Back.json", "Demo/Tip.json"]}]})");
-    WriteAsset("layout/Demo/Back.json",
-               R"({"name": "Back", "rect": "stretch", "components": [{"type": "Image", "sprite": "Image/ui/bg"}]})");
+    WriteAsset(
+        "layout/Demo/Back.json",
+        R"({"name": "Back", "rect": "stretch", "components": [{"type": "Image", "sprite": "Image/ui/bg"}]})");
     WriteAsset("layout/Demo/Tip.json", R"({"name": "Tip", "components": [
         {"type": "TipView", "fields": {"m_infoText": "/Canvas/Tip/Text", "m_closeBtn": "../Back/Close"}}],
         "children": [{"name": "Text", "components": [{"type": "Label", "text": "hi"}]}]})");
@@ -250,7 +258,8 @@ TEST_F(LayoutLoaderTest, SceneFileIncludesPanelsInOrderThroughTheSceneManager)
     Frames(1);
     EXPECT_TRUE(LayoutLoader::BuildFailed());
     EXPECT_TRUE(Runtime::App().QuitRequested());
-    EXPECT_TRUE(log.Contains("layout/Demo/Tip.json: Canvas/Tip: TipView: field \"m_closeBtn\" no object \"../Back/Close\""));
+    EXPECT_TRUE(log.Contains(
+        "layout/Demo/Tip.json: Canvas/Tip: TipView: field \"m_closeBtn\" no object \"../Back/Close\""));
 
     // Fixed: Close now exists beside Back's image.
     Runtime::ResetForTests();
@@ -284,7 +293,8 @@ TEST_F(LayoutLoaderTest, CheckAllCoversPanelsNoSceneIncludes)
     // name differs from its "scene" is reported.
     WriteAsset("layout/Demo.json", R"({"scene": "Demo", "roots": [{"name": "Canvas"}]})");
     WriteAsset("layout/Other.json", R"({"scene": "Demo2", "roots": []})");
-    WriteAsset("layout/Rows/Row.json", R"({"name": "Row", "components": [{"type": "Image", "sprite": "Image/none"}]})");
+    WriteAsset("layout/Rows/Row.json",
+               R"({"name": "Row", "components": [{"type": "Image", "sprite": "Image/none"}]})");
     std::vector<std::string> errors;
     LogCapture log;
     EXPECT_FALSE(LayoutLoader::CheckAll(registry, &errors));

@@ -107,7 +107,8 @@ TEST_F(LifeCycleTest, ComponentAddedDuringUpdateStartsNextFrame)
     // frame, not in the frame walk that is already running.
     GameObject* o = GameObject::Create("O");
     auto* spawner = o->AddComponent<Probe>("S", &journal);
-    spawner->onUpdate = [this](Probe& self) {
+    spawner->onUpdate = [this](Probe& self)
+    {
         if (self.updates == 1)
             GameObject::Create("Late")->AddComponent<Probe>("L", &journal);
     };
@@ -124,7 +125,8 @@ TEST_F(LifeCycleTest, DestroyedInUpdateStopsAtOnceAndTearsDownAtFrameEnd)
     // longer found, and goes with OnDisable then OnDestroy once the frame ends.
     GameObject* killer = GameObject::Create("Killer");
     GameObject* victim = GameObject::Create("Victim");
-    killer->AddComponent<Probe>("K", &journal)->onUpdate = [victim](Probe&) {
+    killer->AddComponent<Probe>("K", &journal)->onUpdate = [victim](Probe&)
+    {
         GameObject::Destroy(victim);
         EXPECT_EQ(GameObject::Find("Victim"), nullptr);
     };
@@ -145,7 +147,8 @@ TEST_F(LifeCycleTest, OnDestroyThatDestroysAnotherObjectIsHonouredInTheSameFrame
     Take();
     GameObject::Destroy(first);
     Frames(1);
-    EXPECT_EQ(Take(), (Journal{"S.Start", "S.Update", "F.OnDisable", "F.OnDestroy", "S.OnDisable", "S.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Journal{"S.Start", "S.Update", "F.OnDisable", "F.OnDestroy", "S.OnDisable", "S.OnDestroy"}));
     EXPECT_TRUE(SceneManager::GetActiveScene().RootObjects().empty());
 }
 

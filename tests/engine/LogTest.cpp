@@ -1,9 +1,9 @@
 // The log: levels reach captures, and the file sink keeps every line in the data directory.
 
+#include "EngineTestSupport.h"
+
 #include <fstream>
 #include <iterator>
-
-#include "EngineTestSupport.h"
 
 using namespace engine;
 

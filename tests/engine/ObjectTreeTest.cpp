@@ -34,7 +34,7 @@ TEST_F(ObjectTreeTest, FindsByNameAndPathThroughHiddenObjects)
     // Every lookup form reaches objects below a hidden parent; a wrong segment finds nothing.
     BuildCanvas();
     const std::pair<const char*, GameObject*> cases[] = {
-        {"Canvas/MainView/Gold", gold}, {"Gold", gold}, {"MainView", mainView},
+        {"Canvas/MainView/Gold", gold}, {"Gold", gold},     {"MainView", mainView},
         {"Canvas/Popups/Tip", tip},     {"Canvas", canvas},
     };
     for (const auto& [query, expected] : cases)

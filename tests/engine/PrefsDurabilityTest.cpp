@@ -2,17 +2,15 @@
 // SIGKILL while it waits, either between frames with changes not yet flushed, or in the middle of
 // writing a flush. Pipes tell the parent exactly where the child is; nothing here waits on time.
 
+#include "EngineTestSupport.h"
+#include "engine/PrefsStore.h"
+
 #include <csignal>
 #include <cstring>
-#include <string>
-
 #include <sqlite3.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "EngineTestSupport.h"
-
-#include "engine/PrefsStore.h"
 
 using namespace engine;
 
@@ -22,7 +20,10 @@ namespace
 constexpr int FLUSHED_FRAMES = 3;
 constexpr int KEYS_PER_FRAME = 50;
 
-std::string Key(int frame, int i) { return "frame" + std::to_string(frame) + "_" + std::to_string(i); }
+std::string Key(int frame, int i)
+{
+    return "frame" + std::to_string(frame) + "_" + std::to_string(i);
+}
 
 // The child's side of the pipes.
 int g_toParent = -1;
@@ -60,7 +61,10 @@ struct ShimFile
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
-ShimFile* Shim(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f); }
+ShimFile* Shim(sqlite3_file* f)
+{
+    return reinterpret_cast<ShimFile*>(f);
+}
 
 int ShimWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset)
 {
@@ -87,22 +91,38 @@ int ShimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
         g_methods = *file->real()->pMethods;
         g_methods.xWrite = ShimWrite;
         g_methods.xClose = [](sqlite3_file* x) { return Shim(x)->real()->pMethods->xClose(Shim(x)->real()); };
-        g_methods.xRead = [](sqlite3_file* x, void* d, int n, sqlite3_int64 o) { return Shim(x)->real()->pMethods->xRead(Shim(x)->real(), d, n, o); };
-        g_methods.xTruncate = [](sqlite3_file* x, sqlite3_int64 s) { return Shim(x)->real()->pMethods->xTruncate(Shim(x)->real(), s); };
-        g_methods.xSync = [](sqlite3_file* x, int fl) { return Shim(x)->real()->pMethods->xSync(Shim(x)->real(), fl); };
-        g_methods.xFileSize = [](sqlite3_file* x, sqlite3_int64* s) { return Shim(x)->real()->pMethods->xFileSize(Shim(x)->real(), s); };
-        g_methods.xLock = [](sqlite3_file* x, int l) { return Shim(x)->real()->pMethods->xLock(Shim(x)->real(), l); };
-        g_methods.xUnlock = [](sqlite3_file* x, int l) { return Shim(x)->real()->pMethods->xUnlock(Shim(x)->real(), l); };
-        g_methods.xCheckReservedLock = [](sqlite3_file* x, int* r) { return Shim(x)->real()->pMethods->xCheckReservedLock(Shim(x)->real(), r); };
-        g_methods.xFileControl = [](sqlite3_file* x, int op, void* a) { return Shim(x)->real()->pMethods->xFileControl(Shim(x)->real(), op, a); };
-        g_methods.xSectorSize = [](sqlite3_file* x) { return Shim(x)->real()->pMethods->xSectorSize(Shim(x)->real()); };
-        g_methods.xDeviceCharacteristics = [](sqlite3_file* x) { return Shim(x)->real()->pMethods->xDeviceCharacteristics(Shim(x)->real()); };
-        g_methods.xShmMap = [](sqlite3_file* x, int pg, int sz, int ext, void volatile** p) { return Shim(x)->real()->pMethods->xShmMap(Shim(x)->real(), pg, sz, ext, p); };
-        g_methods.xShmLock = [](sqlite3_file* x, int o, int n, int fl) { return Shim(x)->real()->pMethods->xShmLock(Shim(x)->real(), o, n, fl); };
-        g_methods.xShmBarrier = [](sqlite3_file* x) { Shim(x)->real()->pMethods->xShmBarrier(Shim(x)->real()); };
-        g_methods.xShmUnmap = [](sqlite3_file* x, int d) { return Shim(x)->real()->pMethods->xShmUnmap(Shim(x)->real(), d); };
-        g_methods.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) { return Shim(x)->real()->pMethods->xFetch(Shim(x)->real(), o, n, p); };
-        g_methods.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p) { return Shim(x)->real()->pMethods->xUnfetch(Shim(x)->real(), o, p); };
+        g_methods.xRead = [](sqlite3_file* x, void* d, int n, sqlite3_int64 o)
+        { return Shim(x)->real()->pMethods->xRead(Shim(x)->real(), d, n, o); };
+        g_methods.xTruncate = [](sqlite3_file* x, sqlite3_int64 s)
+        { return Shim(x)->real()->pMethods->xTruncate(Shim(x)->real(), s); };
+        g_methods.xSync = [](sqlite3_file* x, int fl)
+        { return Shim(x)->real()->pMethods->xSync(Shim(x)->real(), fl); };
+        g_methods.xFileSize = [](sqlite3_file* x, sqlite3_int64* s)
+        { return Shim(x)->real()->pMethods->xFileSize(Shim(x)->real(), s); };
+        g_methods.xLock = [](sqlite3_file* x, int l)
+        { return Shim(x)->real()->pMethods->xLock(Shim(x)->real(), l); };
+        g_methods.xUnlock = [](sqlite3_file* x, int l)
+        { return Shim(x)->real()->pMethods->xUnlock(Shim(x)->real(), l); };
+        g_methods.xCheckReservedLock = [](sqlite3_file* x, int* r)
+        { return Shim(x)->real()->pMethods->xCheckReservedLock(Shim(x)->real(), r); };
+        g_methods.xFileControl = [](sqlite3_file* x, int op, void* a)
+        { return Shim(x)->real()->pMethods->xFileControl(Shim(x)->real(), op, a); };
+        g_methods.xSectorSize = [](sqlite3_file* x)
+        { return Shim(x)->real()->pMethods->xSectorSize(Shim(x)->real()); };
+        g_methods.xDeviceCharacteristics = [](sqlite3_file* x)
+        { return Shim(x)->real()->pMethods->xDeviceCharacteristics(Shim(x)->real()); };
+        g_methods.xShmMap = [](sqlite3_file* x, int pg, int sz, int ext, void volatile** p)
+        { return Shim(x)->real()->pMethods->xShmMap(Shim(x)->real(), pg, sz, ext, p); };
+        g_methods.xShmLock = [](sqlite3_file* x, int o, int n, int fl)
+        { return Shim(x)->real()->pMethods->xShmLock(Shim(x)->real(), o, n, fl); };
+        g_methods.xShmBarrier = [](sqlite3_file* x)
+        { Shim(x)->real()->pMethods->xShmBarrier(Shim(x)->real()); };
+        g_methods.xShmUnmap = [](sqlite3_file* x, int d)
+        { return Shim(x)->real()->pMethods->xShmUnmap(Shim(x)->real(), d); };
+        g_methods.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p)
+        { return Shim(x)->real()->pMethods->xFetch(Shim(x)->real(), o, n, p); };
+        g_methods.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p)
+        { return Shim(x)->real()->pMethods->xUnfetch(Shim(x)->real(), o, p); };
     }
     const char* n = name ? static_cast<const char*>(name) : "";
     const std::size_t len = std::strlen(n);
@@ -121,13 +141,17 @@ void InstallShim()
     g_shim.pNext = nullptr;
     g_shim.xOpen = ShimOpen;
     g_shim.xDelete = [](sqlite3_vfs*, const char* n, int s) { return g_real->xDelete(g_real, n, s); };
-    g_shim.xAccess = [](sqlite3_vfs*, const char* n, int f, int* r) { return g_real->xAccess(g_real, n, f, r); };
-    g_shim.xFullPathname = [](sqlite3_vfs*, const char* n, int sz, char* out) { return g_real->xFullPathname(g_real, n, sz, out); };
+    g_shim.xAccess = [](sqlite3_vfs*, const char* n, int f, int* r)
+    { return g_real->xAccess(g_real, n, f, r); };
+    g_shim.xFullPathname = [](sqlite3_vfs*, const char* n, int sz, char* out)
+    { return g_real->xFullPathname(g_real, n, sz, out); };
     g_shim.xRandomness = [](sqlite3_vfs*, int n, char* out) { return g_real->xRandomness(g_real, n, out); };
     g_shim.xSleep = [](sqlite3_vfs*, int us) { return g_real->xSleep(g_real, us); };
     g_shim.xCurrentTime = [](sqlite3_vfs*, double* t) { return g_real->xCurrentTime(g_real, t); };
-    g_shim.xGetLastError = [](sqlite3_vfs*, int n, char* out) { return g_real->xGetLastError(g_real, n, out); };
-    g_shim.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* t) { return g_real->xCurrentTimeInt64(g_real, t); };
+    g_shim.xGetLastError = [](sqlite3_vfs*, int n, char* out)
+    { return g_real->xGetLastError(g_real, n, out); };
+    g_shim.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* t)
+    { return g_real->xCurrentTimeInt64(g_real, t); };
     g_shim.xDlOpen = nullptr;
     g_shim.xDlError = nullptr;
     g_shim.xDlSym = nullptr;

@@ -1,14 +1,13 @@
 // The preferences store: typed values through a real database file, kinds kept apart, one transaction
 // per flush, failed flushes kept for the next, and files that are not a database.
 
-#include <fstream>
-#include <iterator>
-
-#include <sqlite3.h>
+#include "engine/PrefsStore.h"
 
 #include "EngineTestSupport.h"
 
-#include "engine/PrefsStore.h"
+#include <fstream>
+#include <iterator>
+#include <sqlite3.h>
 
 using namespace engine;
 
@@ -74,7 +73,8 @@ TEST_F(PrefsStoreTest, AnotherKindReadsAsNothing)
     store->Set("gold", 2.5);
     store->Set("name", std::string("x"));
     ASSERT_TRUE(store->Flush());
-    auto check = [](const IPrefsStore& s) {
+    auto check = [](const IPrefsStore& s)
+    {
         EXPECT_EQ(s.GetInt("role_3"), 12);
         EXPECT_FALSE(s.GetLong("role_3"));
         EXPECT_FALSE(s.GetBool("role_3"));

@@ -16,16 +16,18 @@ protected:
     {
         EngineTest::SetUp();
         // "Launch": a boot screen. "Game": a canvas whose controller looks for a label built after it.
-        SceneManager::RegisterSceneBuilder("Launch", [this](Scene& scene) {
-            scene.CreateObject("LaunchView")->AddComponent<Probe>("Launch", &journal);
-        });
-        SceneManager::RegisterSceneBuilder("Game", [this](Scene& scene) {
-            GameObject* canvas = scene.CreateObject("Canvas");
-            canvas->AddComponent<Probe>("Game", &journal)->onAwake = [this](Probe&) {
-                foundInAwake = GameObject::Find("Canvas/MainView/Gold") != nullptr;
-            };
-            GameObject::Create("Gold", GameObject::Create("MainView", canvas));
-        });
+        SceneManager::RegisterSceneBuilder(
+            "Launch", [this](Scene& scene)
+            { scene.CreateObject("LaunchView")->AddComponent<Probe>("Launch", &journal); });
+        SceneManager::RegisterSceneBuilder(
+            "Game",
+            [this](Scene& scene)
+            {
+                GameObject* canvas = scene.CreateObject("Canvas");
+                canvas->AddComponent<Probe>("Game", &journal)->onAwake = [this](Probe&)
+                { foundInAwake = GameObject::Find("Canvas/MainView/Gold") != nullptr; };
+                GameObject::Create("Gold", GameObject::Create("MainView", canvas));
+            });
     }
     bool foundInAwake = false;
 };
@@ -43,7 +45,8 @@ TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheFrameBoundary)
     SceneManager::LoadScene("Game");
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Launch");
     Frames(1);
-    EXPECT_EQ(Take(), (Journal{"Launch.Update", "Launch.OnDisable", "Launch.OnDestroy", "Game.Awake", "Game.OnEnable"}));
+    EXPECT_EQ(Take(), (Journal{"Launch.Update", "Launch.OnDisable", "Launch.OnDestroy", "Game.Awake",
+                               "Game.OnEnable"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Game");
     EXPECT_TRUE(foundInAwake) << "Awake runs only after the builder made every object";
     EXPECT_EQ(GameObject::Find("LaunchView"), nullptr);

@@ -1,13 +1,13 @@
 // The script runner: every command against a small screen, waits in frames, and the message and exit
 // status of a failed step.
 
-#include "WidgetTestSupport.h"
+#include "engine/ScriptRunner.h"
 
+#include "WidgetTestSupport.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
-#include "engine/ScriptRunner.h"
 
 using namespace engine;
 
@@ -28,11 +28,13 @@ protected:
         count = MakeBox("Count", panel, 0, 0, 200, 50)->AddComponent<Label>();
         count->SetText("0");
         auto* plus = MakeBox("Plus", panel, 0, 100, 200, 50)->AddComponent<Button>();
-        plus->AddListener([this] {
-            ++clicks;
-            count->SetText(std::to_string(clicks));
-            dialog->SetActive(true);
-        });
+        plus->AddListener(
+            [this]
+            {
+                ++clicks;
+                count->SetText(std::to_string(clicks));
+                dialog->SetActive(true);
+            });
         MakeBox("Name", panel, 0, 200, 300, 50)->AddComponent<InputField>()->SetMaxLength(5);
         dialog = MakeBox("Dialog", panel, 0, 300, 300, 300);
         dialog->SetActive(false);
@@ -46,10 +48,12 @@ protected:
         GameObject* holder = GameObject::Create("ScriptRunner");
         SceneManager::DontDestroyOnLoad(holder);
         auto* runner = holder->AddComponent<ScriptRunner>();
-        runner->SetScreenshotHandler([this](const std::string& file) {
-            shots.push_back({file, Engine::FrameCount()});
-            return file != "unwritable.png";
-        });
+        runner->SetScreenshotHandler(
+            [this](const std::string& file)
+            {
+                shots.push_back({file, Engine::FrameCount()});
+                return file != "unwritable.png";
+            });
         EXPECT_TRUE(runner->LoadText("play.txt", text)) << runner->Failure();
         for (int i = 0; i < maxFrames && !runner->Finished(); ++i)
             Frames(1);
@@ -109,7 +113,8 @@ TEST_F(ScriptRunnerTest, FailuresStopTheScriptWithLineExpectedAndActual)
     const Case cases[] = {
         {"click Panel/Plus\n\n# then\nexpect-text Panel/Count 7\nclick Panel/Plus\n",
          "play.txt:4: expect-text Panel/Count: expected \"7\", actual \"1\""},
-        {"expect-visible Panel/Dialog\n", "play.txt:1: expect-visible Panel/Dialog: expected visible, actual hidden"},
+        {"expect-visible Panel/Dialog\n",
+         "play.txt:1: expect-visible Panel/Dialog: expected visible, actual hidden"},
         {"click Panel/Plus\nexpect-hidden Panel/Dialog\n",
          "play.txt:2: expect-hidden Panel/Dialog: expected hidden, actual visible"},
         {"click Panel/Dialog/Ok\n", "play.txt:1: click Panel/Dialog/Ok: the button is hidden"},
@@ -117,7 +122,8 @@ TEST_F(ScriptRunnerTest, FailuresStopTheScriptWithLineExpectedAndActual)
         {"click Panel/Count\n", "play.txt:1: click Panel/Count: the object has no button"},
         {"click Panel/Nope\n", "play.txt:1: no object Canvas/Panel/Nope"},
         {"type Panel/Count x\n", "play.txt:1: type Panel/Count: the object has no input field"},
-        {"expect-text Panel/Count \"\"\n", "play.txt:1: expect-text Panel/Count: expected \"\", actual \"0\""},
+        {"expect-text Panel/Count \"\"\n",
+         "play.txt:1: expect-text Panel/Count: expected \"\", actual \"0\""},
         {"screenshot unwritable.png\n", "play.txt:1: screenshot unwritable.png: could not be written"},
     };
     for (const Case& c : cases)

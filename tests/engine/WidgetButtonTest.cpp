@@ -2,10 +2,6 @@
 // reaches, fill amounts, typing rules, and copies made by Instantiate.
 
 #include "WidgetTestSupport.h"
-
-#include <cmath>
-#include <limits>
-
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -13,6 +9,9 @@
 #include "engine/LayoutComponent.h"
 #include "engine/ScrollList.h"
 #include "engine/UiInput.h"
+
+#include <cmath>
+#include <limits>
 
 using namespace engine;
 
@@ -107,28 +106,32 @@ TEST_F(WidgetButtonTest, TapReachesTheTopmostTargetAndItsNearestButton)
     const Case cases[] = {
         {"nothing over it", [](GameObject*, GameObject*) {}, "Btn"},
         {"a caption label over it lets the tap through",
-         [](GameObject* canvas, GameObject*) { MakeBox("Caption", canvas, 0, 0, 720, 1280)->AddComponent<Label>(); },
+         [](GameObject* canvas, GameObject*)
+         { MakeBox("Caption", canvas, 0, 0, 720, 1280)->AddComponent<Label>(); },
          "Btn"},
         {"a later panel's background swallows the tap",
-         [](GameObject* canvas, GameObject*) { MakeBox("Panel", canvas, 0, 0, 720, 1280)->AddComponent<Image>(); },
+         [](GameObject* canvas, GameObject*)
+         { MakeBox("Panel", canvas, 0, 0, 720, 1280)->AddComponent<Image>(); },
          ""},
         {"a hidden panel does not",
-         [](GameObject* canvas, GameObject*) {
+         [](GameObject* canvas, GameObject*)
+         {
              GameObject* panel = MakeBox("Panel", canvas, 0, 0, 720, 1280);
              panel->AddComponent<Image>();
              panel->SetActive(false);
          },
          "Btn"},
         {"an image with raycast off does not",
-         [](GameObject* canvas, GameObject*) {
-             MakeBox("Glow", canvas, 0, 0, 720, 1280)->AddComponent<Image>()->SetRaycastTarget(false);
-         },
+         [](GameObject* canvas, GameObject*)
+         { MakeBox("Glow", canvas, 0, 0, 720, 1280)->AddComponent<Image>()->SetRaycastTarget(false); },
          "Btn"},
         {"an icon inside the button sends the tap to the button",
-         [](GameObject*, GameObject* button) { MakeBox("Icon", button, 0, 0, 50, 50)->AddComponent<Image>(); },
+         [](GameObject*, GameObject* button)
+         { MakeBox("Icon", button, 0, 0, 50, 50)->AddComponent<Image>(); },
          "Btn"},
         {"a button on a later panel takes it",
-         [](GameObject* canvas, GameObject*) {
+         [](GameObject* canvas, GameObject*)
+         {
              GameObject* panel = MakeBox("Panel", canvas, 0, 0, 720, 1280);
              panel->AddComponent<Image>();
              MakeBox("Close", panel, 100, 100, 100, 100)->AddComponent<Button>();
@@ -154,8 +157,11 @@ TEST_F(WidgetButtonTest, FillAmountIsClampedAndNanIsEmpty)
     // Progress figures outside 0..1 (or 0/0) still draw a sane bar.
     GameObject* canvas = MakeCanvas();
     auto* image = MakeBox("Bar", canvas, 0, 0, 100, 10)->AddComponent<Image>();
-    const std::pair<float, float> cases[] = {
-        {0.25f, 0.25f}, {-1.0f, 0.0f}, {3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {1.0f, 1.0f}};
+    const std::pair<float, float> cases[] = {{0.25f, 0.25f},
+                                             {-1.0f, 0.0f},
+                                             {3.0f, 1.0f},
+                                             {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                             {1.0f, 1.0f}};
     for (auto [given, expected] : cases)
     {
         image->SetFillAmount(given);
@@ -285,7 +291,8 @@ TEST_F(WidgetButtonTest, InstantiateCopiesWidgetsAndRepointsReferences)
         auto* copyButton = v->m_icon->GetComponent<Button>();
         EXPECT_FALSE(copyButton->Interactable());
         EXPECT_EQ(copyButton->ListenerCount(), 0);
-        EXPECT_EQ(copy->FindChild("List")->GetComponent<ScrollList>()->Content(), copy->FindChild("List/Content"));
+        EXPECT_EQ(copy->FindChild("List")->GetComponent<ScrollList>()->Content(),
+                  copy->FindChild("List/Content"));
     }
 }
 

@@ -1,7 +1,6 @@
 // Scroll lists and list layouts: stacking rows, scrolling limits, clipping of taps, wheel and drag.
 
 #include "WidgetTestSupport.h"
-
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/ListLayout.h"

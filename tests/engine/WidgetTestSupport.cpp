@@ -1,14 +1,14 @@
 #include "WidgetTestSupport.h"
 
-#include <fstream>
-
-#include "engine/Audio.h"
 #include "engine/AssetReader.h"
+#include "engine/Audio.h"
 #include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "engine/SpriteCache.h"
 #include "engine/UiInput.h"
 #include "support/TestCanvas.h"
+
+#include <fstream>
 
 namespace enginetest
 {
@@ -37,7 +37,8 @@ GameObject* WidgetTest::MakeCanvas()
     return TestCanvas::Make();
 }
 
-GameObject* WidgetTest::MakeBox(const std::string& name, GameObject* parent, float x, float y, float w, float h)
+GameObject* WidgetTest::MakeBox(const std::string& name, GameObject* parent, float x, float y, float w,
+                                float h)
 {
     return TestCanvas::Box(name, parent, x, y, w, h);
 }

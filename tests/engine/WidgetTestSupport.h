@@ -3,13 +3,12 @@
 // statics (sprites, audio, input focus, pointer), a canvas helper, and tiny PNG headers in a temporary
 // asset folder.
 
-#include <filesystem>
-#include <string>
-
 #include "EngineTestSupport.h"
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+
+#include <filesystem>
+#include <string>
 
 namespace enginetest
 {
@@ -23,8 +22,8 @@ protected:
     // A root "Canvas" over the whole 720 x 1280 canvas in the active scene.
     engine::GameObject* MakeCanvas();
     // A child with a fixed rectangle: top-left corner (x, y) and size, in canvas units.
-    static engine::GameObject* MakeBox(const std::string& name, engine::GameObject* parent, float x, float y, float w,
-                                       float h);
+    static engine::GameObject* MakeBox(const std::string& name, engine::GameObject* parent, float x, float y,
+                                       float w, float h);
     // Points the assets at a fresh temporary folder (plus nothing else) and returns it.
     const std::filesystem::path& UseTempAssets();
     // Writes the first bytes of a PNG of that size at <asset folder>/<relative>.png: enough for the

@@ -1,7 +1,6 @@
 // Tween sequences (move, wait, complete, kill) and looping animations (frames and property loops).
 
 #include "WidgetTestSupport.h"
-
 #include "engine/Image.h"
 #include "engine/LoopAnimation.h"
 #include "engine/SpriteCache.h"
@@ -31,9 +30,10 @@ protected:
 TEST_F(WidgetTweenTest, MoveWaitMoveBackInFrameTime)
 {
     // The banner drops in 0.4 s, stays 2 s, goes back in 0.3 s, then the callback runs once.
-    seq->Move({0, 204}, 0.4f, Ease::Linear).Wait(2.0f).Move({0, -150}, 0.3f, Ease::Linear).OnComplete([this] {
-        ++completed;
-    });
+    seq->Move({0, 204}, 0.4f, Ease::Linear)
+        .Wait(2.0f)
+        .Move({0, -150}, 0.3f, Ease::Linear)
+        .OnComplete([this] { ++completed; });
     seq->Play();
     seq->Advance(0.2f);
     EXPECT_NEAR(Pos().y, -150 + (204 + 150) * 0.5f, 0.01f);
@@ -103,7 +103,8 @@ TEST_F(WidgetTweenTest, LoopAnimationOfFramesCyclesPausesAndRestarts)
         WritePngHeader("Image/fx/f" + std::to_string(i), 8, 8);
     auto* image = banner->AddComponent<Image>();
     auto* anim = banner->AddComponent<LoopAnimation>();
-    anim->SetFrames({SpriteCache::Load("Image/fx/f0"), SpriteCache::Load("Image/fx/f1"), SpriteCache::Load("Image/fx/f2")},
+    anim->SetFrames({SpriteCache::Load("Image/fx/f0"), SpriteCache::Load("Image/fx/f1"),
+                     SpriteCache::Load("Image/fx/f2")},
                     10.0f);
     anim->Restart();
     EXPECT_EQ(image->GetSprite()->path, "Image/fx/f0");

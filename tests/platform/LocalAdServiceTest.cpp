@@ -2,13 +2,14 @@
 // close button ends it without a reward, the test switches make videos unavailable or failing, and
 // interstitials load, show and close.
 
+#include "platform/LocalAdService.h"
+
+#include "engine/GameObject.h"
+#include "platform/OverlayFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/GameObject.h"
-#include "platform/LocalAdService.h"
-#include "platform/OverlayFixture.h"
 
 namespace
 {

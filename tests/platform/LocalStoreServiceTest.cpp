@@ -1,13 +1,14 @@
 // The local store: product records with prices in the settings' currency, its purchase confirmation
 // (Buy completes once, Cancel fails), and the failures of a store that is not ready or declines.
 
+#include "platform/LocalStoreService.h"
+
+#include "platform/OverlayFixture.h"
+#include "platform/ServiceSettings.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/LocalStoreService.h"
-#include "platform/OverlayFixture.h"
-#include "platform/ServiceSettings.h"
 
 namespace
 {
@@ -15,13 +16,14 @@ namespace
 class LocalStoreServiceTest : public OverlayFixture
 {
 protected:
-    std::shared_ptr<platform::LocalStoreService> Make(platform::StoreSettings settings =
-                                                          platform::ServiceSettings::Defaults().store)
+    std::shared_ptr<platform::LocalStoreService>
+    Make(platform::StoreSettings settings = platform::ServiceSettings::Defaults().store)
     {
         auto store = std::make_shared<platform::LocalStoreService>(std::move(settings));
         platform::StoreCallbacks c;
         c.purchaseCompleted = [this](const platform::Product& p) { heard.push_back("completed " + p.name); };
-        c.purchaseFailed = [this](const platform::Product& p, const std::string&) { heard.push_back("failed " + p.name); };
+        c.purchaseFailed = [this](const platform::Product& p, const std::string&)
+        { heard.push_back("failed " + p.name); };
         store->SetCallbacks(std::move(c));
         store->SetTitleProvider([](const std::string& name) { return "title of " + name; });
         store->Init();

@@ -3,11 +3,10 @@
 // captions are localised labels), frames advanced by the test, and helpers to find and press what is
 // on the overlay canvas.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/Clock.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace engine
 {

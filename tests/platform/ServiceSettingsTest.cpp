@@ -1,14 +1,14 @@
 // The settings file of the outside services: written with the defaults on the first start, each bad
 // value reported by file and setting while the others are kept, and the keys' forms.
 
-#include <gtest/gtest.h>
+#include "platform/ServiceSettings.h"
+
+#include "engine/Log.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "engine/Log.h"
-#include "platform/ServiceSettings.h"
 
 namespace
 {
@@ -22,16 +22,14 @@ protected:
     {
         engine::Log::SetConsole(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" / (std::string("Settings.") + info->name());
+        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" /
+                (std::string("Settings.") + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    void Write(const std::string& text)
-    {
-        std::ofstream(m_dir / ServiceSettings::FILE_NAME) << text;
-    }
+    void Write(const std::string& text) { std::ofstream(m_dir / ServiceSettings::FILE_NAME) << text; }
     std::string Read() const
     {
         std::ifstream in(m_dir / ServiceSettings::FILE_NAME);
@@ -70,7 +68,8 @@ TEST_F(ServiceSettingsTest, FirstStartWritesTheDefaultsWithoutKeys)
 TEST_F(ServiceSettingsTest, ValuesOfTheFileAreRead)
 {
     // Every setting the file gives replaces its default.
-    Write(R"({"ads": {"appKey": "0a1B2c3D", "simulate": true, "rewardedReady": false, "rewardedShowFails": true,
+    Write(
+        R"({"ads": {"appKey": "0a1B2c3D", "simulate": true, "rewardedReady": false, "rewardedShowFails": true,
                       "videoSeconds": 2.5, "interstitialLoadFails": true, "bannerLoadFails": true},
               "attribution": {"devKey": "abcdefghijklmnopqrstuv", "debug": false},
               "store": {"ready": false, "purchaseFails": true, "currency": "CNY", "prices": {"diamond1": 6}}})");
@@ -114,8 +113,8 @@ TEST_F(ServiceSettingsTest, ABadValueIsReportedAndOnlyItKeepsItsDefault)
     {
         const std::string ads = std::string(R"({"simulate": true)") + (*c.ads ? ", " : "") + c.ads + "}";
         std::vector<std::string> problems;
-        ServiceSettings s = ServiceSettings::FromText("my/settings.json",
-                                                      R"({"ads": )" + ads + R"(, "store": )" + c.store + "}", &problems);
+        ServiceSettings s = ServiceSettings::FromText(
+            "my/settings.json", R"({"ads": )" + ads + R"(, "store": )" + c.store + "}", &problems);
         ASSERT_EQ(problems.size(), 1u) << c.setting;
         EXPECT_NE(problems[0].find("my/settings.json: \"" + std::string(c.setting) + "\""), std::string::npos)
             << problems[0];
@@ -143,7 +142,8 @@ TEST_F(ServiceSettingsTest, KeyThatIsNotTextReadsAsNoneWithoutALine)
 {
     // The key's form is the gate's check, which warns once; the reader adds nothing.
     std::vector<std::string> problems;
-    ServiceSettings s = ServiceSettings::FromText("settings.json", R"({"ads": {"appKey": 12345678}})", &problems);
+    ServiceSettings s =
+        ServiceSettings::FromText("settings.json", R"({"ads": {"appKey": 12345678}})", &problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_TRUE(s.adAppKey.empty());
 }

@@ -1,15 +1,14 @@
 // The software path's pixel work: blending and fills against the straight-alpha formula, clipping,
 // and the opaque / transparent runs that let blits copy or skip.
 
-#include <SDL.h>
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
-
 #include "engine/sdl/PixelCanvas.h"
+
 #include "engine/sdl/PixelRuns.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
 
 using namespace engine::sdl;
 
@@ -61,11 +60,11 @@ TEST(PixelCanvasTest, BlitBlendsByTheStraightAlphaFormula)
     // four and in the tail) over a coloured, half-transparent background, at full and at reduced extra
     // alpha: each pixel matches the per-channel formula exactly.
     const std::vector<std::uint32_t> source = {
-        Argb(0, 255, 255, 255),   Argb(255, 10, 20, 30),   Argb(128, 200, 100, 50), Argb(1, 255, 0, 0),
-        Argb(254, 0, 255, 0),     Argb(77, 0, 0, 255),     Argb(255, 255, 255, 255), Argb(0, 0, 0, 0),
-        Argb(200, 13, 250, 129),  Argb(255, 1, 2, 3),      Argb(255, 4, 5, 6),       Argb(255, 7, 8, 9),
-        Argb(0, 1, 1, 1),         Argb(0, 2, 2, 2),        Argb(0, 3, 3, 3),         Argb(0, 4, 4, 4),
-        Argb(33, 90, 180, 240),   Argb(250, 250, 10, 100), Argb(128, 0, 0, 0),
+        Argb(0, 255, 255, 255),  Argb(255, 10, 20, 30),   Argb(128, 200, 100, 50),  Argb(1, 255, 0, 0),
+        Argb(254, 0, 255, 0),    Argb(77, 0, 0, 255),     Argb(255, 255, 255, 255), Argb(0, 0, 0, 0),
+        Argb(200, 13, 250, 129), Argb(255, 1, 2, 3),      Argb(255, 4, 5, 6),       Argb(255, 7, 8, 9),
+        Argb(0, 1, 1, 1),        Argb(0, 2, 2, 2),        Argb(0, 3, 3, 3),         Argb(0, 4, 4, 4),
+        Argb(33, 90, 180, 240),  Argb(250, 250, 10, 100), Argb(128, 0, 0, 0),
     };
     const std::uint32_t background = Argb(180, 40, 90, 200);
     SDL_Surface* src = RowSurface(source);
@@ -74,7 +73,8 @@ TEST(PixelCanvasTest, BlitBlendsByTheStraightAlphaFormula)
     {
         SCOPED_TRACE("extra alpha " + std::to_string(extra));
         std::vector<std::uint32_t> target(source.size(), background);
-        PixelCanvas canvas(target.data(), static_cast<int>(target.size()), 1, static_cast<int>(target.size()) * 4);
+        PixelCanvas canvas(target.data(), static_cast<int>(target.size()), 1,
+                           static_cast<int>(target.size()) * 4);
         canvas.Blit(*src, runs, 0, 0, NO_CLIP, static_cast<std::uint8_t>(extra));
         for (std::size_t i = 0; i < source.size(); ++i)
             EXPECT_EQ(target[i], Expected(background, source[i], extra)) << "pixel " << i;
@@ -93,11 +93,8 @@ TEST(PixelCanvasTest, FillsMatchTheFormulaAndStayInsideTheClip)
         SDL_Rect clip;
     };
     const Case cases[] = {
-        {255, {2, 1, 5, 3}, NO_CLIP},
-        {128, {-3, -2, 20, 20}, {1, 1, 9, 2}},
-        {1, {0, 0, 11, 4}, NO_CLIP},
-        {254, {5, 0, 100, 2}, NO_CLIP},
-        {0, {0, 0, 11, 4}, NO_CLIP},
+        {255, {2, 1, 5, 3}, NO_CLIP},   {128, {-3, -2, 20, 20}, {1, 1, 9, 2}}, {1, {0, 0, 11, 4}, NO_CLIP},
+        {254, {5, 0, 100, 2}, NO_CLIP}, {0, {0, 0, 11, 4}, NO_CLIP},
     };
     const int w = 11, h = 4;
     const std::uint32_t colour = Argb(0, 250, 120, 7); // the fill's alpha byte is ignored
@@ -172,7 +169,8 @@ TEST(PixelRunsTest, RunsCoverEveryVisiblePixelAndCopyOnlyOpaqueOnes)
         bool opaque;
     };
     auto repeat = [](unsigned a, int n) { return std::vector<unsigned>(static_cast<std::size_t>(n), a); };
-    auto join = [](std::vector<std::vector<unsigned>> parts) {
+    auto join = [](std::vector<std::vector<unsigned>> parts)
+    {
         std::vector<unsigned> out;
         for (auto& p : parts)
             out.insert(out.end(), p.begin(), p.end());
@@ -181,9 +179,11 @@ TEST(PixelRunsTest, RunsCoverEveryVisiblePixelAndCopyOnlyOpaqueOnes)
     const Case cases[] = {
         {"all opaque", repeat(255, 40), 40, true},
         {"all transparent", repeat(0, 40), 0, false},
-        {"panel with soft edges", join({repeat(0, 2), {60, 200}, repeat(255, 30), {200, 60}, repeat(0, 2)}), 30, false},
+        {"panel with soft edges", join({repeat(0, 2), {60, 200}, repeat(255, 30), {200, 60}, repeat(0, 2)}),
+         30, false},
         {"short opaque bits blend", join({{255, 255, 0, 255, 128}, repeat(0, 10), {255}}), 0, false},
-        {"text-like", join({repeat(0, 6), {30, 255, 255, 90}, repeat(0, 1), {255, 40}, repeat(0, 9), {120}}), 0, false},
+        {"text-like", join({repeat(0, 6), {30, 255, 255, 90}, repeat(0, 1), {255, 40}, repeat(0, 9), {120}}),
+         0, false},
         {"one pixel", {255}, 0, true},
     };
     for (const Case& c : cases)

@@ -1,13 +1,11 @@
 // Sprites made ready at their drawn size: what an entry holds (stretch, tint, 9-slice), when a draw
 // reuses an entry and when it makes a new one, and eviction by the byte budget.
 
-#include <SDL.h>
-
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/sdl/ScaledSpriteCache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vector>
 
 using namespace engine;
 using namespace engine::sdl;
@@ -111,7 +109,8 @@ TEST(ScaledSpriteCacheTest, ADrawReusesItsEntryAndAnyChangeMakesANewOne)
         const Source* source;
         bool makesEntry;
     };
-    auto with = [&](auto edit) {
+    auto with = [&](auto edit)
+    {
         ScaledSpriteCache::Key k = base;
         edit(k);
         return k;
@@ -119,14 +118,27 @@ TEST(ScaledSpriteCacheTest, ADrawReusesItsEntryAndAnyChangeMakesANewOne)
     const Change changes[] = {
         {"width", with([](auto& k) { k.width = 9; }), &a, true},
         {"height", with([](auto& k) { k.height = 5; }), &a, true},
-        {"tint colour", with([](auto& k) { k.tint = {255, 0, 0, 255}; }), &a, true},
+        {"tint colour",
+         with(
+             [](auto& k) {
+                 k.tint = {255, 0, 0, 255};
+             }),
+         &a, true},
         {"tint alpha only", with([](auto& k) { k.tint.a = 128; }), &a, false},
         {"source", with([&](auto& k) { k.source = b.pixels.surface; }), &b, true},
-        {"border", with([](auto& k) { k.slice = {1, 1, 1, 1}; }), &a, true},
-        {"border scale", with([](auto& k) {
-             k.slice = {1, 1, 1, 1};
-             k.borderScale = 0.5f;
-         }),
+        {"border",
+         with(
+             [](auto& k) {
+                 k.slice = {1, 1, 1, 1};
+             }),
+         &a, true},
+        {"border scale",
+         with(
+             [](auto& k)
+             {
+                 k.slice = {1, 1, 1, 1};
+                 k.borderScale = 0.5f;
+             }),
          &a, true},
         {"filtering", with([](auto& k) { k.linear = true; }), &a, true},
     };

@@ -1,12 +1,12 @@
 // Sound through SDL_mixer on the dummy audio driver: effects found by name, a missing one warned of
 // once, and no device at all staying silent with one warning.
 
+#include "engine/sdl/SdlAudio.h"
+
 #include "SdlTestSupport.h"
+#include "engine/Log.h"
 
 #include <cstdlib>
-
-#include "engine/Log.h"
-#include "engine/sdl/SdlAudio.h"
 
 using namespace engine;
 using namespace engine::sdl;

@@ -2,12 +2,6 @@
 // headless screenshots (design size, sprites, fills, 9-slice, darkened buttons, clipping).
 
 #include "SdlTestSupport.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <fstream>
-
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -16,6 +10,10 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fstream>
 
 using namespace engine;
 using namespace engine::sdl;

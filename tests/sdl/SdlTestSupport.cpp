@@ -1,11 +1,5 @@
 #include "SdlTestSupport.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <cstring>
-
 #include "engine/AssetReader.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -16,13 +10,19 @@
 #include "engine/UiInput.h"
 #include "support/TestCanvas.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
+#include <cstring>
+
 namespace sdltest
 {
 
 namespace
 {
 // Before any test touches SDL: no display, no sound card needed.
-const bool g_drivers = [] {
+const bool g_drivers = []
+{
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return true;
@@ -83,7 +83,8 @@ void SdlTest::WriteSolidPng(const std::string& spritePath, int w, int h, unsigne
     std::filesystem::create_directories(file.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff));
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff));
     ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
 }

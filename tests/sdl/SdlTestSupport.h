@@ -3,13 +3,12 @@
 // needed; an environment that sets SDL_VIDEODRIVER keeps its own), a fixture that resets the engine,
 // and a canvas helper.
 
+#include "engine/GameObject.h"
+
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "engine/GameObject.h"
 
 struct SDL_Surface;
 
@@ -23,8 +22,8 @@ protected:
     void TearDown() override;
 
     engine::GameObject* MakeCanvas();
-    static engine::GameObject* MakeBox(const std::string& name, engine::GameObject* parent, float x, float y, float w,
-                                       float h);
+    static engine::GameObject* MakeBox(const std::string& name, engine::GameObject* parent, float x, float y,
+                                       float w, float h);
     // A folder under the system's temporary folder, removed afterwards.
     const std::filesystem::path& Temp();
     // Uses Temp() as the only asset folder and writes a PNG of one colour there ("Image/x" ->

@@ -2,17 +2,16 @@
 // minimise / restore as pause / resume, close as quit.
 
 #include "SdlTestSupport.h"
-
-#include <SDL.h>
-
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Runtime.h"
 #include "engine/Label.h"
+#include "engine/Runtime.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/sdl/TreeRenderer.h"
+
+#include <SDL.h>
 
 using namespace engine;
 using namespace engine::sdl;
@@ -151,7 +150,8 @@ TEST_F(SdlWindowTest, SoftwareWindowShowsTheFrameAtEverySize)
     ASSERT_NE(window->Renderer().Software(), nullptr);
     SDL_Renderer* renderer = SDL_GetRenderer(window->Window());
     ASSERT_NE(renderer, nullptr);
-    auto pixel = [&](int x, int y) {
+    auto pixel = [&](int x, int y)
+    {
         Uint32 p = 0;
         const SDL_Rect r{x, y, 1, 1};
         EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0) << SDL_GetError();

@@ -3,12 +3,6 @@
 // sprites out of view are never made ready, a changed size or tint makes one new entry).
 
 #include "SdlTestSupport.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -17,6 +11,10 @@
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SoftwarePainter.h"
 #include "engine/sdl/TreeRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdlib>
 
 using namespace engine;
 using namespace engine::sdl;
@@ -130,7 +128,8 @@ int ChannelDifference(SDL_Surface* a, SDL_Surface* b, int x, int y)
     const unsigned pa = sdltest::PixelAt(a, x, y), pb = sdltest::PixelAt(b, x, y);
     int worst = 0;
     for (int shift : {8, 16, 24})
-        worst = std::max(worst, std::abs(static_cast<int>((pa >> shift) & 0xff) - static_cast<int>((pb >> shift) & 0xff)));
+        worst = std::max(
+            worst, std::abs(static_cast<int>((pa >> shift) & 0xff) - static_cast<int>((pb >> shift) & 0xff)));
     return worst;
 }
 
@@ -178,7 +177,8 @@ TEST_F(SoftwarePathTest, EveryTargetFormatGetsTheSamePicture)
         int different = 0;
         for (int y = 0; y < 1280; y += 3)
             for (int x = 0; x < 720; ++x)
-                different += (sdltest::PixelAt(argb, x, y) >> 8) != (sdltest::PixelAt(other, x, y) >> 8) ? 1 : 0;
+                different +=
+                    (sdltest::PixelAt(argb, x, y) >> 8) != (sdltest::PixelAt(other, x, y) >> 8) ? 1 : 0;
         EXPECT_EQ(different, 0);
         SDL_FreeSurface(other);
     }

@@ -2,25 +2,25 @@
 // video, the close time behind IsBackFromAd, the interstitial frequency rule, and the start with or
 // without an application key.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
+#include "services/AdManager.h"
 
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
+#include "core/Singletons.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "core/Singletons.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/Services.h"
-#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RecordingAppEvents.h"
 #include "support/EventRecorder.h"
 #include "support/TestAdService.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -29,7 +29,10 @@ namespace
 class FixedRandom : public engine::IRandom
 {
 public:
-    int Int(int minInclusive, int maxInclusive) override { return std::clamp(value, minInclusive, maxInclusive); }
+    int Int(int minInclusive, int maxInclusive) override
+    {
+        return std::clamp(value, minInclusive, maxInclusive);
+    }
     float Float(float minInclusive, float) override { return minInclusive; }
     int value = 0;
 };
@@ -102,7 +105,7 @@ TEST_F(AdManagerTest, EmptyPlaceLogsOnlyTheBaseEvents)
     Advance(3.5f);
     Ads().ShowRewarded("", nullptr, nullptr);
     EXPECT_EQ(m_events->names, (std::vector<std::string>{"ad_rewarded_begin", "ad_rewarded_complete",
-                                                          "ad_rewarded_not_ready"}));
+                                                         "ad_rewarded_not_ready"}));
 }
 
 TEST_F(AdManagerTest, SuccessRunsOnceAndOnlyOnThePayout)
@@ -110,7 +113,8 @@ TEST_F(AdManagerTest, SuccessRunsOnceAndOnlyOnThePayout)
     // The success callback waits for the payout and runs once; a second payout notification logs the
     // completion again but grants nothing. The place stays for the completion events.
     int successes = 0;
-    ASSERT_TRUE(Ads().ShowRewarded("qte", [&] { ++successes; }, nullptr));
+    ASSERT_TRUE(Ads().ShowRewarded(
+        "qte", [&] { ++successes; }, nullptr));
     EXPECT_EQ(m_ads->rewardedShows, 1);
     EXPECT_EQ(successes, 0);
     m_ads->Reward();
@@ -128,10 +132,12 @@ TEST_F(AdManagerTest, ClosingEarlyCallsNothingAndAFailedShowCallsTheFailure)
     // callback, once.
     int successes = 0;
     int failures = 0;
-    Ads().ShowRewarded("rank", [&] { ++successes; }, [&] { ++failures; });
+    Ads().ShowRewarded(
+        "rank", [&] { ++successes; }, [&] { ++failures; });
     m_ads->Close();
     EXPECT_EQ(successes + failures, 0);
-    Ads().ShowRewarded("rank", [&] { ++successes; }, [&] { ++failures; });
+    Ads().ShowRewarded(
+        "rank", [&] { ++successes; }, [&] { ++failures; });
     m_ads->FailShow();
     m_ads->FailShow();
     EXPECT_EQ(successes, 0);
@@ -143,7 +149,14 @@ TEST_F(AdManagerTest, SuccessThatStartsTheNextVideoKeepsItsCallback)
     // Regression: clearing the stored callback after running it would drop the callback of a video
     // that the callback itself started, so the second payout granted nothing.
     int second = 0;
-    Ads().ShowRewarded("title", [&] { Ads().ShowRewarded("title", [&] { ++second; }, nullptr); }, nullptr);
+    Ads().ShowRewarded(
+        "title",
+        [&]
+        {
+            Ads().ShowRewarded(
+                "title", [&] { ++second; }, nullptr);
+        },
+        nullptr);
     m_ads->Reward();
     m_ads->Reward();
     EXPECT_EQ(second, 1);
@@ -311,7 +324,8 @@ TEST_F(AdManagerTest, SimulatedAdsNeverCallTheService)
     Ads().Init();
     int successes = 0;
     EXPECT_TRUE(Ads().IsRewardedReady());
-    EXPECT_TRUE(Ads().ShowRewarded("jitian_time", [&] { ++successes; }, nullptr));
+    EXPECT_TRUE(Ads().ShowRewarded(
+        "jitian_time", [&] { ++successes; }, nullptr));
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(events.Count(GE_AD_PLAYING_CHANGED), 2);
     EXPECT_TRUE(Ads().IsBackFromAd(AdManager::BACK_FROM_AD_TIME));

@@ -2,30 +2,29 @@
 // in the data directory: what Init reports, the event shapes each back-end produces, and that the
 // keys of the settings never reach the log or an analytics file.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "core/SaveDataTools.h"
 #include "core/Singletons.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "platform/AttributionCallbackReceiver.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "platform/AttributionCallbackReceiver.h"
 #include "platform/LocalAppEventService.h"
 #include "platform/LocalAttributionService.h"
 #include "platform/Services.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
-#include "ui/common/ComponentTypes.h"
-#include "engine/ComponentRegistry.h"
 #include "services/AppAnalytics.h"
 #include "services/AttributionAnalytics.h"
+#include "ui/common/ComponentTypes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace
 {
@@ -46,7 +45,8 @@ protected:
         engine::Runtime::ResetForTests();
         platform::Services::ResetForTests();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" / (std::string("Analytics.") + info->name());
+        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" /
+                (std::string("Analytics.") + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         engine::Runtime::App().SetDataDirectory(m_dir);
@@ -113,11 +113,13 @@ TEST_F(AnalyticsTest, InitTwiceStartsEachServiceOnce)
     ASSERT_EQ(backends.size(), 2u);
     EXPECT_NE(dynamic_cast<const AttributionAnalytics*>(backends[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<const AppAnalytics*>(backends[1].get()), nullptr);
-    EXPECT_EQ(Records(ATTRIBUTION), (std::vector<json>{{{"type", "start"}, {"app", "tenfold"}, {"debug", true}},
-                                                        {{"type", "launch"}, {"app", "tenfold"}}}));
+    EXPECT_EQ(Records(ATTRIBUTION),
+              (std::vector<json>{{{"type", "start"}, {"app", "tenfold"}, {"debug", true}},
+                                 {{"type", "launch"}, {"app", "tenfold"}}}));
     EXPECT_EQ(Records(APP), (std::vector<json>{{{"event", "app_open"}}}));
     // The service's callback receiver is a persistent object that heard the service's answer.
-    engine::GameObject* receiver = engine::GameObject::Find(platform::AttributionCallbackReceiver::CALLBACK_OBJECT_NAME);
+    engine::GameObject* receiver =
+        engine::GameObject::Find(platform::AttributionCallbackReceiver::CALLBACK_OBJECT_NAME);
     ASSERT_NE(receiver, nullptr);
     EXPECT_EQ(receiver->GetScene(), &engine::SceneManager::PersistentScene());
     EXPECT_EQ(receiver->GetComponent<platform::AttributionCallbackReceiver>()->AnswersReceived(), 1);
@@ -135,7 +137,8 @@ TEST_F(AnalyticsTest, EventShapesOfBothBackends)
     const auto attribution = Records(ATTRIBUTION);
     ASSERT_EQ(attribution.size(), 4u);
     EXPECT_EQ(attribution[2], (json{{"type", "event"}, {"event", "title_3"}, {"values", {{"", ""}}}}));
-    EXPECT_EQ(attribution[3], (json{{"type", "event"}, {"event", "level_done"}, {"values", {{"level", "7"}}}}));
+    EXPECT_EQ(attribution[3],
+              (json{{"type", "event"}, {"event", "level_done"}, {"values", {{"level", "7"}}}}));
     const auto app = Records(APP);
     ASSERT_EQ(app.size(), 3u);
     EXPECT_EQ(app[1], (json{{"event", "title_3"}}));

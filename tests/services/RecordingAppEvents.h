@@ -1,11 +1,11 @@
 #pragma once
 // An app-event analytics service for tests that keeps the names of the events it was given, in order.
 
+#include "platform/IAppEventService.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "platform/IAppEventService.h"
 
 class RecordingAppEvents : public platform::IAppEventService
 {
@@ -13,12 +13,16 @@ public:
     std::string AppOpenEventName() const override { return "app_open"; }
     void SetAnalyticsCollectionEnabled(bool enabled) override { collecting = enabled; }
     void LogEvent(const std::string& name) override { names.push_back(name); }
-    void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue) override
+    void LogEvent(const std::string& name, const std::string& parameterName,
+                  const std::string& parameterValue) override
     {
         names.push_back(name + "{" + parameterName + "=" + parameterValue + "}");
     }
 
-    int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
+    int Count(const std::string& name) const
+    {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
     // Names that start with `prefix`.
     std::vector<std::string> Starting(const std::string& prefix) const
     {

@@ -2,12 +2,12 @@
 // A purchase service for tests: products known once the test makes the store ready, purchases
 // recorded, and completions or failures sent when the test says.
 
+#include "platform/IStoreService.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/IStoreService.h"
 
 class FakeStoreService : public platform::IStoreService
 {

@@ -2,10 +2,10 @@
 // An ad service for tests: readiness set by the test, every call counted, and the notifications sent
 // when the test says (Reward, Close, FailShow, ...), as the real service sends them later.
 
+#include "platform/IAdService.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/IAdService.h"
 
 class TestAdService : public platform::IAdService
 {

@@ -15,6 +15,6 @@ public:
     // A root "Canvas" over the whole 720 x 1280 canvas in the active scene.
     static engine::GameObject* Make();
     // A child with a fixed rectangle: top-left corner (x, y) and size, in canvas units.
-    static engine::GameObject* Box(const std::string& name, engine::GameObject* parent, float x, float y, float w,
-                                   float h);
+    static engine::GameObject* Box(const std::string& name, engine::GameObject* parent, float x, float y,
+                                   float w, float h);
 };

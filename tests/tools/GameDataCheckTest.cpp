@@ -5,11 +5,10 @@
 #include "LanguageChecker.h"
 #include "LevelRampExpander.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -163,19 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenSourceCase{"UnsortedInvestmentKey",
                          [](SourceCopy& c) {
-                             c.EditLines("invest_data.csv", [](auto& lines) { std::swap(lines[2], lines[3]); });
+                             c.EditLines("invest_data.csv",
+                                         [](auto& lines) { std::swap(lines[2], lines[3]); });
                          },
                          {"invest_data.csv:4: Id:", "key 2 comes after 3"}},
         BrokenSourceCase{"DuplicateItemKey",
                          [](SourceCopy& c) {
-                             c.EditLines("item_data.csv", [](auto& lines) { lines.insert(lines.begin() + 2, lines[1]); });
+                             c.EditLines("item_data.csv",
+                                         [](auto& lines) { lines.insert(lines.begin() + 2, lines[1]); });
                          },
                          {"item_data.csv:3: Id:", "appears twice"}},
         BrokenSourceCase{"MissingTapDrop",
-                         [](SourceCopy& c) {
-                             c.EditLines("drop_data.csv", [](auto& lines) {
-                                 std::erase_if(lines, [](const std::string& l) { return l.rfind("9998,", 0) == 0; });
-                             });
+                         [](SourceCopy& c)
+                         {
+                             c.EditLines("drop_data.csv",
+                                         [](auto& lines) {
+                                             std::erase_if(lines, [](const std::string& l)
+                                                           { return l.rfind("9998,", 0) == 0; });
+                                         });
                          },
                          {"drop_data.csv", "DropID", "drop 9998 is missing"}},
         BrokenSourceCase{"DropOfUnknownItem",
@@ -189,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"battle_data.csv:4: Level", "is not above the previous battle's level"}},
         BrokenSourceCase{"PrestigeBracketGap",
                          [](SourceCopy& c) {
-                             c.EditLines("reborn_data.csv", [](auto& lines) { lines.erase(lines.begin() + 10); });
+                             c.EditLines("reborn_data.csv",
+                                         [](auto& lines) { lines.erase(lines.begin() + 10); });
                          },
                          {"reborn_data.csv:11: IncomeMinParam", "contiguous"}},
         BrokenSourceCase{"CardWithoutTopStar",
@@ -199,15 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
                          [](SourceCopy& c) { c.Replace("task_data.csv", "AwardNum", "AwardCount"); },
                          {"task_data.csv:1: AwardCount", "no such field"}},
         BrokenSourceCase{"TextUsesMoreParametersThanCallersPass",
-                         [](SourceCopy& c) {
-                             c.EditLines("language/10_common.csv", [](auto& lines) { lines.push_back("zzExtra,a,b,c"); });
-                             c.EditLines("text_keys.csv", [](auto& lines) { lines.push_back("zzExtra,2,test"); });
+                         [](SourceCopy& c)
+                         {
+                             c.EditLines("language/10_common.csv",
+                                         [](auto& lines) { lines.push_back("zzExtra,a,b,c"); });
+                             c.EditLines("text_keys.csv",
+                                         [](auto& lines) { lines.push_back("zzExtra,2,test"); });
                              c.Replace("language/10_common.csv", "zzExtra,a,b,c", "zzExtra,{0},{1},{2} left");
                          },
                          {"language/10_common.csv:", "EN: uses {2} but callers pass 2 parameter(s)"}},
         BrokenSourceCase{"ListedKeyWithoutText",
                          [](SourceCopy& c) {
-                             c.EditLines("text_keys.csv", [](auto& lines) { lines.push_back("zzNowhere,0,test"); });
+                             c.EditLines("text_keys.csv",
+                                         [](auto& lines) { lines.push_back("zzNowhere,0,test"); });
                          },
                          {"text_keys.csv:", "Key: text \"zzNowhere\" has no row in the language files"}}),
     [](const testing::TestParamInfo<BrokenSourceCase>& info) { return info.param.name; });
@@ -232,9 +241,9 @@ bool IsCostRow(const std::string& stem, const SourceRow& row, int id)
 // A cost segment that a reachable level needs is missing: the level and the row id are named.
 TEST(GameDataCheck, MissingCostRowIsNamed)
 {
-    std::string errors = ErrorsAfterEdit([](const std::string& stem, std::vector<SourceRow>& rows) {
-        std::erase_if(rows, [&](const SourceRow& row) { return IsCostRow(stem, row, 3000040); });
-    });
+    std::string errors = ErrorsAfterEdit(
+        [](const std::string& stem, std::vector<SourceRow>& rows)
+        { std::erase_if(rows, [&](const SourceRow& row) { return IsCostRow(stem, row, 3000040); }); });
     EXPECT_NE(errors.find("levels.json (role 3, level"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Id: no cost row 3000040 for this level"), std::string::npos) << errors;
 }
@@ -242,15 +251,17 @@ TEST(GameDataCheck, MissingCostRowIsNamed)
 // A segment row whose LevelMin does not match the levels that map to it is named with the right value.
 TEST(GameDataCheck, WrongLevelMinIsNamed)
 {
-    std::string errors = ErrorsAfterEdit([](const std::string& stem, std::vector<SourceRow>& rows) {
-        for (SourceRow& row : rows)
+    std::string errors = ErrorsAfterEdit(
+        [](const std::string& stem, std::vector<SourceRow>& rows)
         {
-            if (IsCostRow(stem, row, 2000030))
+            for (SourceRow& row : rows)
             {
-                row.values[2].integer += 1;
+                if (IsCostRow(stem, row, 2000030))
+                {
+                    row.values[2].integer += 1;
+                }
             }
-        }
-    });
+        });
     EXPECT_NE(errors.find("(role 2 cost segment 30, levels 65-69): LevelMin: is 66, the first level of "
                           "segment 2000030 is 65"),
               std::string::npos)
@@ -260,15 +271,17 @@ TEST(GameDataCheck, WrongLevelMinIsNamed)
 // A hand-edited ramp that makes a later level cheaper than the one before is caught.
 TEST(GameDataCheck, FallingPriceIsNamed)
 {
-    std::string errors = ErrorsAfterEdit([](const std::string& stem, std::vector<SourceRow>& rows) {
-        for (SourceRow& row : rows)
+    std::string errors = ErrorsAfterEdit(
+        [](const std::string& stem, std::vector<SourceRow>& rows)
         {
-            if (IsCostRow(stem, row, 1000025))
+            for (SourceRow& row : rows)
             {
-                row.values[5].real = 0.0; // drop the revise term
+                if (IsCostRow(stem, row, 1000025))
+                {
+                    row.values[5].real = 0.0; // drop the revise term
+                }
             }
-        }
-    });
+        });
     EXPECT_NE(errors.find("role 1: cost falls from"), std::string::npos) << errors;
 }
 
@@ -276,10 +289,10 @@ TEST(GameDataCheck, FallingPriceIsNamed)
 TEST(GameDataCheck, SegmentIdsFollowTheStepList)
 {
     const std::vector<int> steps = {10, 15, 25};
-    const std::vector<std::pair<int, int64_t>> cases = {{0, 3000001},  {1, 3000001},  {10, 3000001}, {11, 3000002},
-                                                        {25, 3000002}, {26, 3000003}, {50, 3000003}, {51, 3000004},
-                                                        {74, 3000004}, {75, 3000005}, {99, 3000005}, {100, 3000006},
-                                                        {124, 3000006}};
+    const std::vector<std::pair<int, int64_t>> cases = {
+        {0, 3000001},  {1, 3000001},   {10, 3000001}, {11, 3000002}, {25, 3000002},
+        {26, 3000003}, {50, 3000003},  {51, 3000004}, {74, 3000004}, {75, 3000005},
+        {99, 3000005}, {100, 3000006}, {124, 3000006}};
     for (auto [level, id] : cases)
     {
         EXPECT_EQ(LevelRampExpander::SegmentId(3, level, steps), id) << "level " << level;
@@ -339,10 +352,12 @@ TEST(LanguageCheck, TinyFixtureReportsEachRow)
     ASSERT_TRUE(LanguageChecker::LoadTextKeys(dir / "keys.csv", "keys.csv", keys, diagnostics));
     LanguageChecker::Check(language, keys, {}, diagnostics);
     std::string errors = AllErrors(diagnostics);
-    EXPECT_NE(errors.find("a.csv:3: EN: uses {2} but callers pass 2 parameter(s) (keys.csv:3)"), std::string::npos)
+    EXPECT_NE(errors.find("a.csv:3: EN: uses {2} but callers pass 2 parameter(s) (keys.csv:3)"),
+              std::string::npos)
         << errors;
     EXPECT_NE(errors.find("a.csv:4: TN: text of \"blank\" is empty"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("a.csv:5: Key: \"greet\" already has a row at a.csv:2"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("a.csv:5: Key: \"greet\" already has a row at a.csv:2"), std::string::npos)
+        << errors;
     EXPECT_EQ(diagnostics.GetErrors().size(), 3u) << errors;
     fs::remove_all(dir);
 }

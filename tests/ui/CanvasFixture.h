@@ -2,9 +2,9 @@
 // A GameFixture whose scene is built under a root "Canvas": finds its objects and drives its widgets by
 // path, as a player would, and plays engine frames. The screen fixtures build on it.
 
-#include <string>
-
 #include "support/GameFixture.h"
+
+#include <string>
 
 namespace engine
 {

@@ -1,14 +1,14 @@
 // The tip and the confirmation dialog on their shipped layouts: the tip's timing and replacement, the
 // shared lookup, and which callback each confirmation button runs.
 
-#include <string>
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "ui/DialogFixture.h"
 #include "ui/common/ConfirmView.h"
 #include "ui/common/TipInfoView.h"
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -83,11 +83,13 @@ TEST_F(CommonDialogsTest, EachConfirmationButtonRunsItsCallbackAndHides)
         const char* button;
         const char* expected;
     };
-    for (Case c : {Case{"ConfirmView/Panel/ConfirmBtn", "confirm"}, Case{"ConfirmView/Panel/CancelBtn", "cancel"},
-                   Case{"ConfirmView/Panel/CloseBtn", "cancel"}})
+    for (Case c :
+         {Case{"ConfirmView/Panel/ConfirmBtn", "confirm"}, Case{"ConfirmView/Panel/CancelBtn", "cancel"},
+          Case{"ConfirmView/Panel/CloseBtn", "cancel"}})
     {
         std::vector<std::string> ran;
-        ConfirmView::GetInstance()->Show("Really?", [&] { ran.push_back("confirm"); }, [&] { ran.push_back("cancel"); });
+        ConfirmView::GetInstance()->Show(
+            "Really?", [&] { ran.push_back("confirm"); }, [&] { ran.push_back("cancel"); });
         EXPECT_EQ(Text("ConfirmView/Panel/Text"), "Really?");
         ASSERT_TRUE(Click(c.button)) << c.button;
         EXPECT_EQ(ran, std::vector<std::string>{c.expected}) << c.button;
@@ -102,10 +104,12 @@ TEST_F(CommonDialogsTest, CancelWithoutCallbackOnlyHidesAndAShowReplacesCallback
     int first = 0;
     int second = 0;
     ConfirmView* view = ConfirmView::GetInstance();
-    view->Show("one", [&] { ++first; }, nullptr);
+    view->Show(
+        "one", [&] { ++first; }, nullptr);
     ASSERT_TRUE(Click("ConfirmView/Panel/CancelBtn"));
     EXPECT_FALSE(Visible("ConfirmView"));
-    view->Show("two", [&] { ++second; }, nullptr);
+    view->Show(
+        "two", [&] { ++second; }, nullptr);
     ASSERT_TRUE(Click("ConfirmView/Panel/ConfirmBtn"));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -116,7 +120,8 @@ TEST_F(CommonDialogsTest, ConfirmCallbackMayAskAFurtherQuestion)
     // Regression: hiding after the callback closed the follow-up question the callback had just
     // shown; the dialog now hides first, so the follow-up stays up.
     ConfirmView* view = ConfirmView::GetInstance();
-    view->Show("one", [view] { view->Show("two", nullptr, nullptr); }, nullptr);
+    view->Show(
+        "one", [view] { view->Show("two", nullptr, nullptr); }, nullptr);
     ASSERT_TRUE(Click("ConfirmView/Panel/ConfirmBtn"));
     EXPECT_TRUE(Visible("ConfirmView"));
     EXPECT_EQ(Text("ConfirmView/Panel/Text"), "two");

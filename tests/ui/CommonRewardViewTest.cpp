@@ -1,18 +1,19 @@
 // The reward dialog on its shipped layout with the real wallet and inventory: the special gold and
 // diamond items, which rows show, the single doubling by ad and the ad place it passes.
 
-#include <optional>
-#include <string>
+#include "ui/common/CommonRewardView.h"
 
 #include "core/BigNumber.h"
+#include "economy/MainManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "economy/MainManager.h"
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
 #include "services/AdManager.h"
 #include "ui/DialogFixture.h"
-#include "ui/common/CommonRewardView.h"
+
+#include <optional>
+#include <string>
 
 namespace
 {

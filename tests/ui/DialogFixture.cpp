@@ -13,7 +13,8 @@
 namespace
 {
 
-constexpr const char* SCENE = R"({"scene": "Dialogs", "roots": [{"name": "Canvas", "rect": "stretch", "children": [
+constexpr const char* SCENE =
+    R"({"scene": "Dialogs", "roots": [{"name": "Canvas", "rect": "stretch", "children": [
     "Game/ShopView.json", "Game/CommonRewardView.json", "Game/ConfirmView.json", "Game/TipInfoView.json"]}]})";
 
 } // namespace
@@ -41,10 +42,14 @@ void DialogFixture::TearDown()
 
 void DialogFixture::LoadScene()
 {
-    engine::SceneManager::RegisterSceneBuilder("Dialogs", [this](engine::Scene& scene) {
-        engine::LayoutLoader loader(m_registry);
-        EXPECT_TRUE(loader.BuildSceneFromText("dialogs scene", SCENE, scene)) << "the shared panels do not load";
-    });
+    engine::SceneManager::RegisterSceneBuilder(
+        "Dialogs",
+        [this](engine::Scene& scene)
+        {
+            engine::LayoutLoader loader(m_registry);
+            EXPECT_TRUE(loader.BuildSceneFromText("dialogs scene", SCENE, scene))
+                << "the shared panels do not load";
+        });
     engine::SceneManager::LoadScene("Dialogs");
     EngineFrame(FRAME); // the scene changes at the end of this frame
     ASSERT_NE(engine::GameObject::Find("Canvas/TipInfoView"), nullptr);

@@ -4,12 +4,12 @@
 // "Canvas". Rewarded videos come from a FakeAdService and purchases from a FakeStoreService that the
 // test drives. Frames go through the engine's whole loop.
 
-#include <memory>
-
 #include "engine/ComponentRegistry.h"
 #include "support/FakeStoreService.h"
 #include "ui/CanvasFixture.h"
 #include "ui/FakeAdService.h"
+
+#include <memory>
 
 class DialogFixture : public CanvasFixture
 {

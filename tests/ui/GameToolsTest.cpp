@@ -1,11 +1,12 @@
 // The sprite operations of the screens with their log lines, and the diamond check's tip.
 
-#include <string>
+#include "ui/common/GameTools.h"
 
 #include "economy/MainManager.h"
 #include "engine/Log.h"
 #include "ui/DialogFixture.h"
-#include "ui/common/GameTools.h"
+
+#include <string>
 
 namespace
 {

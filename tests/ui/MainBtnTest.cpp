@@ -1,6 +1,6 @@
 // The red points of the main screen's feature buttons: their 5-second timer and their own events.
 
-#include <gtest/gtest.h>
+#include "ui/main/MainBtn.h"
 
 #include "core/BigNumber.h"
 #include "core/EventManager.h"
@@ -11,7 +11,8 @@
 #include "engine/SceneManager.h"
 #include "features/jitian/JitianManager.h"
 #include "support/GameFixture.h"
-#include "ui/main/MainBtn.h"
+
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -1,10 +1,6 @@
 // The main screen's four small panels on the real game: statistics, the name input, the offline gold
 // and the double-gold offer, with rewarded videos from a test ad service.
 
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
 #include "data/Language.h"
@@ -16,6 +12,9 @@
 #include "support/BigNumberAssert.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace
 {

@@ -32,10 +32,13 @@ void MainScreenFixture::TearDown()
 void MainScreenFixture::StartGame()
 {
     InitGameManagers();
-    engine::SceneManager::RegisterSceneBuilder("Game", [this](engine::Scene& scene) {
-        engine::LayoutLoader loader(m_registry);
-        EXPECT_TRUE(loader.BuildScene("Game", scene)) << "the game scene's layout does not load";
-    });
+    engine::SceneManager::RegisterSceneBuilder("Game",
+                                               [this](engine::Scene& scene)
+                                               {
+                                                   engine::LayoutLoader loader(m_registry);
+                                                   EXPECT_TRUE(loader.BuildScene("Game", scene))
+                                                       << "the game scene's layout does not load";
+                                               });
     engine::SceneManager::LoadScene("Game");
     EngineFrame(FRAME); // the scene changes at the end of this frame
     EngineFrame(FRAME); // its panels start

@@ -6,12 +6,12 @@
 //
 //   Seed the save store between SetUp and StartGame to begin from a saved game.
 
-#include <memory>
-#include <string>
-
 #include "engine/ComponentRegistry.h"
 #include "ui/CanvasFixture.h"
 #include "ui/FakeAdService.h"
+
+#include <memory>
+#include <string>
 
 class MainView;
 

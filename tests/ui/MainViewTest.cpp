@@ -1,8 +1,6 @@
 // The main screen on the real game: what it shows, what its buttons do, and its pause and quit.
 
-#include <string>
-
-#include <gtest/gtest.h>
+#include "ui/main/MainView.h"
 
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
@@ -16,8 +14,10 @@
 #include "support/BigNumberAssert.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
-#include "ui/main/MainView.h"
 #include "ui/role/RoleView.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -106,7 +106,10 @@ TEST_F(MainViewTest, DoubleGoldLabelAndEffect)
         bool effect;
     };
     const Case cases[] = {
-        {0.4f, "00:00:01", false}, {10800.0f, "03:00:00", false}, {3599.5f, "01:00:00", false}, {0.0f, "00:00:00", true},
+        {0.4f, "00:00:01", false},
+        {10800.0f, "03:00:00", false},
+        {3599.5f, "01:00:00", false},
+        {0.0f, "00:00:00", true},
     };
     for (const Case& c : cases)
     {
@@ -187,10 +190,14 @@ TEST_F(MainViewTest, FeatureButtonsFollowTheirPanels)
         const char* panel;
     };
     const Feature features[] = {
-        {"MainView/BottomBar/Buttons/InvestBtn", "InvestView"}, {"MainView/BottomBar/Buttons/BattleBtn", "BattleView"},
-        {"MainView/BottomBar/Buttons/JitianBtn", "JitianView"}, {"MainView/BottomBar/Buttons/BoxBtn", "BoxView"},
-        {"MainView/BottomBar/Buttons/RankBtn", "RankView"},     {"MainView/BottomBar/Buttons/TaskBtn", "TaskView"},
-        {"MainView/TopRow/Side/RewardBtn", "RewardView"},       {"MainView/TopRow/Side/SignBtn", "SignView"},
+        {"MainView/BottomBar/Buttons/InvestBtn", "InvestView"},
+        {"MainView/BottomBar/Buttons/BattleBtn", "BattleView"},
+        {"MainView/BottomBar/Buttons/JitianBtn", "JitianView"},
+        {"MainView/BottomBar/Buttons/BoxBtn", "BoxView"},
+        {"MainView/BottomBar/Buttons/RankBtn", "RankView"},
+        {"MainView/BottomBar/Buttons/TaskBtn", "TaskView"},
+        {"MainView/TopRow/Side/RewardBtn", "RewardView"},
+        {"MainView/TopRow/Side/SignBtn", "SignView"},
     };
     StartGame();
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
@@ -230,7 +237,8 @@ TEST_F(MainViewTest, ContestButtonShowsItsTip)
 TEST_F(MainViewTest, DiamondButtonsOpenTheShop)
 {
     StartGame();
-    for (const char* button : {"MainView/Header/DiamondBar/AddDiamondBtn", "MainView/BottomBar/Buttons/ShopBtn"})
+    for (const char* button :
+         {"MainView/Header/DiamondBar/AddDiamondBtn", "MainView/BottomBar/Buttons/ShopBtn"})
     {
         SCOPED_TRACE(button);
         ASSERT_TRUE(MainView::HasPanel("ShopView")) << "the game scene has no diamond shop";
@@ -259,7 +267,8 @@ TEST_F(MainViewTest, PauseSavesAndResumeOpensTheOfflinePanel)
         Wallet().AddGold(BigNumber(1.0, 1));
         app.NotifyPause(true);
         EXPECT_EQ(SaveDataTools::GetLong(MainManager::SAVE_KEY_LAST_LOGIN, 0), Clock().NowTicks());
-        EXPECT_TRUE(SameValue(SaveDataTools::GetBigNumber(MainManager::SAVE_KEY_GOLD, 0.0, 0), Wallet().GetGold()));
+        EXPECT_TRUE(
+            SameValue(SaveDataTools::GetBigNumber(MainManager::SAVE_KEY_GOLD, 0.0, 0), Wallet().GetGold()));
         EXPECT_FALSE(SaveDataTools::NeedSave());
 
         Clock().AdvanceSeconds(static_cast<double>(c.away));
@@ -300,7 +309,8 @@ TEST_F(MainViewTest, QuitSaves)
     Wallet().AddGold(BigNumber(7.0, 3));
     Wallet().ChangeDoubleGoldTime(90.0f, false);
     engine::Runtime::App().NotifyQuit();
-    EXPECT_TRUE(SameValue(SaveDataTools::GetBigNumber(MainManager::SAVE_KEY_GOLD, 0.0, 0), Wallet().GetGold()));
+    EXPECT_TRUE(
+        SameValue(SaveDataTools::GetBigNumber(MainManager::SAVE_KEY_GOLD, 0.0, 0), Wallet().GetGold()));
     EXPECT_FLOAT_EQ(SaveDataTools::GetFloat(MainManager::SAVE_KEY_DOUBLE_GOLD_TIME, 0.0f), 90.0f);
     EXPECT_FALSE(SaveDataTools::NeedSave());
 }

@@ -2,10 +2,7 @@
 // the earning bar, countdown and speed text, the shared level-up step, the showdown bar, the talk bubble
 // and the unlock by video.
 
-#include <set>
-#include <string>
-
-#include <gtest/gtest.h>
+#include "ui/role/RoleView.h"
 
 #include "core/BigNumber.h"
 #include "core/EventManager.h"
@@ -24,7 +21,10 @@
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/role/RoleLevelLock.h"
-#include "ui/role/RoleView.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -192,7 +192,8 @@ TEST_F(RoleViewTest, CountdownFollowsTheCycle)
     Play(1.5);
     EXPECT_EQ(Text(countdown), "00:00:02");
     // The panel draws before the wallet ticks in a frame, so it may be one frame behind.
-    EXPECT_NEAR(Fill(Panel(2) + "/Show/Earning/Bar/Fill"), GetRole(2).GetAddGoldTime() / 3.0f, FRAME / 3.0f + 1e-4);
+    EXPECT_NEAR(Fill(Panel(2) + "/Show/Earning/Bar/Fill"), GetRole(2).GetAddGoldTime() / 3.0f,
+                FRAME / 3.0f + 1e-4);
     Play(1.0);
     EXPECT_EQ(Text(countdown), "00:00:01");
 }
@@ -367,8 +368,8 @@ TEST_F(RoleViewTest, MilestoneBarBetweenShowdownLevels)
         float fill;
     };
     const Case cases[] = {
-        {1, 0.0f}, {9, 8.0f / 9.0f}, {10, 0.0f}, {24, 14.0f / 15.0f}, {25, 0.0f}, {3999, 999.0f / 1000.0f},
-        {4000, 1.0f}, {4500, 1.0f},
+        {1, 0.0f},  {9, 8.0f / 9.0f},         {10, 0.0f},   {24, 14.0f / 15.0f},
+        {25, 0.0f}, {3999, 999.0f / 1000.0f}, {4000, 1.0f}, {4500, 1.0f},
     };
     StartRoles();
     for (const Case& c : cases)

@@ -1,9 +1,7 @@
 // The role room on the real game scene and tables: opening it from a role panel, the profile lines,
 // the arrows over unlocked roles, and the card cells with their frames, stars and progress.
 
-#include <string>
-
-#include <gtest/gtest.h>
+#include "ui/room/RoomView.h"
 
 #include "data/Language.h"
 #include "economy/MainManager.h"
@@ -14,7 +12,9 @@
 #include "features/cards/RoleCard.h"
 #include "features/items/ItemManager.h"
 #include "ui/MainScreenFixture.h"
-#include "ui/room/RoomView.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -85,7 +85,8 @@ TEST_F(RoomViewTest, RoomButtonOpensTheRole)
     ASSERT_TRUE(portrait->GetSprite());
     EXPECT_EQ(portrait->GetSprite()->path, "Image/role1");
     EXPECT_EQ(Text(WINDOW + "/Profile/Line1"), "Age: 19, and always asking for one more song.");
-    const char* suffixes[] = {"Birthday", "Height", "Weight", "ThreeCircles", "Constellation", "County", "Interest"};
+    const char* suffixes[] = {"Birthday",      "Height", "Weight",  "ThreeCircles",
+                              "Constellation", "County", "Interest"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Text(WINDOW + "/Profile/Line" + std::to_string(i + 1)),
                   Language::GetContent(std::string("role1") + suffixes[i]));
@@ -126,7 +127,8 @@ TEST_F(RoomViewTest, ArrowsSkipLockedRoles)
         ASSERT_TRUE(Click(WINDOW + "/" + s.arrow));
         EXPECT_EQ(Room().m_curRoleId, s.role);
         EXPECT_EQ(Text(WINDOW + "/Name"), s.name);
-        EXPECT_EQ(Text(WINDOW + "/Profile/Line1"), Language::GetContent("role" + std::to_string(s.role) + "Birthday"));
+        EXPECT_EQ(Text(WINDOW + "/Profile/Line1"),
+                  Language::GetContent("role" + std::to_string(s.role) + "Birthday"));
     }
 }
 

@@ -1,8 +1,6 @@
 // The diamond shop with a fake store: each cell's price retries, buying, and what completed and failed
 // purchases grant and show.
 
-#include <string>
-
 #include "economy/MainManager.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
@@ -11,6 +9,8 @@
 #include "ui/DialogFixture.h"
 #include "ui/shop/ShopItemView.h"
 #include "ui/shop/ShopView.h"
+
+#include <string>
 
 namespace
 {
@@ -34,9 +34,9 @@ TEST_F(ShopTest, PacksTableIsExact)
         const char* name;
         int diamonds;
     };
-    for (Case c : {Case{"diamond1", 200}, Case{"diamond2", 700}, Case{"diamond3", 1500}, Case{"diamond4", 3200},
-                   Case{"diamond5", 7000}, Case{"diamond6", 12000}, Case{"Diamond4", 0}, Case{"diamond7", 0},
-                   Case{"", 0}})
+    for (Case c : {Case{"diamond1", 200}, Case{"diamond2", 700}, Case{"diamond3", 1500},
+                   Case{"diamond4", 3200}, Case{"diamond5", 7000}, Case{"diamond6", 12000},
+                   Case{"Diamond4", 0}, Case{"diamond7", 0}, Case{"", 0}})
         EXPECT_EQ(ShopManager::GetDiamondByProductName(c.name), c.diamonds) << c.name;
 }
 

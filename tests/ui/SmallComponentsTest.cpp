@@ -1,7 +1,5 @@
 // The timed self-destruct and the invisible tap catcher.
 
-#include <gtest/gtest.h>
-
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +10,8 @@
 #include "engine/UiInput.h"
 #include "ui/common/DestroyByTime.h"
 #include "ui/common/NoDrawingRayCast.h"
+
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -3,7 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-bool CsvReader::Parse(const std::string& text, std::vector<CsvRecord>& records, int& errorLine, std::string& error)
+bool CsvReader::Parse(const std::string& text, std::vector<CsvRecord>& records, int& errorLine,
+                      std::string& error)
 {
     size_t pos = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
@@ -15,7 +16,8 @@ bool CsvReader::Parse(const std::string& text, std::vector<CsvRecord>& records, 
     record.line = line;
     std::string cell;
     bool cellStarted = false; // the record has at least one character or separator
-    auto endRecord = [&]() {
+    auto endRecord = [&]()
+    {
         if (cellStarted || !cell.empty() || !record.fields.empty())
         {
             record.fields.push_back(cell);

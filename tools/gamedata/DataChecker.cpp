@@ -1,7 +1,6 @@
 #include "DataChecker.h"
 
 #include "LevelRampExpander.h"
-
 #include "battle_data_generated.h"
 #include "cost_index_data_generated.h"
 #include "drop_data_generated.h"
@@ -40,8 +39,7 @@ constexpr int ITEM_ID_GOLD = 99998;
 constexpr int ITEM_ID_DIAMOND = 99999;
 constexpr int BUFF_TARGET_ALL = 99;
 
-template <typename V>
-uint32_t Count(const V* vector)
+template <typename V> uint32_t Count(const V* vector)
 {
     return vector ? vector->size() : 0;
 }
@@ -49,7 +47,8 @@ uint32_t Count(const V* vector)
 // Powers of ten for the exponents tables use; the level walk asks for millions of them.
 long double PowerOfTen(int zeros)
 {
-    static const std::vector<long double> powers = [] {
+    static const std::vector<long double> powers = []
+    {
         std::vector<long double> table(1024);
         for (size_t i = 0; i < table.size(); ++i)
         {
@@ -121,7 +120,8 @@ void DataChecker::CheckAll()
     {
         if (!Bytes(format.GetStem()) && format.GetStem() != "language_data")
         {
-            m_diagnostics.Error({format.GetFileName(), 0, ""}, "", "table was not built; later checks skipped");
+            m_diagnostics.Error({format.GetFileName(), 0, ""}, "",
+                                "table was not built; later checks skipped");
             return;
         }
     }
@@ -247,17 +247,20 @@ void DataChecker::CheckRoles()
         }
         if (role->Id() < 1 || role->Id() > 127)
         {
-            m_diagnostics.Error(where, "Id", "role type must be 1 to 127 (card and level rows store it in 8 bits)");
+            m_diagnostics.Error(where, "Id",
+                                "role type must be 1 to 127 (card and level rows store it in 8 bits)");
             continue;
         }
         const ROLE_UNLOCK_DATA* unlock = unlocks ? unlocks->LookupByKey(role->Id()) : nullptr;
         if (!unlock)
         {
-            m_diagnostics.Error(where, "Id", "role " + std::to_string(role->Id()) + " has no role_unlock_data row");
+            m_diagnostics.Error(where, "Id",
+                                "role " + std::to_string(role->Id()) + " has no role_unlock_data row");
         }
         if (!starIndex || !starIndex->LookupByKey(static_cast<int8_t>(role->Id())))
         {
-            m_diagnostics.Error(where, "Id", "role " + std::to_string(role->Id()) + " has no starindex_data row");
+            m_diagnostics.Error(where, "Id",
+                                "role " + std::to_string(role->Id()) + " has no starindex_data row");
         }
         CheckRoleLevels(role->Id(), where);
     }
@@ -323,7 +326,8 @@ void DataChecker::CheckRoleLevels(int roleType, const SourceLocation& roleRow)
     LevelTrack cost{"role_costlevelup_data", "cost", {}, {}, false, 0};
     LevelTrack income{"role_incomelevelup_data", "income", {}, {}, false, 0};
     // Row index of a key, by the same binary search the game uses; -1 when absent.
-    auto find = [](const auto* rows, int64_t key) -> int64_t {
+    auto find = [](const auto* rows, int64_t key) -> int64_t
+    {
         int64_t low = 0;
         int64_t high = static_cast<int64_t>(Count(rows)) - 1;
         while (low <= high)
@@ -353,16 +357,20 @@ void DataChecker::CheckRoleLevels(int roleType, const SourceLocation& roleRow)
         int64_t incomeId = LevelRampExpander::SegmentId(roleType, level, incomeSteps);
         int64_t costFound = find(costRows, costId);
         int64_t incomeFound = find(incomeRows, incomeId);
-        const ROLE_COSTLEVELUP_DATA* c = costFound < 0 ? nullptr : costRows->Get(static_cast<uint32_t>(costFound));
+        const ROLE_COSTLEVELUP_DATA* c =
+            costFound < 0 ? nullptr : costRows->Get(static_cast<uint32_t>(costFound));
         const ROLE_INCOMELEVELUP_DATA* n =
             incomeFound < 0 ? nullptr : incomeRows->Get(static_cast<uint32_t>(incomeFound));
         if (!c || !n)
         {
-            std::string which = !c ? "cost row " + std::to_string(costId) : "income row " + std::to_string(incomeId);
-            m_diagnostics.Error(TableWhere(!c ? cost.stem : income.stem, role + ", level " + std::to_string(level)),
-                                "Id",
-                                "no " + which + " for this level; rows must reach the level where the price "
-                                                "leaves the unit table (" + Num(top) + ")");
+            std::string which =
+                !c ? "cost row " + std::to_string(costId) : "income row " + std::to_string(incomeId);
+            m_diagnostics.Error(
+                TableWhere(!c ? cost.stem : income.stem, role + ", level " + std::to_string(level)), "Id",
+                "no " + which +
+                    " for this level; rows must reach the level where the price "
+                    "leaves the unit table (" +
+                    Num(top) + ")");
             return;
         }
         if (level >= 1)
@@ -384,8 +392,9 @@ void DataChecker::CheckRoleLevels(int roleType, const SourceLocation& roleRow)
                                            c->CostRevise(), c->CostReviseZeroNum());
         long double incomeValue = LevelValue(level, n->LevelMin(), n->LevelMax(), n->LevelUpIncomeZeroNum(),
                                              n->IncomeRevise(), n->IncomeReviseZeroNum());
-        auto checkRow = [&](LevelTrack& track, size_t rowIndex, int64_t id, int rowRole, int zeros, float revise,
-                            int reviseZeros, int levelMin, int levelMax) {
+        auto checkRow = [&](LevelTrack& track, size_t rowIndex, int64_t id, int rowRole, int zeros,
+                            float revise, int reviseZeros, int levelMin, int levelMax)
+        {
             if (!track.badRows.insert(id).second)
             {
                 return;
@@ -393,11 +402,13 @@ void DataChecker::CheckRoleLevels(int roleType, const SourceLocation& roleRow)
             SourceLocation where = Where(track.stem, rowIndex);
             if (rowRole != roleType)
             {
-                m_diagnostics.Error(where, "RoleID", "is " + std::to_string(rowRole) + ", the row belongs to " + role);
+                m_diagnostics.Error(where, "RoleID",
+                                    "is " + std::to_string(rowRole) + ", the row belongs to " + role);
             }
             if (zeros < 0 || reviseZeros < 0 || revise < 0.0f || !std::isfinite(revise))
             {
-                m_diagnostics.Error(where, track.kind == "cost" ? "LevelUpCostZeroNum" : "LevelUpIncomeZeroNum",
+                m_diagnostics.Error(where,
+                                    track.kind == "cost" ? "LevelUpCostZeroNum" : "LevelUpIncomeZeroNum",
                                     "exponents and revise must not be negative");
             }
             if (levelMax < levelMin)
@@ -444,7 +455,8 @@ void DataChecker::CheckRoleLevels(int roleType, const SourceLocation& roleRow)
         }
     }
     // Each row's LevelMin and LevelMax must be the first and last level that map to it.
-    auto checkRanges = [&](const LevelTrack& track, const auto* rows) {
+    auto checkRanges = [&](const LevelTrack& track, const auto* rows)
+    {
         for (const auto& [id, range] : track.ranges)
         {
             int64_t index = find(rows, id);
@@ -457,8 +469,9 @@ void DataChecker::CheckRoleLevels(int roleType, const SourceLocation& roleRow)
             if (row->LevelMin() != range.first)
             {
                 m_diagnostics.Error(where, "LevelMin",
-                                    "is " + std::to_string(row->LevelMin()) + ", the first level of segment " +
-                                        std::to_string(id) + " is " + std::to_string(range.first));
+                                    "is " + std::to_string(row->LevelMin()) +
+                                        ", the first level of segment " + std::to_string(id) + " is " +
+                                        std::to_string(range.first));
             }
             // The last segment walked may continue past the checked levels.
             bool lastWalked = id == track.ranges.rbegin()->first;
@@ -489,21 +502,24 @@ void DataChecker::CheckStepLists()
     {
         if (cost->Get(i)->LevelDifference() < 1)
         {
-            m_diagnostics.Error(Where("cost_index_data", i), "LevelDifference", "step must be 1 to 127 levels");
+            m_diagnostics.Error(Where("cost_index_data", i), "LevelDifference",
+                                "step must be 1 to 127 levels");
         }
     }
     for (uint32_t i = 0; i < Count(income); ++i)
     {
         if (income->Get(i)->LevelDifference() < 1)
         {
-            m_diagnostics.Error(Where("income_index_data", i), "LevelDifference", "step must be at least 1 level");
+            m_diagnostics.Error(Where("income_index_data", i), "LevelDifference",
+                                "step must be at least 1 level");
         }
     }
 }
 
 // ---- bonuses, battles, investments ------------------------------------------------------------------
 
-void DataChecker::CheckBuff(const std::string& stem, size_t row, int effect, double value, int zeros, int target)
+void DataChecker::CheckBuff(const std::string& stem, size_t row, int effect, double value, int zeros,
+                            int target)
 {
     SourceLocation where = Where(stem, row);
     if (effect < 1 || effect > 4)
@@ -513,7 +529,8 @@ void DataChecker::CheckBuff(const std::string& stem, size_t row, int effect, dou
     if (!(value > 0.0))
     {
         // A factor of 0 would wipe out income, speed or prices.
-        m_diagnostics.Error(where, stem == "starupgrade_data" ? "Param" : "Parameter", "bonus value must be above 0");
+        m_diagnostics.Error(where, stem == "starupgrade_data" ? "Param" : "Parameter",
+                            "bonus value must be above 0");
     }
     if (zeros < 0)
     {
@@ -521,7 +538,8 @@ void DataChecker::CheckBuff(const std::string& stem, size_t row, int effect, dou
     }
     if (target != BUFF_TARGET_ALL && !IsRole(target))
     {
-        m_diagnostics.Error(where, "TargetRole", std::to_string(target) + " is neither a role nor 99 (all roles)");
+        m_diagnostics.Error(where, "TargetRole",
+                            std::to_string(target) + " is neither a role nor 99 (all roles)");
     }
 }
 
@@ -543,7 +561,8 @@ void DataChecker::CheckBattles()
         {
             m_diagnostics.Error(where, "Level", "must be at least 1");
         }
-        CheckBuff("battle_data", i, battle->Effect(), battle->Parameter(), battle->ParamZeroNum(), battle->TargetRole());
+        CheckBuff("battle_data", i, battle->Effect(), battle->Parameter(), battle->ParamZeroNum(),
+                  battle->TargetRole());
         auto last = lastOfRole.find(battle->RID());
         if (last != lastOfRole.end())
         {
@@ -551,13 +570,15 @@ void DataChecker::CheckBattles()
             {
                 m_diagnostics.Error(where, "Id",
                                     "is " + std::to_string(battle->Id()) + ", the previous battle of RID " +
-                                        std::to_string(battle->RID()) + " is " + std::to_string(last->second->Id()) +
+                                        std::to_string(battle->RID()) + " is " +
+                                        std::to_string(last->second->Id()) +
                                         " (a role's battles need consecutive ids)");
             }
             if (battle->Level() <= last->second->Level())
             {
                 m_diagnostics.Error(where, "Level",
-                                    std::to_string(battle->Level()) + " is not above the previous battle's level " +
+                                    std::to_string(battle->Level()) +
+                                        " is not above the previous battle's level " +
                                         std::to_string(last->second->Level()));
             }
         }
@@ -582,10 +603,12 @@ void DataChecker::CheckInvestments()
         if (i > 0 && Below(price, previous))
         {
             m_diagnostics.Error(where, "Cost",
-                                "price " + Num(price) + " is below the previous investment's " + Num(previous));
+                                "price " + Num(price) + " is below the previous investment's " +
+                                    Num(previous));
         }
         previous = price;
-        CheckBuff("invest_data", i, invest->Effect(), invest->Parameter(), invest->ParamZeroNum(), invest->TargetRole());
+        CheckBuff("invest_data", i, invest->Effect(), invest->Parameter(), invest->ParamZeroNum(),
+                  invest->TargetRole());
     }
 }
 
@@ -617,13 +640,14 @@ void DataChecker::CheckReborn()
         long double revise = Value(row->ReviseParam(), row->ReviseZeroNum());
         if (!(low < high))
         {
-            m_diagnostics.Error(where, "IncomeMaxParam", "upper bound " + Num(high) + " is not above the lower bound " + Num(low));
+            m_diagnostics.Error(where, "IncomeMaxParam",
+                                "upper bound " + Num(high) + " is not above the lower bound " + Num(low));
         }
         if (i > 0 && std::fabs(low - previousMax) > previousMax * 1e-6L)
         {
             m_diagnostics.Error(where, "IncomeMinParam",
-                                "bracket starts at " + Num(low) + " but the previous one ends at " + Num(previousMax) +
-                                    " (brackets must be contiguous and in rising order)");
+                                "bracket starts at " + Num(low) + " but the previous one ends at " +
+                                    Num(previousMax) + " (brackets must be contiguous and in rising order)");
         }
         if (experience < 0 || revise < 0)
         {
@@ -632,8 +656,10 @@ void DataChecker::CheckReborn()
         if (i > 0 && Below(revise, previousTopLevel))
         {
             m_diagnostics.Error(where, "ReviseParam",
-                                "prestige level " + Num(revise) + " at the bracket start is below the previous "
-                                "bracket's end " + Num(previousTopLevel));
+                                "prestige level " + Num(revise) +
+                                    " at the bracket start is below the previous "
+                                    "bracket's end " +
+                                    Num(previousTopLevel));
         }
         if (low <= FIRST_PRESTIGE_GOLD && FIRST_PRESTIGE_GOLD < high)
         {
@@ -644,13 +670,14 @@ void DataChecker::CheckReborn()
     }
     if (!coversFirst)
     {
-        m_diagnostics.Error(TableWhere("reborn_data", ""), "", "no bracket holds the first prestige's 1e28 gold");
+        m_diagnostics.Error(TableWhere("reborn_data", ""), "",
+                            "no bracket holds the first prestige's 1e28 gold");
     }
     if (previousMax < GetTopValue())
     {
         m_diagnostics.Error(Where("reborn_data", Count(rows) - 1), "IncomeMaxParam",
-                            "the last bracket ends at " + Num(previousMax) + ", below the top of the unit table " +
-                                Num(GetTopValue()));
+                            "the last bracket ends at " + Num(previousMax) +
+                                ", below the top of the unit table " + Num(GetTopValue()));
     }
 }
 
@@ -679,7 +706,8 @@ void DataChecker::CheckItemExists(const std::string& stem, size_t row, const std
 {
     if (!HasItem(itemId))
     {
-        m_diagnostics.Error(Where(stem, row), field, "item " + std::to_string(itemId) + " has no item_data row");
+        m_diagnostics.Error(Where(stem, row), field,
+                            "item " + std::to_string(itemId) + " has no item_data row");
     }
 }
 
@@ -697,7 +725,8 @@ void DataChecker::CheckItems()
     {
         if (!HasItem(special))
         {
-            m_diagnostics.Error(TableWhere("item_data", ""), "Id", "item " + std::to_string(special) + " is missing");
+            m_diagnostics.Error(TableWhere("item_data", ""), "Id",
+                                "item " + std::to_string(special) + " is missing");
         }
     }
 }
@@ -724,11 +753,13 @@ void DataChecker::CheckDrops()
         // drawn need to make sense.
         if (drop->SmallProb() > 0 && (drop->SmallMin() < 1 || drop->BigMin() < drop->SmallMin()))
         {
-            m_diagnostics.Error(where, "BigMin", "first count range SmallMin..BigMin must be 1 or more and not empty");
+            m_diagnostics.Error(where, "BigMin",
+                                "first count range SmallMin..BigMin must be 1 or more and not empty");
         }
         if (drop->SmallProb() < 10000 && (drop->SmallMax() < 1 || drop->BigMax() < drop->SmallMax()))
         {
-            m_diagnostics.Error(where, "BigMax", "second count range SmallMax..BigMax must be 1 or more and not empty");
+            m_diagnostics.Error(where, "BigMax",
+                                "second count range SmallMax..BigMax must be 1 or more and not empty");
         }
     }
     for (const auto& [id, total] : totals)
@@ -757,7 +788,8 @@ void DataChecker::CheckLuckDraws()
     {
         if (!boxes || !boxes->LookupByKey(type))
         {
-            m_diagnostics.Error(TableWhere("luckdraw_data", ""), "Id", "box type " + std::to_string(type) + " is missing");
+            m_diagnostics.Error(TableWhere("luckdraw_data", ""), "Id",
+                                "box type " + std::to_string(type) + " is missing");
         }
     }
     for (uint32_t i = 0; i < Count(boxes); ++i)
@@ -773,7 +805,8 @@ void DataChecker::CheckLuckDraws()
         {
             m_diagnostics.Error(where, "PledgeTimes", "must be at least 1");
         }
-        for (auto [field, list] : {std::pair{"DropID", box->DropID()}, std::pair{"PledgeDropID", box->PledgeDropID()}})
+        for (auto [field, list] :
+             {std::pair{"DropID", box->DropID()}, std::pair{"PledgeDropID", box->PledgeDropID()}})
         {
             if (Count(list) == 0)
             {
@@ -783,7 +816,8 @@ void DataChecker::CheckLuckDraws()
             {
                 if (!HasDrop(list->Get(k)))
                 {
-                    m_diagnostics.Error(where, field, "drop " + std::to_string(list->Get(k)) + " has no drop_data rows");
+                    m_diagnostics.Error(where, field,
+                                        "drop " + std::to_string(list->Get(k)) + " has no drop_data rows");
                 }
             }
         }
@@ -801,8 +835,9 @@ void DataChecker::CheckRanking()
         SourceLocation where = Where("rankinglist_data", i);
         if (rival->Id() != static_cast<int32_t>(i) + 1)
         {
-            m_diagnostics.Error(where, "Id", "is " + std::to_string(rival->Id()) + ", expected " + std::to_string(i + 1) +
-                                                 " (the Id is the rival's place)");
+            m_diagnostics.Error(where, "Id",
+                                "is " + std::to_string(rival->Id()) + ", expected " + std::to_string(i + 1) +
+                                    " (the Id is the rival's place)");
         }
         // Rival 1 is the top of the list: fewer fans further down.
         if (rival->Fans() <= 0 || (i > 0 && rival->Fans() >= rivals->Get(i - 1)->Fans()))
@@ -819,7 +854,8 @@ void DataChecker::CheckRanking()
         }
         if (!(rival->TranscendFans() >= 1.0f) || !(rival->FansPer() > 0.0f))
         {
-            m_diagnostics.Error(where, "TranscendFans", "TranscendFans must be 1 or more and FansPer above 0");
+            m_diagnostics.Error(where, "TranscendFans",
+                                "TranscendFans must be 1 or more and FansPer above 0");
         }
     }
 }
@@ -835,7 +871,8 @@ void DataChecker::CheckStars()
         const STARUPGRADE_DATA* star = stars->Get(i);
         SourceLocation where = Where("starupgrade_data", i);
         CheckItemExists("starupgrade_data", i, "Cost", star->Cost());
-        CheckBuff("starupgrade_data", i, star->Effect(), star->Param(), star->ParamZeroNum(), star->TargetRole());
+        CheckBuff("starupgrade_data", i, star->Effect(), star->Param(), star->ParamZeroNum(),
+                  star->TargetRole());
         if (star->StarLevel() < 1)
         {
             m_diagnostics.Error(where, "StarLevel", "must be 1 or more");
@@ -861,8 +898,8 @@ void DataChecker::CheckStars()
             if (level != expected)
             {
                 m_diagnostics.Error(Where("starupgrade_data", row), "StarLevel",
-                                    "card " + std::to_string(card) + " skips from star " + std::to_string(expected - 1) +
-                                        " to " + std::to_string(level));
+                                    "card " + std::to_string(card) + " skips from star " +
+                                        std::to_string(expected - 1) + " to " + std::to_string(level));
             }
             if (top && star->CostNum() != 0)
             {
@@ -872,7 +909,8 @@ void DataChecker::CheckStars()
             if (!top && star->CostNum() == 0)
             {
                 m_diagnostics.Error(Where("starupgrade_data", row), "CostNum",
-                                    "0 marks the top star, but card " + std::to_string(card) + " has higher stars");
+                                    "0 marks the top star, but card " + std::to_string(card) +
+                                        " has higher stars");
             }
             expected = level + 1;
         }
@@ -883,7 +921,8 @@ void DataChecker::CheckStars()
         const STARINDEX_DATA* row = index->Get(i);
         if (!IsRole(row->ID()))
         {
-            m_diagnostics.Error(Where("starindex_data", i), "ID", std::to_string(row->ID()) + " is not a role");
+            m_diagnostics.Error(Where("starindex_data", i), "ID",
+                                std::to_string(row->ID()) + " is not a role");
         }
         int ids[] = {row->ItemID1(), row->ItemID2(), row->ItemID3(), row->ItemID4()};
         for (int k = 0; k < 4; ++k)
@@ -911,8 +950,9 @@ void DataChecker::CheckTitles()
         SourceLocation where = Where("title_data", i);
         if (title->Id() != static_cast<int32_t>(i) + 1)
         {
-            m_diagnostics.Error(where, "Id", "is " + std::to_string(title->Id()) + ", expected " + std::to_string(i + 1) +
-                                                 " (the next title is the current one + 1)");
+            m_diagnostics.Error(where, "Id",
+                                "is " + std::to_string(title->Id()) + ", expected " + std::to_string(i + 1) +
+                                    " (the next title is the current one + 1)");
         }
         long double need = Value(title->Need(), title->ZeroNum());
         if (title->Need() <= 0 || title->ZeroNum() < 0 || (i > 0 && !(need > previous)))
@@ -937,11 +977,13 @@ void DataChecker::CheckTasks()
         SourceLocation where = Where("task_data", i);
         if (!ids.insert(task->Id()).second)
         {
-            m_diagnostics.Error(where, "Id", "task " + std::to_string(task->Id()) + " appears twice (ids name save keys)");
+            m_diagnostics.Error(where, "Id",
+                                "task " + std::to_string(task->Id()) + " appears twice (ids name save keys)");
         }
         if (task->Need() <= 0 || task->ZeroNum() < 0)
         {
-            m_diagnostics.Error(where, "Need", "target must be above 0 with ZeroNum (a power of 1000) 0 or more");
+            m_diagnostics.Error(where, "Need",
+                                "target must be above 0 with ZeroNum (a power of 1000) 0 or more");
         }
         if (task->Diamond() < 0 || task->AwardNum() < 0)
         {
@@ -970,7 +1012,8 @@ std::vector<std::pair<std::string, SourceLocation>> DataChecker::GetComposedText
         const auto* rivals = GetRANKINGLIST_DATA_ARRAY(bytes)->Items();
         for (uint32_t i = 0; i < Count(rivals); ++i)
         {
-            keys.emplace_back("RankingList" + std::to_string(rivals->Get(i)->Id()), Where("rankinglist_data", i));
+            keys.emplace_back("RankingList" + std::to_string(rivals->Get(i)->Id()),
+                              Where("rankinglist_data", i));
         }
     }
     if (const uint8_t* bytes = Bytes("title_data"))

@@ -24,7 +24,8 @@ void Diagnostics::Warning(const SourceLocation& where, const std::string& field,
     m_warnings.push_back(Format(where, field, message));
 }
 
-std::string Diagnostics::Format(const SourceLocation& where, const std::string& field, const std::string& message)
+std::string Diagnostics::Format(const SourceLocation& where, const std::string& field,
+                                const std::string& message)
 {
     std::string text = where.ToString();
     if (!field.empty())

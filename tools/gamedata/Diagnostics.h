@@ -27,7 +27,8 @@ public:
     const std::vector<std::string>& GetWarnings() const { return m_warnings; }
 
 private:
-    static std::string Format(const SourceLocation& where, const std::string& field, const std::string& message);
+    static std::string Format(const SourceLocation& where, const std::string& field,
+                              const std::string& message);
 
     std::vector<std::string> m_errors;
     std::vector<std::string> m_warnings;

@@ -94,11 +94,13 @@ bool GameDataBuilder::LoadSources()
     fs::path levels = m_sourceDir / "levels.json";
     if (fs::exists(levels))
     {
-        for (const char* stem : {"role_costlevelup_data", "role_incomelevelup_data", "cost_index_data", "income_index_data"})
+        for (const char* stem :
+             {"role_costlevelup_data", "role_incomelevelup_data", "cost_index_data", "income_index_data"})
         {
             Claim(stem, "levels.json");
         }
-        long double top = std::pow(1000.0L, static_cast<long double>(Table("unit_data").GetRows().size()) + 2.0L);
+        long double top =
+            std::pow(1000.0L, static_cast<long double>(Table("unit_data").GetRows().size()) + 2.0L);
         LevelRampExpander::Expand(levels, "levels.json", top,
                                   {&Table("role_costlevelup_data"), &Table("role_incomelevelup_data"),
                                    &Table("cost_index_data"), &Table("income_index_data")},
@@ -123,19 +125,22 @@ bool GameDataBuilder::LoadSources()
     Claim("language_data", std::string(LANGUAGE_DIR) + "/");
     for (const fs::path& file : languageFiles)
     {
-        Table("language_data").LoadCsv(file, std::string(LANGUAGE_DIR) + "/" + file.filename().string(), m_diagnostics);
+        Table("language_data")
+            .LoadCsv(file, std::string(LANGUAGE_DIR) + "/" + file.filename().string(), m_diagnostics);
     }
     if (!m_hasLanguage)
     {
-        m_diagnostics.Warning({std::string(LANGUAGE_DIR) + "/", 0, ""}, "",
-                              "no language files: the language table is empty and the text checks are skipped");
+        m_diagnostics.Warning(
+            {std::string(LANGUAGE_DIR) + "/", 0, ""}, "",
+            "no language files: the language table is empty and the text checks are skipped");
     }
 
     for (const TableFormat& format : TableFormat::All())
     {
         if (!m_sourceOf.count(format.GetStem()))
         {
-            m_diagnostics.Error({format.GetStem() + ".csv", 0, ""}, "", "no source for table " + format.GetStem());
+            m_diagnostics.Error({format.GetStem() + ".csv", 0, ""}, "",
+                                "no source for table " + format.GetStem());
         }
     }
     return !m_diagnostics.HasErrors();
@@ -176,7 +181,8 @@ bool GameDataBuilder::Run()
         }
         else
         {
-            m_diagnostics.Warning({TEXT_KEYS_FILE, 0, ""}, "", "missing: only the texts' own format is checked");
+            m_diagnostics.Warning({TEXT_KEYS_FILE, 0, ""}, "",
+                                  "missing: only the texts' own format is checked");
         }
         LanguageChecker::Check(Table("language_data"), keys, checker.GetComposedTextKeys(), m_diagnostics);
     }

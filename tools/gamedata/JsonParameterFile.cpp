@@ -1,11 +1,11 @@
 #include "JsonParameterFile.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 bool JsonParameterFile::Expand(const std::filesystem::path& file, const std::string& displayName,
-                               Diagnostics& diagnostics, const std::function<bool(const nlohmann::json& root)>& expand)
+                               Diagnostics& diagnostics,
+                               const std::function<bool(const nlohmann::json& root)>& expand)
 {
     SourceLocation where{displayName, 0, ""};
     std::ifstream in(file);

@@ -2,10 +2,9 @@
 
 #include "Diagnostics.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 // The parameter files the expanders turn into rows. A file that cannot be read or does not parse, or
@@ -15,6 +14,7 @@ class JsonParameterFile
 {
 public:
     // Parses the file and hands its root to `expand`; what `expand` returns, or false on the errors above.
-    static bool Expand(const std::filesystem::path& file, const std::string& displayName, Diagnostics& diagnostics,
+    static bool Expand(const std::filesystem::path& file, const std::string& displayName,
+                       Diagnostics& diagnostics,
                        const std::function<bool(const nlohmann::json& root)>& expand);
 };

@@ -55,7 +55,8 @@ bool LanguageChecker::LoadTextKeys(const std::filesystem::path& path, const std:
     return ok;
 }
 
-bool LanguageChecker::ParsePlaceholders(const std::string& text, std::vector<int>& indices, std::string& error)
+bool LanguageChecker::ParsePlaceholders(const std::string& text, std::vector<int>& indices,
+                                        std::string& error)
 {
     size_t i = 0;
     while (i < text.size())
@@ -126,7 +127,8 @@ void LanguageChecker::Check(const SourceTable& language, const std::map<std::str
         {
             // The game takes the first row with a key; a later one would never be shown.
             diagnostics.Error(row.origin, "Key",
-                              "\"" + key + "\" already has a row at " + rows[first->second].origin.ToString());
+                              "\"" + key + "\" already has a row at " +
+                                  rows[first->second].origin.ToString());
             continue;
         }
         auto listed = keys.find(key);
@@ -156,7 +158,8 @@ void LanguageChecker::Check(const SourceTable& language, const std::map<std::str
             }
         }
     }
-    auto requireTexts = [&](const std::string& key, const SourceLocation& askedBy) {
+    auto requireTexts = [&](const std::string& key, const SourceLocation& askedBy)
+    {
         auto found = firstRow.find(key);
         if (found == firstRow.end())
         {

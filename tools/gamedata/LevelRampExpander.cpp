@@ -1,11 +1,10 @@
 #include "LevelRampExpander.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -49,7 +48,8 @@ struct Segment
 };
 
 // Splits [1, ...] into the segments the game uses, until stop(segment) says the last one is enough.
-std::vector<Segment> SplitLevels(int roleType, const std::vector<int>& steps, const std::function<bool(const Segment&)>& stop)
+std::vector<Segment> SplitLevels(int roleType, const std::vector<int>& steps,
+                                 const std::function<bool(const Segment&)>& stop)
 {
     std::vector<Segment> segments;
     Segment current{LevelRampExpander::SegmentId(roleType, 1, steps), 1, 1};
@@ -182,10 +182,11 @@ void AddRampRow(SourceTable& table, const std::string& file, const std::string& 
         revise = 0.0L;
     }
     auto [mantissa, reviseZeros] = Split(revise);
-    SourceRow& row = table.AddRow({file, 0,
-                                   "role " + std::to_string(roleType) + " " + kind + " segment " +
-                                       std::to_string(segment.id % 1000000) + ", levels " +
-                                       std::to_string(segment.levelMin) + "-" + std::to_string(segment.levelMax)});
+    SourceRow& row =
+        table.AddRow({file, 0,
+                      "role " + std::to_string(roleType) + " " + kind + " segment " +
+                          std::to_string(segment.id % 1000000) + ", levels " +
+                          std::to_string(segment.levelMin) + "-" + std::to_string(segment.levelMax)});
     table.SetInt(row, "Id", segment.id);
     table.SetInt(row, "RoleID", roleType);
     table.SetInt(row, "LevelMin", segment.levelMin);
@@ -195,7 +196,8 @@ void AddRampRow(SourceTable& table, const std::string& file, const std::string& 
     table.SetInt(row, reviseZeroField, reviseZeros);
 }
 
-void AddSteps(SourceTable& table, const std::string& file, const std::string& kind, const std::vector<int>& steps)
+void AddSteps(SourceTable& table, const std::string& file, const std::string& kind,
+              const std::vector<int>& steps)
 {
     for (size_t i = 0; i < steps.size(); ++i)
     {
@@ -291,9 +293,8 @@ bool LevelRampExpander::Expand(const std::filesystem::path& file, const std::str
             CurveValues incomeValues(income);
             // Cost segments until one starts at or above the top, so the level where prices leave the
             // unit table and the one after it are both covered.
-            std::vector<Segment> costSegments = SplitLevels(type, costSteps, [&](const Segment& s) {
-                return costValues.At(s.levelMin) >= topValue;
-            });
+            std::vector<Segment> costSegments = SplitLevels(
+                type, costSteps, [&](const Segment& s) { return costValues.At(s.levelMin) >= topValue; });
             if (costSegments.empty())
             {
                 diagnostics.Error(roleWhere, "cost",
@@ -307,8 +308,8 @@ bool LevelRampExpander::Expand(const std::filesystem::path& file, const std::str
                 SplitLevels(type, incomeSteps, [&](const Segment& s) { return s.levelMax >= lastLevel; });
             for (const Segment& segment : costSegments)
             {
-                AddRampRow(*tables.costRows, displayName, "cost", type, segment, costValues, "LevelUpCostZeroNum",
-                           "CostRevise", "CostReviseZeroNum");
+                AddRampRow(*tables.costRows, displayName, "cost", type, segment, costValues,
+                           "LevelUpCostZeroNum", "CostRevise", "CostReviseZeroNum");
             }
             for (const Segment& segment : incomeSegments)
             {

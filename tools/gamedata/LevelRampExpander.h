@@ -25,8 +25,8 @@ public:
         SourceTable* incomeSteps;
     };
 
-    static bool Expand(const std::filesystem::path& file, const std::string& displayName, long double topValue,
-                       const Tables& tables, Diagnostics& diagnostics);
+    static bool Expand(const std::filesystem::path& file, const std::string& displayName,
+                       long double topValue, const Tables& tables, Diagnostics& diagnostics);
 
     // The segment row id of a role level for a step list, as the game looks it up: within the list the
     // segment the level falls in; past it the last step repeats, counted from the list's sum.

@@ -21,8 +21,7 @@ std::string Trim(const std::string& text)
 }
 
 // The whole text as one number; a leading '+' is allowed, which from_chars alone refuses.
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value)
+template <typename Number> bool ParseNumber(const std::string& text, Number& value)
 {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
@@ -91,9 +90,7 @@ bool IsValidUtf8(const std::string& text)
 }
 } // namespace
 
-SourceTable::SourceTable(const TableFormat& format) : m_format(&format)
-{
-}
+SourceTable::SourceTable(const TableFormat& format) : m_format(&format) {}
 
 bool SourceTable::LoadCsv(const std::filesystem::path& path, const std::string& displayName,
                           Diagnostics& diagnostics)

@@ -52,7 +52,8 @@ public:
     void SetText(SourceRow& row, const std::string& field, const std::string& value) const;
 
 private:
-    bool ParseCell(const std::string& cell, const FieldFormat& field, FieldValue& value, std::string& error) const;
+    bool ParseCell(const std::string& cell, const FieldFormat& field, FieldValue& value,
+                   std::string& error) const;
     size_t FieldIndex(const std::string& field) const;
 
     const TableFormat* m_format;

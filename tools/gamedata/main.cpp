@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     }
     if (!ok)
     {
-        std::fprintf(stderr, "gamedata: %zu error(s) in %s\n", diagnostics.GetErrors().size(), source.c_str());
+        std::fprintf(stderr, "gamedata: %zu error(s) in %s\n", diagnostics.GetErrors().size(),
+                     source.c_str());
         return 1;
     }
     if (!out.empty())

@@ -11,18 +11,17 @@
 // ascending key order is still loaded (the error names the file) and then searched row by row, first
 // match winning, so a bad sort in the design data costs speed, not rows.
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <flatbuffers/flatbuffers.h>
 #include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <flatbuffers/flatbuffers.h>
-
-#include "engine/Log.h"
 
 namespace config_table_detail
 {
@@ -33,7 +32,10 @@ template <typename Row> struct RowKey
     static constexpr bool KEYED = false;
 };
 template <typename Row>
-    requires requires { &Row::KeyCompareWithValue; }
+requires requires
+{
+    &Row::KeyCompareWithValue;
+}
 struct RowKey<Row>
 {
     static constexpr bool KEYED = true;
@@ -45,7 +47,8 @@ template <typename TRoot> class ConfigTable
 {
 public:
     using Root = TRoot;
-    using Row = std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<const TRoot&>().Items()->Get(0))>>;
+    using Row =
+        std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<const TRoot&>().Items()->Get(0))>>;
     static constexpr bool KEYED = config_table_detail::RowKey<Row>::KEYED;
 
     ConfigTable() = default;
@@ -84,8 +87,7 @@ public:
     const Row* Items(std::uint32_t j) const { return j < ItemsLength() ? m_items->Get(j) : nullptr; }
 
     // A key outside the range of the key field's type cannot be stored, so it finds nothing.
-    const Row* ItemsByKey(std::int64_t key) const
-        requires KEYED
+    const Row* ItemsByKey(std::int64_t key) const requires KEYED
     {
         using Key = typename config_table_detail::RowKey<Row>::Type;
         if (key < std::numeric_limits<Key>::min() || key > std::numeric_limits<Key>::max())
@@ -105,8 +107,7 @@ public:
 
     // The row with the greatest key not above `key`, or null. Lets a caller fall back on the nearest
     // lower row when the exact one is missing.
-    const Row* ItemsAtOrBelowKey(std::int64_t key) const
-        requires KEYED
+    const Row* ItemsAtOrBelowKey(std::int64_t key) const requires KEYED
     {
         using Key = typename config_table_detail::RowKey<Row>::Type;
         if (!m_sorted || ItemsLength() == 0 || key < std::numeric_limits<Key>::min())

@@ -1,10 +1,9 @@
 #pragma once
 // The 19 config tables by name, each a ConfigTable over the views flatc generates from its schema.
 
-#include "data/tables/ConfigTable.h"
-
 #include "battle_data_generated.h"
 #include "cost_index_data_generated.h"
+#include "data/tables/ConfigTable.h"
 #include "drop_data_generated.h"
 #include "income_index_data_generated.h"
 #include "invest_data_generated.h"

@@ -4,14 +4,14 @@
 // missing design value reads as "nothing" instead of crashing the game.
 
 #include <cstdint>
-#include <vector>
-
 #include <flatbuffers/flatbuffers.h>
+#include <vector>
 
 template <typename Row> const Row& EmptyRow()
 {
     // One small buffer per row type, built on first use and kept for the run.
-    static const std::vector<std::uint8_t> bytes = [] {
+    static const std::vector<std::uint8_t> bytes = []
+    {
         flatbuffers::FlatBufferBuilder fbb(64);
         typename Row::Builder builder(fbb);
         fbb.Finish(builder.Finish());

@@ -66,8 +66,9 @@ std::optional<FontFile> FontLocator::FindChineseFont(std::string* error)
 {
     static const std::optional<FontFile> found = Search();
     if (!found && error)
-        *error = std::string("no font with Chinese glyphs found through fontconfig; install the Debian package ") +
-                 FONT_PACKAGE + " (apt-get install " + FONT_PACKAGE + ")";
+        *error =
+            std::string("no font with Chinese glyphs found through fontconfig; install the Debian package ") +
+            FONT_PACKAGE + " (apt-get install " + FONT_PACKAGE + ")";
     return found;
 }
 

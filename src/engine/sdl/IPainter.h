@@ -4,13 +4,13 @@
 // are in window pixels. Two paths: SDL renderer calls (RendererPainter, for GPU windows) and the
 // software compositor (SoftwarePainter, for screenshots and windows without a GPU).
 
-#include <SDL_rect.h>
-
 #include "engine/Color.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/TextCache.h"
+
+#include <SDL_rect.h>
 
 namespace engine::sdl
 {

@@ -1,7 +1,6 @@
 #include "engine/sdl/PixelCanvas.h"
 
 #include <SDL_surface.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -120,8 +119,10 @@ void FillSpan(std::uint32_t* d, int n, std::uint32_t pixel, std::uint32_t a)
     for (; i + 4 <= n; i += 4)
     {
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i lo = Div255x8(_mm_add_epi16(share, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep)));
-        const __m128i hi = Div255x8(_mm_add_epi16(share, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep)));
+        const __m128i lo =
+            Div255x8(_mm_add_epi16(share, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep)));
+        const __m128i hi =
+            Div255x8(_mm_add_epi16(share, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
 #endif

@@ -8,11 +8,10 @@
 // alpha = a + dst alpha x (255 - a) / 255. Fully transparent source pixels are skipped and fully
 // opaque ones copied, whole runs at a time where the source's runs allow.
 
-#include <SDL_rect.h>
-
-#include <cstdint>
-
 #include "engine/sdl/PixelRuns.h"
+
+#include <SDL_rect.h>
+#include <cstdint>
 
 struct SDL_Surface;
 

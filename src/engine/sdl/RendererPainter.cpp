@@ -1,8 +1,8 @@
 #include "engine/sdl/RendererPainter.h"
 
-#include <SDL.h>
-
 #include "engine/sdl/NineSlice.h"
+
+#include <SDL.h>
 
 namespace engine::sdl
 {

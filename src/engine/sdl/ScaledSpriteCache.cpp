@@ -1,11 +1,10 @@
 #include "engine/sdl/ScaledSpriteCache.h"
 
-#include <SDL.h>
+#include "engine/sdl/NineSlice.h"
 
+#include <SDL.h>
 #include <cmath>
 #include <functional>
-
-#include "engine/sdl/NineSlice.h"
 
 namespace engine::sdl
 {
@@ -73,7 +72,8 @@ ScaledSpriteCache::~ScaledSpriteCache()
         SDL_FreeSurface(entry.pixels.surface);
 }
 
-const SpriteSurfaceCache::Pixels* ScaledSpriteCache::Get(const SpriteSurfaceCache::Pixels& source, const Key& drawn)
+const SpriteSurfaceCache::Pixels* ScaledSpriteCache::Get(const SpriteSurfaceCache::Pixels& source,
+                                                         const Key& drawn)
 {
     Key key = drawn;
     key.tint.a = 255; // applied when blitting

@@ -7,14 +7,14 @@
 // tint's alpha is not part of the key: it is applied when blitting, so a fading image reuses one
 // entry. When the entries' pixels exceed the byte budget, the least recently used go first.
 
+#include "engine/Color.h"
+#include "engine/Image.h"
+#include "engine/sdl/SpriteSurfaceCache.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
-
-#include "engine/Color.h"
-#include "engine/Image.h"
-#include "engine/sdl/SpriteSurfaceCache.h"
 
 struct SDL_Surface;
 

@@ -1,12 +1,12 @@
 #include "engine/sdl/Screenshot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/Log.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace engine::sdl
 {
@@ -14,7 +14,8 @@ namespace engine::sdl
 bool Screenshot::Save(const std::filesystem::path& file, std::string* error)
 {
     std::string why;
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message)
+    {
         why = "screenshot " + file.string() + ": " + message;
         Log::Error(std::string_view(why));
         if (error)

@@ -1,13 +1,12 @@
 #include "engine/sdl/SdlAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <algorithm>
-#include <set>
-
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <set>
 
 namespace engine::sdl
 {
@@ -63,7 +62,8 @@ void SdlAudio::PlaySfx(const std::string& name)
                 break;
             }
         if (!chunk)
-            Log::Warning("sound \"{}\": no Sound/{}.wav or .ogg in the asset folders; it stays silent", name, name);
+            Log::Warning("sound \"{}\": no Sound/{}.wav or .ogg in the asset folders; it stays silent", name,
+                         name);
         it = m_sfx.emplace(name, chunk).first;
     }
     if (it->second)

@@ -3,11 +3,11 @@
 // every .ogg/.wav/.mp3 in "Sound/music/" in name order, looping. Without an audio device everything
 // stays silent after one warning; a missing sound file gives one warning per name.
 
+#include "engine/IAudio.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/IAudio.h"
 
 typedef struct Mix_Chunk Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -1,9 +1,5 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
-#include <SDL.h>
-
-#include <cmath>
-
 #include "engine/Audio.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -13,12 +9,16 @@
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
 
+#include <SDL.h>
+#include <cmath>
+
 namespace engine::sdl
 {
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options, std::string* error)
 {
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message)
+    {
         if (error)
             *error = message;
         Log::Error(std::string_view(message));
@@ -38,9 +38,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     if (!SdlLibraries::Acquire(&why))
         return fail(why);
     backend->m_libraries = true;
-    backend->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    backend->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!backend->m_window)
         return fail(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
@@ -149,7 +149,8 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
     case SDL_MOUSEWHEEL:
     {
         // Turning the wheel towards the user (negative y) moves further down the list.
-        float notches = event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+        float notches =
+            event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
             notches = -notches;
         UiInput::Wheel(m_lastPointer, -notches);
@@ -189,7 +190,8 @@ void SdlWindowBackend::SyncTextInput()
         {
             // The input method's candidate window opens below the field (window points).
             SDL_Rect r{static_cast<int>(rect->x / m_pointScale), static_cast<int>(rect->y / m_pointScale),
-                       static_cast<int>(rect->width / m_pointScale), static_cast<int>(rect->height / m_pointScale)};
+                       static_cast<int>(rect->width / m_pointScale),
+                       static_cast<int>(rect->height / m_pointScale)};
             SDL_SetTextInputRect(&r);
         }
 }

@@ -11,11 +11,11 @@
 //   engine::Engine::RunRealTime();              // paced at the target frame rate
 //   engine::Engine::SetBackend(nullptr);
 
-#include <memory>
-#include <string>
-
 #include "engine/IBackend.h"
 #include "engine/sdl/Letterbox.h"
+
+#include <memory>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,7 +28,7 @@ class TreeRenderer;
 
 struct WindowOptions
 {
-    int width = 450;  // initial window size in screen points
+    int width = 450; // initial window size in screen points
     int height = 800;
     bool software = false; // force the software renderer (no GPU)
     std::string title = "Tenfold";

@@ -1,7 +1,6 @@
 #include "engine/sdl/SoftwarePainter.h"
 
 #include <SDL.h>
-
 #include <cmath>
 
 namespace engine::sdl
@@ -83,8 +82,8 @@ SoftwarePainter::SoftwarePainter(SDL_Surface* target, FontFile font)
 
 SoftwarePainter::SoftwarePainter(SDL_Renderer* renderer, SDL_Surface* target, FontFile font)
     : m_renderer(renderer), m_target(target), m_format(FormatsFor(renderer, target).canvas),
-      m_frameFormat(FormatsFor(renderer, target).frame), m_sprites(m_format),
-      m_scaled(m_format), m_texts(nullptr, std::move(font), m_format)
+      m_frameFormat(FormatsFor(renderer, target).frame), m_sprites(m_format), m_scaled(m_format),
+      m_texts(nullptr, std::move(font), m_format)
 {
     m_pixelFormat = SDL_AllocFormat(m_format);
     m_linear = LinearHint();
@@ -177,8 +176,8 @@ void SoftwarePainter::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
     const SpriteSurfaceCache::Pixels* source = m_sprites.Get(sprite);
     if (!source)
         return;
-    const ScaledSpriteCache::Key key{
-        source->surface, dst.w, dst.h, {tint.r, tint.g, tint.b, 255}, slice, borderScale, m_linear};
+    const ScaledSpriteCache::Key key{source->surface, dst.w,       dst.h,   {tint.r, tint.g, tint.b, 255},
+                                     slice,           borderScale, m_linear};
     if (const SpriteSurfaceCache::Pixels* pixels = m_scaled.Get(*source, key))
         m_canvas.Blit(*pixels->surface, pixels->runs, dst.x, dst.y, clip, tint.a);
 }

@@ -9,12 +9,12 @@
 // renderer, e.g. a window without GPU), through a streaming texture copied once per frame (in the
 // window's pixel format where the canvas can draw in it, so the copy converts nothing).
 
-#include <cstdint>
-
 #include "engine/sdl/IPainter.h"
 #include "engine/sdl/PixelCanvas.h"
 #include "engine/sdl/ScaledSpriteCache.h"
 #include "engine/sdl/SpriteSurfaceCache.h"
+
+#include <cstdint>
 
 struct SDL_PixelFormat;
 struct SDL_Renderer;
@@ -51,8 +51,8 @@ private:
     SDL_Texture* m_frame = nullptr; // renderer target: the frame, streaming
     SDL_Surface* m_target = nullptr;
     SDL_Surface* m_staging = nullptr; // surface target of a format the canvas cannot draw in
-    std::uint32_t m_format;      // of the canvas, the sprites and the texts
-    std::uint32_t m_frameFormat; // of the frame texture or the surface drawn into
+    std::uint32_t m_format;           // of the canvas, the sprites and the texts
+    std::uint32_t m_frameFormat;      // of the frame texture or the surface drawn into
     SDL_PixelFormat* m_pixelFormat = nullptr;
     bool m_linear = false;
     bool m_locked = false;

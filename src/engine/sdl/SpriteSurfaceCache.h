@@ -4,12 +4,12 @@
 // runs worked out once (so opaque parts are copied rather than blended). A file that cannot be decoded
 // is logged once and drawn as nothing.
 
+#include "engine/Sprite.h"
+#include "engine/sdl/PixelRuns.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-
-#include "engine/Sprite.h"
-#include "engine/sdl/PixelRuns.h"
 
 struct SDL_Surface;
 

@@ -1,9 +1,9 @@
 #include "engine/sdl/TextCache.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
-
-#include "engine/Log.h"
 
 namespace engine::sdl
 {
@@ -29,7 +29,8 @@ TTF_Font* TextCache::Font(int pixelSize)
         return it->second;
     TTF_Font* font = TTF_OpenFontIndex(m_font.path.c_str(), pixelSize, m_font.index);
     if (!font)
-        Log::Error("cannot open font {} (face {}) at size {}: {}", m_font.path, m_font.index, pixelSize, TTF_GetError());
+        Log::Error("cannot open font {} (face {}) at size {}: {}", m_font.path, m_font.index, pixelSize,
+                   TTF_GetError());
     m_fonts.emplace(pixelSize, font);
     return font;
 }
@@ -53,9 +54,10 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Co
 {
     if (text.empty() || pixelSize <= 0)
         return nullptr;
-    std::string key = std::to_string(pixelSize) + '|' + std::to_string(color.r) + ',' + std::to_string(color.g) +
-                      ',' + std::to_string(color.b) + ',' + std::to_string(color.a) + '|' +
-                      std::to_string(wrapWidth) + '|' + std::to_string(static_cast<int>(align)) + '|' + text;
+    std::string key = std::to_string(pixelSize) + '|' + std::to_string(color.r) + ',' +
+                      std::to_string(color.g) + ',' + std::to_string(color.b) + ',' +
+                      std::to_string(color.a) + '|' + std::to_string(wrapWidth) + '|' +
+                      std::to_string(static_cast<int>(align)) + '|' + text;
     if (auto it = m_entries.find(key); it != m_entries.end())
     {
         it->second.lastUsed = m_frame;

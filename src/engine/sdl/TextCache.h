@@ -4,15 +4,15 @@
 // one pixel format for the software path. Entries not drawn for a while are dropped (EndFrame), so a
 // counter that changes every second does not fill the memory.
 
-#include <cstdint>
-#include <map>
-#include <string>
-#include <unordered_map>
-
 #include "engine/Color.h"
 #include "engine/Label.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/PixelRuns.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -1,9 +1,9 @@
 #include "engine/sdl/TextureCache.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include "engine/Log.h"
 
 namespace engine::sdl
 {

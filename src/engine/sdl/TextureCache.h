@@ -2,10 +2,10 @@
 // Sprite pixels as textures of one renderer, decoded (SDL_image) the first time a sprite is drawn and
 // kept for the renderer's life. A file that cannot be decoded is logged once and drawn as nothing.
 
+#include "engine/Sprite.h"
+
 #include <string>
 #include <unordered_map>
-
-#include "engine/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

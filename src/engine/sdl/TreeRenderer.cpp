@@ -1,10 +1,5 @@
 #include "engine/sdl/TreeRenderer.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -15,6 +10,10 @@
 #include "engine/ScrollList.h"
 #include "engine/sdl/RendererPainter.h"
 #include "engine/sdl/SoftwarePainter.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine::sdl
 {

@@ -8,14 +8,14 @@
 // and for a surface target, the software compositor, which is many times faster there than SDL's own
 // per-draw stretching and blending.
 
-#include <memory>
-#include <optional>
-
 #include "engine/Color.h"
 #include "engine/RectTransform.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/TextCache.h"
+
+#include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Rect;

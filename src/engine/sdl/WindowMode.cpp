@@ -1,10 +1,10 @@
 #include "engine/sdl/WindowMode.h"
 
-#include <SDL.h>
-
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
 
 namespace engine::sdl
 {

@@ -3,9 +3,9 @@
 // one, runs frames at the target frame rate until the application is asked to quit (closing the
 // window, a script's end), then closes everything. No SDL types leak to the caller.
 
-#include <string>
-
 #include "engine/sdl/SdlWindowBackend.h"
+
+#include <string>
 
 namespace engine::sdl
 {

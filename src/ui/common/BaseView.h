@@ -9,10 +9,10 @@
 // every showing OnEnable, and Start runs once before the first visible frame. Fields may be set while
 // the panel is hidden.
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+
+#include <string>
 
 class BaseView : public engine::Component
 {

@@ -102,7 +102,8 @@ void CommonRewardView::Show(const std::string& info, bool canAdDouble, const std
 }
 
 void CommonRewardView::ShowByKey(const std::string& key, bool canAdDouble, const std::string& adPlace,
-                                 std::optional<BigNumber> gold, std::int32_t diomond, std::optional<Item> item)
+                                 std::optional<BigNumber> gold, std::int32_t diomond,
+                                 std::optional<Item> item)
 {
     Show(Language::GetContent(key), canAdDouble, adPlace, std::move(gold), diomond, std::move(item));
 }
@@ -121,7 +122,8 @@ void CommonRewardView::ClickAdBtn()
     // after the scene (and this panel) went away grants nothing.
     AdManager::Instance().ShowRewarded(
         m_adPlace,
-        [showing] {
+        [showing]
+        {
             if (CommonRewardView* view = CommonRewardView::GetInstance())
                 view->OnAdSuccess(showing);
         },

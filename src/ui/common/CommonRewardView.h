@@ -4,10 +4,6 @@
 // rewarded ad for the caller's ad place. The special gold and diamond items are shown as gold and
 // diamonds. Confirm and close only hide it; nothing is granted here except the doubling.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "core/BigNumber.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -15,6 +11,10 @@
 #include "features/items/Item.h"
 #include "ui/common/ItemView.h"
 #include "ui/common/ViewComponent.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 class CommonRewardView : public ViewComponent<CommonRewardView>
 {
@@ -40,8 +40,8 @@ public:
     static CommonRewardView* GetInstance();
 
     // `gold` and `item` may be absent, `diomond` 0. The ad button shows exactly when canAdDouble.
-    void Show(const std::string& info, bool canAdDouble, const std::string& adPlace, std::optional<BigNumber> gold,
-              std::int32_t diomond, std::optional<Item> item);
+    void Show(const std::string& info, bool canAdDouble, const std::string& adPlace,
+              std::optional<BigNumber> gold, std::int32_t diomond, std::optional<Item> item);
     // Show with the text of a language key.
     void ShowByKey(const std::string& key, bool canAdDouble, const std::string& adPlace,
                    std::optional<BigNumber> gold, std::int32_t diomond, std::optional<Item> item);

@@ -3,12 +3,12 @@
 // confirm button and a cancel and a close button that do the same. Each button hides the dialog and
 // calls its callback (if one was given); the callbacks stay until the next Show replaces them.
 
-#include <functional>
-#include <string>
-
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "ui/common/ViewComponent.h"
+
+#include <functional>
+#include <string>
 
 class ConfirmView : public ViewComponent<ConfirmView>
 {

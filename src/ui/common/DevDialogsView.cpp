@@ -1,7 +1,5 @@
 #include "ui/common/DevDialogsView.h"
 
-#include <limits>
-
 #include "core/BigNumber.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
@@ -11,6 +9,8 @@
 #include "ui/common/ConfirmView.h"
 #include "ui/common/GameTools.h"
 #include "ui/shop/ShopView.h"
+
+#include <limits>
 
 namespace
 {
@@ -33,34 +33,45 @@ void DevDialogsView::Awake()
         return;
     }
     Listen(m_tipBtn, [] { GameTools::IsDiamondEnough(std::numeric_limits<int>::max()); });
-    Listen(m_confirmBtn, [this] {
-        if (ConfirmView* view = ConfirmView::GetInstance())
-            view->Show(Language::GetContent("ui_tour_confirm_info"), [this] { SetStatus("confirmed"); },
+    Listen(m_confirmBtn,
+           [this]
+           {
+               if (ConfirmView* view = ConfirmView::GetInstance())
+                   view->Show(
+                       Language::GetContent("ui_tour_confirm_info"), [this] { SetStatus("confirmed"); },
                        [this] { SetStatus("cancelled"); });
-    });
+           });
     // Each reward is granted first, as the game's callers do, then shown.
-    Listen(m_rewardBtn, [] {
-        BigNumber gold(1000.0, 0);
-        MainManager::Instance().AddGold(gold);
-        MainManager::Instance().ChangeDiamond(50);
-        if (CommonRewardView* view = CommonRewardView::GetInstance())
-            view->Show("", true, "title", gold, 50, std::nullopt);
-    });
-    Listen(m_itemRewardBtn, [] {
-        Item cards(SAMPLE_CARD, 2);
-        ItemManager::Instance().ChangeItem(cards);
-        if (CommonRewardView* view = CommonRewardView::GetInstance())
-            view->Show("", true, "qte", std::nullopt, 0, cards);
-    });
-    Listen(m_signBtn, [] {
-        MainManager::Instance().ChangeDiamond(30);
-        if (CommonRewardView* view = CommonRewardView::GetInstance())
-            view->ShowByKey("signGetInfo", false, "", std::nullopt, 30, std::nullopt);
-    });
-    Listen(m_shopBtn, [] {
-        if (ShopView* view = ShopView::GetInstance())
-            view->SetActive(true);
-    });
+    Listen(m_rewardBtn,
+           []
+           {
+               BigNumber gold(1000.0, 0);
+               MainManager::Instance().AddGold(gold);
+               MainManager::Instance().ChangeDiamond(50);
+               if (CommonRewardView* view = CommonRewardView::GetInstance())
+                   view->Show("", true, "title", gold, 50, std::nullopt);
+           });
+    Listen(m_itemRewardBtn,
+           []
+           {
+               Item cards(SAMPLE_CARD, 2);
+               ItemManager::Instance().ChangeItem(cards);
+               if (CommonRewardView* view = CommonRewardView::GetInstance())
+                   view->Show("", true, "qte", std::nullopt, 0, cards);
+           });
+    Listen(m_signBtn,
+           []
+           {
+               MainManager::Instance().ChangeDiamond(30);
+               if (CommonRewardView* view = CommonRewardView::GetInstance())
+                   view->ShowByKey("signGetInfo", false, "", std::nullopt, 30, std::nullopt);
+           });
+    Listen(m_shopBtn,
+           []
+           {
+               if (ShopView* view = ShopView::GetInstance())
+                   view->SetActive(true);
+           });
 }
 
 void DevDialogsView::SetStatus(const std::string& text)

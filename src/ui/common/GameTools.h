@@ -2,12 +2,12 @@
 // Helpers the screens share: bonus descriptions, the sprites of roles and items, the diamond check and
 // the rewarded-ad gate.
 
+#include "engine/Sprite.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "engine/Sprite.h"
 
 class BigNumber;
 class Buff;

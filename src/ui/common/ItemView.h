@@ -2,13 +2,13 @@
 // The item cell used wherever an item is shown (the reward dialog, box results): the item's localised
 // name, its count and its icon "Image/item" + id.
 
-#include <optional>
-#include <string>
-
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 #include "features/items/Item.h"
+
+#include <optional>
+#include <string>
 
 class ItemView : public engine::LayoutComponent<ItemView>
 {

@@ -4,10 +4,10 @@
 // button. The talk bubbles of the role panels are further objects of this class that their panels
 // drive directly; GetInstance never returns one of them.
 
-#include <string>
-
 #include "engine/Label.h"
 #include "ui/common/ViewComponent.h"
+
+#include <string>
 
 class TipInfoView : public ViewComponent<TipInfoView>
 {

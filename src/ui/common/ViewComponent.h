@@ -6,11 +6,11 @@
 // Each panel class clears its static cache in its destructor, so a cached pointer never outlives its
 // object (scene changes and test resets delete panels).
 
-#include <functional>
-#include <memory>
-
 #include "engine/LayoutComponent.h"
 #include "ui/common/BaseView.h"
+
+#include <functional>
+#include <memory>
 
 template <typename T> class ViewComponent : public BaseView
 {

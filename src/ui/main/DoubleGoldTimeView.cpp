@@ -23,7 +23,8 @@ void DoubleGoldTimeView::ClickAd()
         return;
     AdManager::Instance().ShowRewarded(
         AD_NAME_DOUBLE_GOLD_TIME,
-        [this] {
+        [this]
+        {
             MainManager::Instance().ChangeDoubleGoldTime(ADD_DOUBLE_GOLD_SECONDS, true);
             SetActive(false);
         },

@@ -1,13 +1,13 @@
 #include "ui/main/InfoView.h"
 
-#include <string>
-
 #include "core/BigNumber.h"
 #include "economy/MainManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "features/jitian/JitianManager.h"
+
+#include <string>
 
 void InfoView::Awake()
 {

@@ -12,7 +12,7 @@ namespace
 
 // Every event a red point may follow; each button reacts only to those of its own type.
 constexpr std::int32_t RED_POINT_EVENTS[] = {
-    GE_INVEST_VIEW_CLOSED, GE_JITIAN_DONE, GE_REWARD_REFRESH, GE_REWARD_TIME_CHANGED,
+    GE_INVEST_VIEW_CLOSED, GE_JITIAN_DONE,  GE_REWARD_REFRESH, GE_REWARD_TIME_CHANGED,
     GE_ITEM_CHANGED,       GE_RANK_CHANGED, GE_TASK_COMPLETED,
 };
 

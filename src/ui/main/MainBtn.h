@@ -7,11 +7,11 @@
 // A feature whose manager is not part of the game yet never shows its point (RedPointRule says so in
 // one place); its button is hidden by the main screen anyway.
 
-#include <cstdint>
-
 #include "core/IEventReceiver.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
+
+#include <cstdint>
 
 class MainBtn : public engine::LayoutComponent<MainBtn>, public IEventReceiver
 {

@@ -1,7 +1,5 @@
 #include "ui/main/MainView.h"
 
-#include <array>
-
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
 #include "core/EventManager.h"
@@ -11,9 +9,9 @@
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "engine/Button.h"
-#include "engine/Image.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "ui/common/BaseView.h"
@@ -23,8 +21,10 @@
 #include "ui/main/InfoView.h"
 #include "ui/main/MasterNameView.h"
 #include "ui/main/OfflineView.h"
-#include "ui/shop/ShopView.h"
 #include "ui/role/RoleView.h"
+#include "ui/shop/ShopView.h"
+
+#include <array>
 
 namespace
 {
@@ -41,7 +41,7 @@ constexpr double SECONDS_PER_HOUR = 3600.0;
 // whose panel needs more than being shown (a refresh, a first page) does that when it becomes visible.
 struct FeatureButton
 {
-    engine::Button* MainView::* button;
+    engine::Button* MainView::*button;
     const char* panel;
 };
 

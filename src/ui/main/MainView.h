@@ -10,13 +10,13 @@
 // its panel exists under the UI root (the table FEATURE_BUTTONS in MainView.cpp decides, in one place);
 // the rest of the screen works without them.
 
-#include <cstdint>
-
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
+
+#include <cstdint>
 
 class DoubleGoldTimeView;
 class InfoView;

@@ -4,11 +4,11 @@
 // panel open, otherwise hands the text to the wallet as typed and closes. The wallet announces the
 // change, so the main screen's name label follows.
 
-#include <string>
-
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "ui/common/ViewComponent.h"
+
+#include <string>
 
 class MasterNameView : public ViewComponent<MasterNameView>
 {

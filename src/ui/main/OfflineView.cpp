@@ -36,7 +36,8 @@ void OfflineView::ClickDouble()
         return;
     AdManager::Instance().ShowRewarded(
         AD_NAME_DOUBLE_OFFLINE,
-        [this] {
+        [this]
+        {
             MainManager::Instance().AddOffLineGold(true);
             Hide();
         },

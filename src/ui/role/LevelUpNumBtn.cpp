@@ -1,7 +1,5 @@
 #include "ui/role/LevelUpNumBtn.h"
 
-#include <string>
-
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "data/Language.h"
@@ -9,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+
+#include <string>
 
 LevelUpNumBtn::LevelUpType LevelUpNumBtn::m_levelUpType = LevelUpNumBtn::LevelUpType::One;
 

@@ -4,10 +4,10 @@
 // component starts and registers; it then hides itself while the role is locked and shows again when
 // GE_ROLE_UNLOCKED names that role.
 
-#include <cstdint>
-
 #include "core/IEventReceiver.h"
 #include "engine/LayoutComponent.h"
+
+#include <cstdint>
 
 class RoleLevelLock : public engine::LayoutComponent<RoleLevelLock>, public IEventReceiver
 {

@@ -1,8 +1,5 @@
 #include "ui/role/RoleView.h"
 
-#include <cmath>
-#include <string>
-
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
 #include "core/EventManager.h"
@@ -23,13 +20,16 @@
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/room/RoomView.h"
 
+#include <cmath>
+#include <string>
+
 namespace
 {
 
 // Every event a role panel follows; OnEvent says what each one refreshes.
 constexpr std::int32_t ROLE_VIEW_EVENTS[] = {
-    GE_GOLD_CHANGED,   GE_ROLE_UNLOCKED,    GE_ROLE_LEVEL_UP,           GE_LEVEL_UP_TYPE_CHANGED,
-    GE_INVEST_CHANGED, GE_BATTLE_COMPLETED, GE_JITIAN_DONE,             GE_DOUBLE_GOLD_STATE_CHANGED,
+    GE_GOLD_CHANGED,       GE_ROLE_UNLOCKED,    GE_ROLE_LEVEL_UP, GE_LEVEL_UP_TYPE_CHANGED,
+    GE_INVEST_CHANGED,     GE_BATTLE_COMPLETED, GE_JITIAN_DONE,   GE_DOUBLE_GOLD_STATE_CHANGED,
     GE_ROLE_CARD_LEVEL_UP,
 };
 
@@ -52,15 +52,15 @@ void SetVisible(engine::Component* component, bool visible)
 } // namespace
 
 RoleView::RoleView(const RoleView& other)
-    : engine::LayoutComponent<RoleView>(other), m_show(other.m_show), m_lock(other.m_lock), m_name(other.m_name),
-      m_showImg(other.m_showImg), m_roomBtn(other.m_roomBtn), m_earingText(other.m_earingText),
-      m_earingTimeText(other.m_earingTimeText), m_earingImg(other.m_earingImg),
-      m_earningEffect(other.m_earningEffect), m_level(other.m_level), m_levelImg(other.m_levelImg),
-      m_levelUpNumText(other.m_levelUpNumText), m_levelUpGoldText(other.m_levelUpGoldText),
-      m_levelUpBtn(other.m_levelUpBtn), m_levelUpDisable(other.m_levelUpDisable),
-      m_unLockGoldText(other.m_unLockGoldText), m_unLockBtn(other.m_unLockBtn),
-      m_unLockDisable(other.m_unLockDisable), m_unlockImg(other.m_unlockImg), m_adUnlockBtn(other.m_adUnlockBtn),
-      m_dialogView(other.m_dialogView)
+    : engine::LayoutComponent<RoleView>(other), m_show(other.m_show), m_lock(other.m_lock),
+      m_name(other.m_name), m_showImg(other.m_showImg), m_roomBtn(other.m_roomBtn),
+      m_earingText(other.m_earingText), m_earingTimeText(other.m_earingTimeText),
+      m_earingImg(other.m_earingImg), m_earningEffect(other.m_earningEffect), m_level(other.m_level),
+      m_levelImg(other.m_levelImg), m_levelUpNumText(other.m_levelUpNumText),
+      m_levelUpGoldText(other.m_levelUpGoldText), m_levelUpBtn(other.m_levelUpBtn),
+      m_levelUpDisable(other.m_levelUpDisable), m_unLockGoldText(other.m_unLockGoldText),
+      m_unLockBtn(other.m_unLockBtn), m_unLockDisable(other.m_unLockDisable), m_unlockImg(other.m_unlockImg),
+      m_adUnlockBtn(other.m_adUnlockBtn), m_dialogView(other.m_dialogView)
 {
 }
 
@@ -346,7 +346,8 @@ void RoleView::ClickAdUnlock()
     if (!m_role || !GameTools::IsRewardedReady())
         return;
     Role* role = m_role; // roles live for the whole run
-    AdManager::Instance().ShowRewarded(AD_NAME_UNLOCK_ROLE, [role] { role->TryUnlock(true); }, nullptr);
+    AdManager::Instance().ShowRewarded(
+        AD_NAME_UNLOCK_ROLE, [role] { role->TryUnlock(true); }, nullptr);
 }
 
 void RoleView::ClickLevelUp()

@@ -12,14 +12,14 @@
 //
 // The panel only shows: every price, count and rule comes from the role and the wallet.
 
-#include <cstdint>
-
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 #include "ui/common/TipInfoView.h"
+
+#include <cstdint>
 
 class Role;
 

@@ -1,7 +1,5 @@
 #include "ui/room/RoomCardView.h"
 
-#include <string>
-
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
@@ -13,6 +11,8 @@
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
 #include "ui/common/GameTools.h"
+
+#include <string>
 
 namespace
 {

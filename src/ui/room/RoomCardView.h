@@ -6,12 +6,12 @@
 // Stars: levels 1 to 5 fill one to five stars of tier 1, levels 6 to 10 one to five of tier 2, and so
 // on, with the sprite "Image/star" + tier.
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
+
+#include <cstdint>
+#include <vector>
 
 class RoomCardView : public engine::LayoutComponent<RoomCardView>
 {

@@ -1,7 +1,5 @@
 #include "ui/room/RoomView.h"
 
-#include <string>
-
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
@@ -10,6 +8,8 @@
 #include "engine/Label.h"
 #include "ui/common/GameTools.h"
 #include "ui/room/RoomCardView.h"
+
+#include <string>
 
 RoomView* RoomView::m_instance = nullptr;
 

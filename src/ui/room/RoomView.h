@@ -6,15 +6,15 @@
 // Every Show refreshes, also for the role already on show: the level and the cards may have changed
 // since the room was last open.
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "ui/common/ViewComponent.h"
 #include "ui/room/RoomCardView.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 class RoomView : public ViewComponent<RoomView>
 {

@@ -4,13 +4,13 @@
 // store answers; once shown it is not refreshed. Buying is possible before the price is known (the
 // store decides).
 
-#include <optional>
-#include <string>
-
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 #include "platform/IStoreService.h"
+
+#include <optional>
+#include <string>
 
 class ShopItemView : public engine::LayoutComponent<ShopItemView>
 {
