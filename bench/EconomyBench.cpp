@@ -2,7 +2,7 @@
 // the income per second, and the "max" level-up walk restarting over 9999 affordable levels, with the
 // level table's cache warm (the same levels walked before) and cold (a freshly loaded table).
 //
-// Goals: a frame under 2 µs; the 9999-level walk under 300 µs warm and 3 ms cold.
+// Goals: a frame under 2 µs; the 9999-level walk under 300 µs warm and, cold, every walk under 1.5 ms.
 
 #include "core/SaveDataTools.h"
 #include "core/Singletons.h"
@@ -13,7 +13,9 @@
 #include "engine/Runtime.h"
 #include "support/BenchGame.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 
 namespace
@@ -88,33 +90,38 @@ void BM_MaxWalkWarm(benchmark::State& state)
         role.SetLevel(WALK_LEVEL + (flip ^= 1), false);
         benchmark::DoNotOptimize(role.GetLevelUpGold(LevelUpType::Max));
     }
-    if (role.GetLevelUpMaxCount(false) != RoleLevelUpCost::MAX_LEVEL_UP_COUNT)
+    if (role.GetLevelUpMaxCount() != RoleLevelUpCost::MAX_LEVEL_UP_COUNT)
         state.SkipWithError("the walk did not reach 9999 levels");
+    state.SetLabel("goal: under 300 us");
 }
 BENCHMARK(BM_MaxWalkWarm)->Unit(benchmark::kMicrosecond);
 
-// A freshly loaded level table for every walk.
+// A freshly loaded level table for every walk. Each walk is timed alone (the boot before it is not),
+// and the slowest of them is reported beside the mean: the goal holds for every walk.
 void BM_MaxWalkCold(benchmark::State& state)
 {
     engine::Log::SetConsole(false);
+    double slowest = 0.0;
     for (auto _ : state)
     {
-        state.PauseTiming();
         if (!BootGame(WALK_LEVEL, WALK_GOLD))
         {
             state.SkipWithError("tables did not load");
             return;
         }
         Role& role = *MainManager::Instance().GetRole(WALK_ROLE);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(role.GetLevelUpGold(LevelUpType::Max));
-        state.PauseTiming();
-        if (role.GetLevelUpMaxCount(false) != RoleLevelUpCost::MAX_LEVEL_UP_COUNT)
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        slowest = std::max(slowest, took.count());
+        if (role.GetLevelUpMaxCount() != RoleLevelUpCost::MAX_LEVEL_UP_COUNT)
             state.SkipWithError("the walk did not reach 9999 levels");
-        state.ResumeTiming();
     }
+    state.counters["slowest_us"] = slowest * 1e6;
+    state.SetLabel("goal: every walk under 1500 us");
 }
-BENCHMARK(BM_MaxWalkCold)->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK(BM_MaxWalkCold)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 } // namespace
 

@@ -324,11 +324,15 @@ const typename TTable::Row& GameDataManager::FindSegmentRow(const TTable& table,
         return *row;
     const auto* lower = table.ItemsAtOrBelowKey(id);
     const bool sameRole = lower && lower->Id() > static_cast<std::int64_t>(type) * ROLE_ID_BASE;
-    if (FirstMiss(table.FileName(), id))
+    // Logged once per row that stands in (or per role without rows), not once per missing id: past a
+    // role's last row every further segment is missing, and a "max" walk asks thousands of them.
+    const std::int64_t standIn = sameRole ? lower->Id() : static_cast<std::int64_t>(type) * ROLE_ID_BASE;
+    if (FirstMiss(table.FileName(), standIn))
     {
         if (sameRole)
-            engine::Log::Error("{}: no row {} for role {} level {}; using row {}", table.FileName(), id, type,
-                               level, lower->Id());
+            engine::Log::Error("{}: no row {} for role {} level {}; using row {} (for this and any further "
+                               "missing row it stands in for)",
+                               table.FileName(), id, type, level, lower->Id());
         else
             engine::Log::Error("{}: no row {} for role {} level {}, nor any earlier row of that role",
                                table.FileName(), id, type, level);
@@ -356,38 +360,80 @@ const dataconfig::ROLE_INCOMELEVELUP_DATA& GameDataManager::GetRoleIncomeLevelUp
                           GetLevelDataId(type, level, steps, m_incomeIndexSums));
 }
 
-const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)
+template <typename TTable>
+void GameDataManager::CheckSegment(const TTable& table, const typename TTable::Row& row) const
 {
-    RoleLevelCache& cache = m_rolevelUpdataCatch[type];
-    std::unique_ptr<RoleLevelData>* slot = nullptr;
+    if (row.LevelMax() < row.LevelMin() && FirstMiss("segment " + table.FileName(), row.Id()))
+        engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})", table.FileName(),
+                           row.Id(), row.LevelMin(), row.LevelMax());
+}
+
+const dataconfig::ROLE_COSTLEVELUP_DATA& GameDataManager::CostRow(std::int32_t type, std::int32_t level,
+                                                                  RoleLevelCache& cache)
+{
+    const auto& steps = GetCostIndexList();
+    if (m_costIndexSums.size() != steps.size())
+        m_costIndexSums = RunningSums(steps);
+    const std::int64_t id = GetLevelDataId(type, level, steps, m_costIndexSums);
+    if (cache.m_costRow && cache.m_costId == id)
+        return *cache.m_costRow;
+    cache.m_costRow = &FindSegmentRow(m_roleCostLevelUpDataArray, type, level, id);
+    cache.m_costId = id;
+    CheckSegment(m_roleCostLevelUpDataArray, *cache.m_costRow);
+    return *cache.m_costRow;
+}
+
+const dataconfig::ROLE_INCOMELEVELUP_DATA& GameDataManager::IncomeRow(std::int32_t type, std::int32_t level,
+                                                                      RoleLevelCache& cache)
+{
+    const auto& steps = GetIncomeIndexList();
+    if (m_incomeIndexSums.size() != steps.size())
+        m_incomeIndexSums = RunningSums(steps);
+    const std::int64_t id = GetLevelDataId(type, level, steps, m_incomeIndexSums);
+    if (cache.m_incomeRow && cache.m_incomeId == id)
+        return *cache.m_incomeRow;
+    cache.m_incomeRow = &FindSegmentRow(m_roleIncomeLevelUpDataArray, type, level, id);
+    cache.m_incomeId = id;
+    CheckSegment(m_roleIncomeLevelUpDataArray, *cache.m_incomeRow);
+    return *cache.m_incomeRow;
+}
+
+template <typename T>
+template <typename F>
+const T& GameDataManager::LevelPages<T>::Get(std::int32_t level, F&& build)
+{
     if (level >= 0 && level < DENSE_LEVEL_LIMIT)
     {
         const auto index = static_cast<std::size_t>(level);
-        if (index >= cache.m_byLevel.size())
-            cache.m_byLevel.resize(index + 1);
-        slot = &cache.m_byLevel[index];
+        const std::size_t page = index / PAGE_LEVELS;
+        if (page >= m_pages.size())
+            m_pages.resize(page + 1);
+        if (!m_pages[page])
+            m_pages[page] = std::make_unique<Page>();
+        std::optional<T>& slot = (*m_pages[page])[index % PAGE_LEVELS];
+        if (!slot)
+            slot.emplace(build());
+        return *slot;
     }
-    else
-    {
-        slot = &cache.m_sparse[level];
-    }
-    if (!*slot)
-    {
-        const auto& cost = GetRoleCostLevelUpData(type, level);
-        const auto& income = GetRoleIncomeLevelUpData(type, level);
-        if (cost.LevelMax() < cost.LevelMin() &&
-            FirstMiss("segment " + m_roleCostLevelUpDataArray.FileName(), cost.Id()))
-            engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})",
-                               m_roleCostLevelUpDataArray.FileName(), cost.Id(), cost.LevelMin(),
-                               cost.LevelMax());
-        if (income.LevelMax() < income.LevelMin() &&
-            FirstMiss("segment " + m_roleIncomeLevelUpDataArray.FileName(), income.Id()))
-            engine::Log::Error("{}: row {} ends before it starts (LevelMin {}, LevelMax {})",
-                               m_roleIncomeLevelUpDataArray.FileName(), income.Id(), income.LevelMin(),
-                               income.LevelMax());
-        *slot = std::make_unique<RoleLevelData>(type, level, cost, income);
-    }
-    return **slot;
+    std::unique_ptr<T>& slot = m_sparse[level];
+    if (!slot)
+        slot = std::make_unique<T>(build());
+    return *slot;
+}
+
+const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)
+{
+    RoleLevelCache& cache = m_rolevelUpdataCatch[type];
+    return cache.m_levels.Get(
+        level, [&]
+        { return RoleLevelData(type, level, CostRow(type, level, cache), IncomeRow(type, level, cache)); });
+}
+
+const BigNumber& GameDataManager::GetLevelUpCost(std::int32_t type, std::int32_t level)
+{
+    RoleLevelCache& cache = m_rolevelUpdataCatch[type];
+    return cache.m_costs.Get(level, [&]
+                             { return RoleLevelData::GetLevelUpCost(level, CostRow(type, level, cache)); });
 }
 
 // --- Role cards

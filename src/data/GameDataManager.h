@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -107,10 +108,9 @@ public:
                                                                         std::int32_t level);
     // Built on first request and kept for the run; the same object comes back on every request.
     const RoleLevelData& GetRoleLevelUpData(std::int32_t type, std::int32_t level);
-    const BigNumber& GetLevelUpCost(std::int32_t type, std::int32_t level)
-    {
-        return GetRoleLevelUpData(type, level).m_levelUpCost;
-    }
+    // The level's m_levelUpCost, cached on its own: the bulk price walk asks thousands of levels and
+    // needs only their price, not their income. Kept for the run.
+    const BigNumber& GetLevelUpCost(std::int32_t type, std::int32_t level);
 
     // --- Role cards
     // Groups the star-upgrade rows by card (their Cost); run once when loading completes.
@@ -123,12 +123,28 @@ public:
 private:
     using SetArray = std::function<bool(std::vector<std::uint8_t> bytes, std::string& fault)>;
 
-    // One role type's built levels: a vector by level for the usual range (the bulk price walk asks
-    // thousands of consecutive levels), a map for negative and very high levels. Entries are never moved.
+    // One role type's built levels: pages of consecutive levels for the usual range (the bulk price
+    // walk asks thousands of consecutive levels, so one allocation serves a page of them), a map for
+    // negative and very high levels. Entries are never moved.
+    template <typename T> struct LevelPages
+    {
+        static constexpr std::size_t PAGE_LEVELS = 256;
+        using Page = std::array<std::optional<T>, PAGE_LEVELS>;
+        std::vector<std::unique_ptr<Page>> m_pages;
+        std::unordered_map<std::int32_t, std::unique_ptr<T>> m_sparse;
+        // The entry of a level, built by `build` the first time.
+        template <typename F> const T& Get(std::int32_t level, F&& build);
+    };
     struct RoleLevelCache
     {
-        std::vector<std::unique_ptr<RoleLevelData>> m_byLevel;
-        std::unordered_map<std::int32_t, std::unique_ptr<RoleLevelData>> m_sparse;
+        LevelPages<RoleLevelData> m_levels;
+        LevelPages<BigNumber> m_costs;
+        // The segment rows of the last level built, by segment id: consecutive levels mostly share
+        // them, and the id alone is cheaper to find than the row.
+        std::int64_t m_costId = 0;
+        const dataconfig::ROLE_COSTLEVELUP_DATA* m_costRow = nullptr;
+        std::int64_t m_incomeId = 0;
+        const dataconfig::ROLE_INCOMELEVELUP_DATA* m_incomeRow = nullptr;
     };
     static constexpr std::int32_t DENSE_LEVEL_LIMIT = 1 << 20;
 
@@ -149,6 +165,12 @@ private:
     template <typename TTable>
     const typename TTable::Row& FindSegmentRow(const TTable& table, std::int32_t type, std::int32_t level,
                                                std::int64_t id) const;
+    // A level's segment rows through the cache's memo, each checked (and a broken one logged) once.
+    const dataconfig::ROLE_COSTLEVELUP_DATA& CostRow(std::int32_t type, std::int32_t level,
+                                                     RoleLevelCache& cache);
+    const dataconfig::ROLE_INCOMELEVELUP_DATA& IncomeRow(std::int32_t type, std::int32_t level,
+                                                         RoleLevelCache& cache);
+    template <typename TTable> void CheckSegment(const TTable& table, const typename TTable::Row& row) const;
     template <typename TRow>
     const TRow& RequiredRow(const TRow* row, std::string_view what, std::int64_t key) const;
     // True the first time a (what, key) pair is seen, so each gap in the data is logged once.

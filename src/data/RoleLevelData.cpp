@@ -3,13 +3,22 @@
 RoleLevelData::RoleLevelData(std::int32_t type, std::int32_t level,
                              const dataconfig::ROLE_COSTLEVELUP_DATA& cost,
                              const dataconfig::ROLE_INCOMELEVELUP_DATA& income)
-    : m_type(type), m_level(level)
+    : m_type(type), m_level(level), m_levelUpCost(GetLevelUpCost(level, cost)),
+      m_addGold(GetAddGold(level, income))
+{
+}
+
+BigNumber RoleLevelData::GetLevelUpCost(std::int32_t level, const dataconfig::ROLE_COSTLEVELUP_DATA& cost)
 {
     const float r = SegmentRatio(level, cost.LevelMin(), cost.LevelMax());
-    m_levelUpCost = GetBigNumber(r, cost.LevelUpCostZeroNum(), cost.CostRevise(), cost.CostReviseZeroNum());
+    return GetBigNumber(r, cost.LevelUpCostZeroNum(), cost.CostRevise(), cost.CostReviseZeroNum());
+}
+
+BigNumber RoleLevelData::GetAddGold(std::int32_t level, const dataconfig::ROLE_INCOMELEVELUP_DATA& income)
+{
     const float s = SegmentRatio(level, income.LevelMin(), income.LevelMax());
-    m_addGold =
-        GetBigNumber(s, income.LevelUpIncomeZeroNum(), income.IncomeRevise(), income.IncomeReviseZeroNum());
+    return GetBigNumber(s, income.LevelUpIncomeZeroNum(), income.IncomeRevise(),
+                        income.IncomeReviseZeroNum());
 }
 
 BigNumber RoleLevelData::GetBigNumber(float val, int zeroCount, float revise, int reviseZeroCount)

@@ -17,6 +17,10 @@ public:
     RoleLevelData(std::int32_t type, std::int32_t level, const dataconfig::ROLE_COSTLEVELUP_DATA& cost,
                   const dataconfig::ROLE_INCOMELEVELUP_DATA& income);
 
+    // The two values on their own: the price of the next level from its cost row, the gold per cycle
+    // from its income row (what the constructor stores).
+    static BigNumber GetLevelUpCost(std::int32_t level, const dataconfig::ROLE_COSTLEVELUP_DATA& cost);
+    static BigNumber GetAddGold(std::int32_t level, const dataconfig::ROLE_INCOMELEVELUP_DATA& income);
     // val × 10^zeroCount + revise × 10^reviseZeroCount; the second term is added into the first.
     static BigNumber GetBigNumber(float val, int zeroCount, float revise, int reviseZeroCount);
     // Share of the segment reached at `level`, in single precision. A segment whose LevelMax is below

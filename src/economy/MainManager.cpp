@@ -133,14 +133,18 @@ BigNumber MainManager::GetIncomePerSecond() const
 {
     BigNumber sum;
     for (const auto& role : m_roleList)
-    {
-        if (role->GetLevel() <= 0)
-            continue;
-        BigNumber perSecond = role->GetAddGold();
-        perSecond.Divide(BigNumber(role->GetAddGoldTotalTime(), 0));
-        BigNumberSum::Add(sum, perSecond);
-    }
+        if (!role->IsLock())
+            BigNumberSum::Add(sum, role->GetIncomePerSecond());
     return sum;
+}
+
+void MainManager::AddIncomeHours(double hours)
+{
+    constexpr double SECONDS_PER_HOUR = 3600.0;
+    BigNumber gold = GetIncomePerSecond() * SECONDS_PER_HOUR;
+    if (hours != 1.0)
+        gold = gold * hours;
+    AddGold(gold);
 }
 
 void MainManager::ChangeDiamond(std::int32_t val)

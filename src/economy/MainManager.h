@@ -67,8 +67,11 @@ public:
     bool UseGold(const BigNumber& val);
     // The prestige reset: gold 0, written at once. The lifetime total stays.
     void ClearGold();
-    // Σ over unlocked roles of gold per cycle / cycle length, with every multiplier. Not normalised.
+    // Σ over the roles of Role::GetIncomePerSecond. Not normalised.
     BigNumber GetIncomePerSecond() const;
+    // Free gold: `hours` of the current income (the main screen's time buttons). One hour's income is
+    // multiplied by the hours, so eight hours add exactly eight times what one hour adds.
+    void AddIncomeHours(double hours);
 
     // --- Diamonds
     std::int32_t GetDiamond() const { return m_diamond; }

@@ -12,6 +12,8 @@
 #include "features/cards/RoleCard.h"
 #include "features/jitian/JitianManager.h"
 
+#include <utility>
+
 Role::Role(std::int32_t type)
     : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)),
       m_roleLevelUpCost(type)
@@ -71,6 +73,15 @@ BigNumber Role::GetAddGold() const
     return g;
 }
 
+BigNumber Role::GetIncomePerSecond() const
+{
+    if (IsLock())
+        return BigNumber();
+    BigNumber perSecond = GetAddGold();
+    perSecond.Divide(BigNumber(GetAddGoldTotalTime(), 0));
+    return perSecond;
+}
+
 void Role::AddGold() const
 {
     MainManager::Instance().AddGold(GetAddGold());
@@ -114,6 +125,14 @@ bool Role::TryUnlock(bool isAd)
     return true;
 }
 
+RoleLevelUpCost::Price Role::GetLevelUpPrice(LevelUpType levelUpType)
+{
+    const Buff& costBuff = BuffManager::Instance().GetTotalBuff(Buff::BuffType::CostReduce,
+                                                                static_cast<Buff::BuffTarget>(m_type));
+    return m_roleLevelUpCost.GetPrice(levelUpType, m_level, *costBuff.GetBigNumber(),
+                                      MainManager::Instance().GetGold());
+}
+
 bool Role::TryLevelUp(LevelUpType levelUpType)
 {
     if (IsLock())
@@ -121,14 +140,11 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
         engine::Log::Warning("role {} is locked; unlock it first", m_type);
         return false;
     }
-    std::int32_t levels = 0;
     switch (levelUpType)
     {
     case LevelUpType::One:
     case LevelUpType::Ten:
     case LevelUpType::Hundred:
-        levels = static_cast<std::int32_t>(levelUpType);
-        break;
     case LevelUpType::Max:
         break;
     default:
@@ -136,13 +152,12 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
                              static_cast<int>(levelUpType));
         return false;
     }
-    const BigNumber price = GetLevelUpGold(levelUpType);
-    // The count belongs to the price just computed.
-    if (levelUpType == LevelUpType::Max)
-        levels = GetLevelUpMaxCount(false);
-    if (!MainManager::Instance().UseGold(price))
+    // The count comes with its price; with nothing affordable for Max the wallet refuses the price of
+    // one level.
+    const RoleLevelUpCost::Price price = GetLevelUpPrice(levelUpType);
+    if (!MainManager::Instance().UseGold(price.gold))
         return false;
-    SetLevel(m_level + levels, true);
+    SetLevel(m_level + price.count, true);
     EventManager::Instance().SendEvent(GE_ROLE_LEVEL_UP, m_type);
     return true;
 }
@@ -155,6 +170,48 @@ bool Role::IsCanAdUnlock() const
     if (m_type == 10)
         return wallet.GetRoleLevel(9) > 0;
     return false;
+}
+
+namespace
+{
+
+// Milestones of one role, read from the battle table until battles have their manager: the highest
+// level reached (1 when none is) and the lowest not reached (the highest reached when all are).
+// Battles complete exactly when their role reaches their level, so these are the open battle list's
+// own current and next level.
+std::pair<std::int32_t, std::int32_t> BattleLevels(std::int32_t type, std::int32_t level)
+{
+    std::int32_t cur = 1;
+    std::int32_t next = 0;
+    bool hasNext = false;
+    for (const auto& row : GameDataManager::GetInstance().GetBattleDataArray())
+    {
+        if (row.RID() != type)
+            continue;
+        if (row.Level() <= level)
+        {
+            if (row.Level() > cur)
+                cur = row.Level();
+        }
+        else if (!hasNext || row.Level() < next)
+        {
+            next = row.Level();
+            hasNext = true;
+        }
+    }
+    return {cur, hasNext ? next : cur};
+}
+
+} // namespace
+
+std::int32_t Role::GetBattleCurLevel() const
+{
+    return BattleLevels(m_type, m_level).first;
+}
+
+std::int32_t Role::GetBattleNextLevel() const
+{
+    return BattleLevels(m_type, m_level).second;
 }
 
 RoleCard* Role::GetRoleCard(int index) const

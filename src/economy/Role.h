@@ -4,7 +4,7 @@
 // cycle has passed, at most once a frame (the surplus carries to the next frame). Owns its bulk price
 // calculator and its four role cards.
 //
-// Sections: identity and level / income / purchases / cards.
+// Sections: identity and level / income / purchases / battle milestones / cards.
 
 #include "core/BigNumber.h"
 #include "data/RoleLevelData.h"
@@ -60,6 +60,9 @@ public:
     // Gold one cycle pays now: level value × gold buff × prestige multiplier (when above 0) × 2 during
     // double-gold time. Not normalised.
     BigNumber GetAddGold() const;
+    // Gold per cycle ÷ cycle length, every multiplier included; 0 while locked. The wallet's income is
+    // the sum of these, and the role panel shows it for very short cycles.
+    BigNumber GetIncomePerSecond() const;
     void AddGold() const;
     void UpdateByTime(float time);
     // Writes the cycle progress when the cycle is longer than 60 s.
@@ -74,14 +77,21 @@ public:
     // price of level 0) and for a value that is not one of the four steps.
     bool TryLevelUp(LevelUpType levelUpType);
     bool IsCanAdUnlock() const;
-    BigNumber GetLevelUpGold(LevelUpType levelUpType) { return m_roleLevelUpCost.GetGold(levelUpType); }
-    std::int32_t GetLevelUpMaxCount(bool needCalculated)
-    {
-        return m_roleLevelUpCost.GetMaxCount(needCalculated);
-    }
+    // The step's price from the current level with the current cost buff and the wallet's gold, with
+    // the levels it buys (for Max the affordable count; 0 when not even one level is).
+    RoleLevelUpCost::Price GetLevelUpPrice(LevelUpType levelUpType);
+    BigNumber GetLevelUpGold(LevelUpType levelUpType) { return GetLevelUpPrice(levelUpType).gold; }
+    std::int32_t GetLevelUpMaxCount() { return GetLevelUpPrice(LevelUpType::Max).count; }
     RoleLevelUpCost& GetRoleLevelUpCost() { return m_roleLevelUpCost; }
     // The level's values; unset until the level first rises above 0.
     const std::optional<RoleLevelData>& GetRoleLevelData() const { return m_roleLevelData; }
+
+    // --- Battle milestones, for the role panel's level bar
+    // The highest milestone level this role has reached; 1 when it has reached none.
+    std::int32_t GetBattleCurLevel() const;
+    // The lowest milestone level not reached yet; with every milestone reached, GetBattleCurLevel()
+    // (the panel then shows its bar full).
+    std::int32_t GetBattleNextLevel() const;
 
     // --- Cards
     static constexpr int CARD_COUNT = 4;

@@ -2,27 +2,12 @@
 
 #include "data/GameDataManager.h"
 #include "economy/BigNumberSum.h"
-#include "economy/Buff.h"
-#include "economy/BuffManager.h"
-#include "economy/MainManager.h"
 
 BigNumber RoleLevelUpCost::Cost(std::int32_t level) const
 {
     if (m_costLookup)
         return m_costLookup(m_roleType, level);
     return GameDataManager::GetInstance().GetLevelUpCost(m_roleType, level);
-}
-
-const BigNumber& RoleLevelUpCost::CostBuff() const
-{
-    return *BuffManager::Instance()
-                .GetTotalBuff(Buff::BuffType::CostReduce, static_cast<Buff::BuffTarget>(m_roleType))
-                .GetBigNumber();
-}
-
-std::int32_t RoleLevelUpCost::CurrentLevel() const
-{
-    return MainManager::Instance().GetRoleLevel(m_roleType);
 }
 
 void RoleLevelUpCost::SetCostLookup(CostLookup lookup)
@@ -42,10 +27,9 @@ BigNumber RoleLevelUpCost::GetLevelUpGoldByCount(std::int32_t level, std::int32_
     return sum;
 }
 
-BigNumber RoleLevelUpCost::GetGold(LevelUpType levelUpType)
+RoleLevelUpCost::Price RoleLevelUpCost::GetPrice(LevelUpType levelUpType, std::int32_t level,
+                                                 const BigNumber& costBuff, const BigNumber& gold)
 {
-    const BigNumber buff = CostBuff();
-    const std::int32_t level = CurrentLevel();
     switch (levelUpType)
     {
     case LevelUpType::One:
@@ -54,61 +38,66 @@ BigNumber RoleLevelUpCost::GetGold(LevelUpType levelUpType)
             m_one = Cost(level);
             m_calculateLevelOne = level;
         }
-        return m_one / buff;
+        return {m_one / costBuff, 1};
     case LevelUpType::Ten:
         if (level != m_calculateLevelTen)
         {
             m_ten = GetLevelUpGoldByCount(level, 10);
             m_calculateLevelTen = level;
         }
-        return m_ten / buff;
+        return {m_ten / costBuff, 10};
     case LevelUpType::Hundred:
         if (level != m_calculateLevelHundred)
         {
             m_hundred = GetLevelUpGoldByCount(level, 100);
             m_calculateLevelHundred = level;
         }
-        return m_hundred / buff;
+        return {m_hundred / costBuff, 100};
     case LevelUpType::Max:
-        CalculateMax(level, buff);
-        return m_max;
+        CalculateMax(level, costBuff, gold);
+        return {m_max, m_maxCount};
     }
-    return BigNumber();
+    return {};
 }
 
-void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff)
+void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff,
+                                   const BigNumber& gold)
 {
-    MainManager& wallet = MainManager::Instance();
-    std::int32_t i = 0;
-    // Restart also when the wallet holds exactly the counted price: it cannot pay it (strictly more is
-    // needed), and keeping the count would offer levels the purchase then refuses.
-    if (roleCurLevel != m_calculateLevelMax || (m_maxCount > 0 && !wallet.IsGoldEnough(m_max)))
+    // The gold does not change during a walk: normalised once, compared many times.
+    BigNumber wallet = gold;
+    wallet.ChangeToShowStyle();
+    const bool sameBuff =
+        totalBuff.GetNum() == m_maxBuff.GetNum() && totalBuff.GetUnit() == m_maxBuff.GetUnit();
+    // Restart when the cached price is not payable, whatever the count: the player has spent since,
+    // or (count 0) the price of the first level may have fallen below the gold with a new cost bonus,
+    // which only a fresh look at it finds. A wallet exactly at the price cannot pay it either.
+    if (roleCurLevel != m_calculateLevelMax || !sameBuff || !wallet.IsBiggerThan(m_max))
     {
         m_calculateLevelMax = roleCurLevel;
+        m_maxBuff = totalBuff;
         m_max = BigNumber();
         m_maxCount = 0;
+        WalkMax(0, totalBuff, wallet);
+        return;
     }
-    else
+    std::int32_t i = m_maxCount;
+    if (i == 0)
     {
-        if (!wallet.IsGoldEnough(m_max))
-            return;
-        i = m_maxCount;
-        if (i == 0)
-        {
-            // The first level, whose price m_max already holds, has become affordable.
-            m_maxCount = 1;
-            i = 1;
-        }
-        else if (i > MAX_LEVEL_UP_COUNT - 1)
-        {
-            return;
-        }
+        // The first level, whose price m_max already holds, has become affordable.
+        m_maxCount = 1;
+        i = 1;
     }
+    else if (i > MAX_LEVEL_UP_COUNT - 1)
+    {
+        return;
+    }
+    WalkMax(i, totalBuff, wallet);
+}
 
-    // The walk may cover 9999 levels: the wallet's gold (unchanged during it) is normalised once, the cost
-    // buff is left out when neutral, and the table is asked directly unless a lookup was put in.
-    BigNumber gold = wallet.GetGold();
-    gold.ChangeToShowStyle();
+void RoleLevelUpCost::WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNumber gold)
+{
+    // The walk may cover 9999 levels: the cost buff is left out when neutral, and the table is asked
+    // directly unless a lookup was put in.
     const bool neutralBuff = totalBuff.GetNum() == 1.0 && totalBuff.GetUnit() == 0;
     GameDataManager& data = GameDataManager::GetInstance();
     for (;;)
@@ -132,11 +121,4 @@ void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& t
             return;
         ++i;
     }
-}
-
-std::int32_t RoleLevelUpCost::GetMaxCount(bool calculate)
-{
-    if (calculate)
-        CalculateMax(CurrentLevel(), CostBuff());
-    return m_maxCount;
 }

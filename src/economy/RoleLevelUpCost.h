@@ -1,9 +1,12 @@
 #pragma once
-// Bulk level-up prices of one role: what 1, 10 or 100 levels cost from the current level, and how many
-// levels ("max") the wallet can pay and for how much. Prices are the per-level costs divided by the
-// role's cost buff total. The 1/10/100 sums are cached per level before the buff, so a buff change shows
-// at once; the "max" walk continues where it stopped while the wallet grows and restarts after a level
-// change or a payment that left the wallet below it.
+// Bulk level-up prices of one role: what 1, 10 or 100 levels cost from a level, and how many levels
+// ("max") a wallet can pay and for how much. Prices are the per-level costs divided by the role's cost
+// buff total. The 1/10/100 sums are cached per level before the buff, so a buff change shows at once;
+// the "max" walk continues where it stopped while the wallet grows and restarts after a level change,
+// a change of the cost buff, or a payment that left the wallet at or below its price.
+//
+// Everything the price depends on (level, cost buff, gold) comes in as arguments: the calculator asks
+// neither the wallet nor the role, so a price and its level count are always computed together.
 //
 // The sums stay finite beyond the range of a double (see BigNumberSum).
 
@@ -19,19 +22,27 @@ class RoleLevelUpCost
 public:
     static constexpr std::int32_t MAX_LEVEL_UP_COUNT = 9999;
 
+    // A step's price and the levels it buys, always from the same computation.
+    struct Price
+    {
+        // Cost buff applied. For Max with nothing affordable: the price of the first level.
+        BigNumber gold;
+        // 1, 10 or 100 for the fixed steps; for Max the affordable count, 0 to 9999. 0 for a value
+        // that is not one of the four steps (whose price is 0).
+        std::int32_t count = 0;
+    };
+
     // The price of one level from `level`; by default the level table's.
     using CostLookup = std::function<BigNumber(std::int32_t roleType, std::int32_t level)>;
 
     explicit RoleLevelUpCost(std::int32_t roleType) : m_roleType(roleType) {}
 
-    // The price of the step, cost buff applied. Any value other than the four steps costs 0.
-    BigNumber GetGold(LevelUpType levelUpType);
+    // The step from `level` with the cost buff total `costBuff`, for a wallet holding `gold` (only Max
+    // looks at it: a level counts while the running price stays strictly below the gold).
+    Price GetPrice(LevelUpType levelUpType, std::int32_t level, const BigNumber& costBuff,
+                   const BigNumber& gold);
     // Σ cost(level + i), i = 0 .. num − 1, without the cost buff.
     BigNumber GetLevelUpGoldByCount(std::int32_t level, std::int32_t num) const;
-    // Brings the affordable count and its price up to date for the role level and the wallet's gold.
-    void CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff);
-    // With `calculate`, first CalculateMax for the current level and cost buff.
-    std::int32_t GetMaxCount(bool calculate);
 
     // Replaces the level table as the source of per-level costs and empties the caches.
     void SetCostLookup(CostLookup lookup);
@@ -40,8 +51,10 @@ private:
     static constexpr std::int32_t NOT_CALCULATED = std::numeric_limits<std::int32_t>::min();
 
     BigNumber Cost(std::int32_t level) const;
-    const BigNumber& CostBuff() const;
-    std::int32_t CurrentLevel() const;
+    // Brings m_max and m_maxCount up to date for the level, the cost buff and the gold.
+    void CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff, const BigNumber& gold);
+    // The walk from level m_calculateLevelMax + i on, adding levels while the gold pays them.
+    void WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNumber gold);
 
     std::int32_t m_roleType;
     CostLookup m_costLookup;
@@ -57,4 +70,6 @@ private:
     BigNumber m_max;
     std::int32_t m_maxCount = 0;
     std::int32_t m_calculateLevelMax = NOT_CALCULATED;
+    // The cost buff total m_max was summed with; another total restarts the walk.
+    BigNumber m_maxBuff;
 };

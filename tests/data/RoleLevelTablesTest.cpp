@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/BigNumberAssert.h"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ TEST_F(RoleLevelTablesTest, LevelValuesRampThroughTheirSegment)
         EXPECT_EQ(data.m_level, c.level);
         EXPECT_NEAR(Value(data.m_levelUpCost), c.cost, c.cost * 1e-6) << "cost at level " << c.level;
         EXPECT_NEAR(Value(data.m_addGold), c.income, c.income * 1e-6) << "income at level " << c.level;
-        EXPECT_EQ(&Data().GetLevelUpCost(3, c.level), &data.m_levelUpCost);
+        EXPECT_TRUE(SameValue(Data().GetLevelUpCost(3, c.level), data.m_levelUpCost));
     }
     EXPECT_EQ(BigNumber(Data().GetRoleLevelUpData(3, 25).m_levelUpCost).ToString(), "12,500");
 }
@@ -148,6 +149,19 @@ TEST_F(RoleLevelTablesTest, MissingSegmentContinuesTheRolesLastRow)
     // A role without any row gets an empty row: no crash, the gap logged.
     Data().GetRoleLevelUpData(7, 3);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no row 7000001 for role 7"), 2); // cost and income
+}
+
+// Regression: past a role's last cost row every further segment is a new missing id, and each was
+// logged, so buying "max" there wrote a line per segment walked (120 010 lines in one run). The row
+// that stands in is reported once, however many levels lie past it.
+TEST_F(RoleLevelTablesTest, LevelsPastTheLastRowLogOnce)
+{
+    LoadStandard();
+    engine::LogCapture log;
+    for (int level = 75; level <= 5000; ++level)
+        Data().GetLevelUpCost(3, level);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "role_costlevelup_data.fpb: no row"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "using row 3000004"), 1);
 }
 
 // A segment whose LevelMax is below its LevelMin would divide by zero or go negative; it counts as a

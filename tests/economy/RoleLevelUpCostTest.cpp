@@ -44,6 +44,7 @@ protected:
             });
     }
     static Role& Role2() { return *MainManager::Instance().GetRole(2); }
+    static RoleLevelUpCost::Price Max() { return Role2().GetLevelUpPrice(LevelUpType::Max); }
     static void SetWallet(const BigNumber& gold)
     {
         MainManager& wallet = MainManager::Instance();
@@ -69,8 +70,9 @@ TEST_F(RoleLevelUpCostTest, MaxCountsWhatTheWalletPaysStrictly)
         Role2().SetLevel(6, false); // a level change restarts the walk
         Role2().SetLevel(5, false);
         SetWallet(Big(c.wallet));
-        EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(c.price)));
-        EXPECT_EQ(Role2().GetLevelUpMaxCount(false), c.count);
+        const RoleLevelUpCost::Price max = Max();
+        EXPECT_TRUE(SameValue(max.gold, Big(c.price)));
+        EXPECT_EQ(max.count, c.count);
     }
 }
 
@@ -78,11 +80,12 @@ TEST_F(RoleLevelUpCostTest, MaxCountsWhatTheWalletPaysStrictly)
 TEST_F(RoleLevelUpCostTest, MaxContinuesWhileTheWalletGrows)
 {
     SetWallet(Big(65));
-    Role2().GetLevelUpGold(LevelUpType::Max);
+    Max();
     m_asked.clear();
     SetWallet(Big(101));
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(100)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 4);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, Big(100)));
+    EXPECT_EQ(max.count, 4);
     EXPECT_EQ(m_asked, (std::vector<int>{8, 9}));
 }
 
@@ -90,11 +93,12 @@ TEST_F(RoleLevelUpCostTest, MaxContinuesWhileTheWalletGrows)
 TEST_F(RoleLevelUpCostTest, MaxFromNothingAffordable)
 {
     SetWallet(Big(10));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(true), 0);
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(), 0);
     m_asked.clear();
     SetWallet(Big(35));
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 2);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, Big(30)));
+    EXPECT_EQ(max.count, 2);
     EXPECT_EQ(m_asked, (std::vector<int>{6, 7}));
 }
 
@@ -103,10 +107,11 @@ TEST_F(RoleLevelUpCostTest, MaxFromNothingAffordable)
 TEST_F(RoleLevelUpCostTest, MaxRestartsWhenTheWalletEqualsItsPrice)
 {
     SetWallet(Big(65));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(true), 3);
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(), 3);
     SetWallet(Big(60));
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 2);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, Big(30)));
+    EXPECT_EQ(max.count, 2);
     EXPECT_TRUE(Role2().TryLevelUp(LevelUpType::Max));
     EXPECT_EQ(Role2().GetLevel(), 7);
 }
@@ -115,10 +120,11 @@ TEST_F(RoleLevelUpCostTest, MaxRestartsWhenTheWalletEqualsItsPrice)
 TEST_F(RoleLevelUpCostTest, MaxRestartsAfterTheWalletFellBelowIt)
 {
     SetWallet(Big(65));
-    Role2().GetLevelUpGold(LevelUpType::Max);
+    Max();
     SetWallet(Big(35));
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 2);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, Big(30)));
+    EXPECT_EQ(max.count, 2);
 }
 
 // However large the wallet, at most 9999 levels are counted, and a later call asks no further price.
@@ -126,11 +132,12 @@ TEST_F(RoleLevelUpCostTest, MaxStopsAt9999Levels)
 {
     UseCosts([](int) { return Big(1); });
     SetWallet(Big(1, 5));
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(9999)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), RoleLevelUpCost::MAX_LEVEL_UP_COUNT);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, Big(9999)));
+    EXPECT_EQ(max.count, RoleLevelUpCost::MAX_LEVEL_UP_COUNT);
     m_asked.clear();
     SetWallet(Big(1, 8));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(true), RoleLevelUpCost::MAX_LEVEL_UP_COUNT);
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(), RoleLevelUpCost::MAX_LEVEL_UP_COUNT);
     EXPECT_TRUE(m_asked.empty());
 }
 
@@ -142,8 +149,9 @@ TEST_F(RoleLevelUpCostTest, CostBuffDividesPrices)
     EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::One), Big(5)));
     EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Ten), Big((100 + 6 * 1000) / 2.0)));
     SetWallet(Big(31));
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(30)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 3);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, Big(30)));
+    EXPECT_EQ(max.count, 3);
 }
 
 // The 10-level price is cached per level: after a level-up by ten the next request sums from the new level.
@@ -162,7 +170,7 @@ TEST_F(RoleLevelUpCostTest, TryLevelUpMax)
 {
     SetWallet(Big(10));
     EXPECT_FALSE(Role2().TryLevelUp(LevelUpType::Max));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 0);
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(), 0);
     EXPECT_EQ(Role2().GetLevel(), 5);
     EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(10)));
 
@@ -170,6 +178,85 @@ TEST_F(RoleLevelUpCostTest, TryLevelUpMax)
     EXPECT_TRUE(Role2().TryLevelUp(LevelUpType::Max));
     EXPECT_EQ(Role2().GetLevel(), 8);
     EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(5)));
+}
+
+// Regression: the "max" count was valid only right after its price was computed; read after the
+// wallet had changed, it still belonged to the old price. Each read now comes with its own price.
+TEST_F(RoleLevelUpCostTest, MaxCountNeedsNoPriceBeforeIt)
+{
+    SetWallet(Big(65));
+    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), Big(60)));
+    SetWallet(Big(35));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(), 2);
+    SetWallet(Big(101));
+    EXPECT_EQ(Role2().GetLevelUpMaxCount(), 4);
+}
+
+// Every step's price carries the levels it buys, and buying a step gains exactly those.
+TEST_F(RoleLevelUpCostTest, FixedStepsCarryTheirLevels)
+{
+    UseCosts([](int) { return Big(1); });
+    SetWallet(Big(1, 3));
+    int level = Role2().GetLevel();
+    for (LevelUpType step : {LevelUpType::One, LevelUpType::Ten, LevelUpType::Hundred})
+    {
+        SCOPED_TRACE(static_cast<int>(step));
+        const RoleLevelUpCost::Price price = Role2().GetLevelUpPrice(step);
+        EXPECT_EQ(price.count, static_cast<int>(step));
+        EXPECT_TRUE(SameValue(price.gold, Big(static_cast<int>(step))));
+        ASSERT_TRUE(Role2().TryLevelUp(step));
+        level += static_cast<int>(step);
+        EXPECT_EQ(Role2().GetLevel(), level);
+    }
+}
+
+// Regression: with nothing affordable the walk kept its cached price of the first level, so a new
+// cost bonus that brought that level within reach was missed ("max" still offered 0 levels for the
+// old price), and a later walk added the cheaper levels to the old, dearer first one. Costs 40 and 43
+// for levels 5 and 6; a card divides the role's costs by 1.2.
+TEST_F(RoleLevelUpCostTest, MaxFindsANewCostBonusWithNothingAffordable)
+{
+    UseCosts([](int level) { return Big(level == 5 ? 40.0 : (level == 6 ? 43.0 : 1000.0)); });
+    const auto addPriceCard = []
+    {
+        BuffManager::Instance().AddBuff(Buff::BuffSystem::Card, Buff::BuffType::CostReduce,
+                                        Buff::BuffTarget::Role2, 1.2f, 0);
+    };
+    const double bonusFirst = 40.0 / 1.2f;
+    const double bonusBoth = (40.0 + 43.0) / 1.2f;
+
+    SetWallet(Big(35));
+    RoleLevelUpCost::Price max = Max();
+    EXPECT_EQ(max.count, 0);
+    EXPECT_TRUE(SameValue(max.gold, Big(40)));
+
+    addPriceCard();
+    max = Max();
+    EXPECT_EQ(max.count, 1);
+    EXPECT_TRUE(SameValue(max.gold, Big(bonusFirst), 1e-6));
+
+    SetWallet(Big(80));
+    max = Max();
+    EXPECT_EQ(max.count, 2);
+    EXPECT_TRUE(SameValue(max.gold, Big(bonusBoth), 1e-6));
+    ASSERT_TRUE(Role2().TryLevelUp(LevelUpType::Max));
+    EXPECT_EQ(Role2().GetLevel(), 7);
+    EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(80 - bonusBoth), 1e-6));
+}
+
+// The same bonus arriving while the wallet grows past the old price: the walk does not continue from
+// a first level priced before the bonus.
+TEST_F(RoleLevelUpCostTest, MaxRestartsWhenTheCostBonusChanged)
+{
+    UseCosts([](int level) { return Big(level == 5 ? 40.0 : (level == 6 ? 43.0 : 1000.0)); });
+    SetWallet(Big(35));
+    EXPECT_EQ(Max().count, 0);
+    BuffManager::Instance().AddBuff(Buff::BuffSystem::Card, Buff::BuffType::CostReduce,
+                                    Buff::BuffTarget::Role2, 1.2f, 0);
+    SetWallet(Big(80));
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_EQ(max.count, 2);
+    EXPECT_TRUE(SameValue(max.gold, Big((40.0 + 43.0) / 1.2f), 1e-6));
 }
 
 // Regression: sums started at 0 of unit 0 rescaled every price to unit 0, so a 100-level price beyond
@@ -180,8 +267,9 @@ TEST_F(RoleLevelUpCostTest, PricesBeyondTheRangeOfADoubleStayFinite)
     EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Hundred), BigNumber(200.0, 102)));
     EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Ten), BigNumber(20.0, 102)));
     SetWallet(BigNumber(1.001, 103)); // pays 500 levels: 10^309
-    EXPECT_TRUE(SameValue(Role2().GetLevelUpGold(LevelUpType::Max), BigNumber(1000.0, 102)));
-    EXPECT_EQ(Role2().GetLevelUpMaxCount(false), 500);
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_TRUE(SameValue(max.gold, BigNumber(1000.0, 102)));
+    EXPECT_EQ(max.count, 500);
 }
 
 // The same on the shipped table: from level 9700 on, role 1's 100-level price passes 10^308. It stays

@@ -191,4 +191,54 @@ TEST_F(RoleTest, LevelZeroReset)
     EXPECT_EQ(SaveDataTools::GetInt("role_5", -1), 0);
 }
 
+// A role's income per second is its gold per cycle over its cycle length, 0 while locked; the wallet's
+// income is the sum of the roles', so the role panel and the wallet show the same figure.
+TEST_F(RoleTest, IncomePerSecondIsTheWalletsShare)
+{
+    InitGameManagers();
+    MakeRoleOneCycleTwoSeconds();
+    EXPECT_TRUE(SameValue(GetRole(1).GetIncomePerSecond(), GetRole(1).GetAddGold() / 2.0));
+    EXPECT_FALSE(GetRole(2).GetIncomePerSecond().Clone().IsBiggerThanZero());
+    EXPECT_TRUE(SameValue(Wallet().GetIncomePerSecond(), GetRole(1).GetIncomePerSecond()));
+
+    ASSERT_TRUE(GetRole(2).TryUnlock(true));
+    const BigNumber both = GetRole(1).GetIncomePerSecond() + GetRole(2).GetIncomePerSecond();
+    EXPECT_TRUE(SameValue(Wallet().GetIncomePerSecond(), both, 1e-12));
+}
+
+// The milestone levels around role 1's level, on the shipped battle table (role 1's battles at 10, 25,
+// 50, ...): the highest reached, 1 before the first, and the next one above the level.
+TEST_F(RoleTest, BattleLevelsAroundTheRolesLevel)
+{
+    InitGameManagers();
+    struct Case
+    {
+        int level;
+        int cur;
+        int next;
+    };
+    for (const Case& c :
+         {Case{1, 1, 10}, Case{9, 1, 10}, Case{10, 10, 25}, Case{24, 10, 25}, Case{60, 50, 75}})
+    {
+        SCOPED_TRACE(c.level);
+        GetRole(1).SetLevel(c.level, false);
+        EXPECT_EQ(GetRole(1).GetBattleCurLevel(), c.cur);
+        EXPECT_EQ(GetRole(1).GetBattleNextLevel(), c.next);
+    }
+}
+
+// With every milestone of the role reached there is no next one: the next level is the current one.
+TEST_F(RoleTest, BattleLevelsWithEveryMilestoneReached)
+{
+    InitGameManagers();
+    int highest = 0;
+    for (const auto& row : GameDataManager::GetInstance().GetBattleDataArray())
+        if (row.RID() == 1 && row.Level() > highest)
+            highest = row.Level();
+    ASSERT_GT(highest, 1);
+    GetRole(1).SetLevel(highest + 5, false);
+    EXPECT_EQ(GetRole(1).GetBattleCurLevel(), highest);
+    EXPECT_EQ(GetRole(1).GetBattleNextLevel(), highest);
+}
+
 } // namespace

@@ -51,26 +51,26 @@ void RoleCard::OnEvent(GameEvent& e)
         TryLevelUp();
 }
 
+std::int32_t RoleCard::GetSpareCopies() const
+{
+    const std::int32_t owned = ItemManager::Instance().GetItemCount(m_itemId);
+    if (m_level <= 0)
+        return owned > 0 ? owned : 0;
+    return owned > 1 ? owned - 1 : 0;
+}
+
 void RoleCard::TryLevelUp()
 {
-    ItemManager& items = ItemManager::Instance();
     for (;;)
     {
-        if (m_level <= 0)
-        {
-            // The first star is free: the copy stays.
-            if (items.GetItemCount(m_itemId) <= 0)
-                return;
-        }
-        else
-        {
-            if (IsMaxLevel())
-                return;
-            const std::int32_t cost = GetLevelUpCost();
-            if (items.GetItemCount(m_itemId) <= cost)
-                return;
-            items.ChangeItem(m_itemId, -cost);
-        }
+        if (IsMaxLevel())
+            return;
+        const std::int32_t cost = GetLevelUpCost();
+        if (GetSpareCopies() < cost)
+            return;
+        // The first star is free: the copy stays.
+        if (m_level > 0)
+            ItemManager::Instance().ChangeItem(m_itemId, -cost);
         ++m_level;
         SaveDataTools::SetInt(GetLevelSaveKey(), m_level);
         UpdateBuff();

@@ -38,6 +38,10 @@ public:
     bool IsMaxLevel() const;
     // Copies the next star consumes; 1 at level 0 (shown against the held copies).
     std::int32_t GetLevelUpCost() const;
+    // Held copies that count towards the next star: every copy before the first star (which takes
+    // none), all but the one an owned card keeps from then on. The star comes when they reach
+    // GetLevelUpCost(), so the room's progress bar is full exactly then.
+    std::int32_t GetSpareCopies() const;
 
     void OnEvent(GameEvent& e) override;
     void TryLevelUp();

@@ -34,7 +34,6 @@ constexpr std::int32_t MAIN_VIEW_EVENTS[] = {
 };
 
 constexpr float MATCH_TIP_TIME = 2.0f;
-constexpr double SECONDS_PER_HOUR = 3600.0;
 
 // The feature buttons and the panel each opens. A button is shown only while its panel is part of the
 // scene, so a feature arrives on the main screen with its panel and no button is ever dead. A feature
@@ -387,10 +386,5 @@ void MainView::ClickMatch()
 
 void MainView::ClickAddHours(double hours)
 {
-    MainManager& wallet = MainManager::Instance();
-    // One hour of income, then times the hours: eight hours is exactly eight times what one hour adds.
-    BigNumber gold = wallet.GetIncomePerSecond() * SECONDS_PER_HOUR;
-    if (hours != 1.0)
-        gold = gold * hours;
-    wallet.AddGold(gold);
+    MainManager::Instance().AddIncomeHours(hours);
 }

@@ -5,7 +5,6 @@
 #include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
-#include "data/GameDataManager.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
@@ -166,7 +165,7 @@ void RoleView::UiUpdate()
 {
     if (!m_role || !m_init)
         return;
-    const bool locked = m_role->GetLevel() <= 0;
+    const bool locked = m_role->IsLock();
     SetVisible(m_show, !locked);
     SetVisible(m_lock, locked);
     const std::int32_t type = m_role->GetRoleType();
@@ -196,10 +195,8 @@ void RoleView::UiUpdateUnlock()
 {
     m_level->SetText(Language::GetContent("roleLevel", {m_role->GetLevel()}));
 
-    std::int32_t curLevel = 0;
-    std::int32_t nextLevel = 0;
-    GetMilestoneLevels(curLevel, nextLevel);
-    m_levelImg->SetFillAmount(GetMilestoneFill(m_role->GetLevel(), curLevel, nextLevel));
+    m_levelImg->SetFillAmount(
+        GetMilestoneFill(m_role->GetLevel(), m_role->GetBattleCurLevel(), m_role->GetBattleNextLevel()));
 
     if (IsShowAddGoldBar())
     {
@@ -216,11 +213,9 @@ void RoleView::UiUpdateUnlock()
         SetVisible(m_earingImg, false);
         SetVisible(m_earingTimeText, false);
         SetVisible(m_earningEffect, true);
-        // The gold per second: at most one cycle pays per frame, but so does the wallet's own income
-        // figure, which is what this text must agree with. At exactly ALWAYS_ADD_GOLD_TIME this is four
-        // cycles' gold.
-        BigNumber perSecond = m_role->GetAddGold() / static_cast<double>(m_role->GetAddGoldTotalTime());
-        m_earingText->SetText(Language::GetContent("addGoldSpeed", {perSecond}));
+        // The gold per second, the role's share of the wallet's income figure, which this text must
+        // agree with. At exactly ALWAYS_ADD_GOLD_TIME this is four cycles' gold.
+        m_earingText->SetText(Language::GetContent("addGoldSpeed", {m_role->GetIncomePerSecond()}));
     }
     UiUpdateLevelUpBtn();
 }
@@ -246,35 +241,20 @@ void RoleView::UiUpdateAddGoldTime()
     m_earingImg->SetFillAmount(total > 0.0f ? elapsed / total : 1.0f);
 }
 
-std::int32_t RoleView::GetShownLevelUpCount(std::int32_t levelUpType, std::int32_t maxCount)
+std::int32_t RoleView::GetShownLevelUpCount(std::int32_t count)
 {
-    switch (static_cast<LevelUpType>(levelUpType))
-    {
-    case LevelUpType::One:
-        return 1;
-    case LevelUpType::Ten:
-        return 10;
-    case LevelUpType::Hundred:
-        return 100;
-    case LevelUpType::Max:
-        // With nothing affordable the button still offers one level, at the price of one level.
-        return maxCount > 0 ? maxCount : 1;
-    }
-    return 1;
+    // With nothing affordable the Max button still offers one level, at the price of one level.
+    return count > 0 ? count : 1;
 }
 
 void RoleView::UiUpdateLevelUpBtn()
 {
     if (!m_role || !m_init || m_role->IsLock())
         return;
-    const LevelUpType type = LevelUpNumBtn::m_levelUpType;
-    BigNumber price = m_role->GetLevelUpGold(type);
-    // Right after the price, so Max reads the count computed together with it.
-    const std::int32_t maxCount = type == LevelUpType::Max ? m_role->GetLevelUpMaxCount(false) : 0;
-    m_levelUpGoldText->SetText(price.ToString());
-    const std::int32_t count = GetShownLevelUpCount(static_cast<std::int32_t>(type), maxCount);
-    m_levelUpNumText->SetText(Language::GetContent("roleFeed", {count}));
-    SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
+    RoleLevelUpCost::Price price = m_role->GetLevelUpPrice(LevelUpNumBtn::m_levelUpType);
+    m_levelUpGoldText->SetText(price.gold.ToString());
+    m_levelUpNumText->SetText(Language::GetContent("roleFeed", {GetShownLevelUpCount(price.count)}));
+    SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price.gold));
 }
 
 void RoleView::UiUpdateLevelUpCover()
@@ -299,37 +279,6 @@ float RoleView::GetMilestoneFill(std::int32_t level, std::int32_t curLevel, std:
         return 1.0f;
     const float fill = static_cast<float>(level - curLevel) / static_cast<float>(nextLevel - curLevel);
     return fill < 0.0f ? 0.0f : (fill > 1.0f ? 1.0f : fill);
-}
-
-void RoleView::GetMilestoneLevels(std::int32_t& curLevel, std::int32_t& nextLevel) const
-{
-    // The showdown milestones of this role, read from the showdown table: the highest level reached
-    // (1 when none is) and the lowest not yet reached. Showdowns complete exactly when the role reaches
-    // their level, so this is the showdown list's own current and next level; it stands in for the
-    // showdown manager's answer until the showdowns themselves are part of the game. With every
-    // milestone reached the next level is the current one, and the bar is full.
-    const std::int32_t type = m_role->GetRoleType();
-    const std::int32_t level = m_role->GetLevel();
-    curLevel = 1;
-    nextLevel = 0;
-    bool hasNext = false;
-    for (const auto& row : GameDataManager::GetInstance().GetBattleDataArray())
-    {
-        if (row.RID() != type)
-            continue;
-        if (row.Level() <= level)
-        {
-            if (row.Level() > curLevel)
-                curLevel = row.Level();
-        }
-        else if (!hasNext || row.Level() < nextLevel)
-        {
-            nextLevel = row.Level();
-            hasNext = true;
-        }
-    }
-    if (!hasNext)
-        nextLevel = curLevel;
 }
 
 // ------------------------------------------------------------------------------------------------

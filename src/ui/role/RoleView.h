@@ -124,9 +124,9 @@ public:
     // Fill of the milestone bar at `level` between the last reached milestone and the next one. With no
     // next milestone (all reached: next not above current) the bar is full.
     static float GetMilestoneFill(std::int32_t level, std::int32_t curLevel, std::int32_t nextLevel);
-    // Levels a press of the selected step buys, as the button shows it: 1, 10, 100, or for Max the
-    // affordable count (1 while not even one level is affordable, next to the price of one level).
-    static std::int32_t GetShownLevelUpCount(std::int32_t levelUpType, std::int32_t maxCount);
+    // The level count the button shows for a price's count: 1 while Max finds not even one level
+    // affordable (next to the price of one level), the count otherwise.
+    static std::int32_t GetShownLevelUpCount(std::int32_t count);
 
     // --- Buttons
     void ClickUnlock();
@@ -139,8 +139,6 @@ public:
 private:
     void RegisterEvents();
     void Unregister();
-    // The showdown levels around the role's level: the last reached and the next one.
-    void GetMilestoneLevels(std::int32_t& curLevel, std::int32_t& nextLevel) const;
 
     bool m_registered = false;
 };

@@ -41,13 +41,6 @@ int RoomCardView::GetStarTier(std::int32_t level)
     return level <= 0 ? 1 : (level - 1) / STARS_PER_TIER + 1;
 }
 
-std::int32_t RoomCardView::GetSpareCopies(std::int32_t level, std::int32_t owned)
-{
-    if (level <= 0)
-        return owned > 0 ? owned : 0;
-    return owned > 1 ? owned - 1 : 0;
-}
-
 void RoomCardView::UiUpdate()
 {
     Role* role = MainManager::Instance().GetRole(m_roleId);
@@ -90,7 +83,7 @@ void RoomCardView::UiUpdate()
     const std::int32_t cost = card->GetLevelUpCost();
     // The lowest log level there is; a room refresh writes four of these.
     engine::Log::Info("RoomCardView: {} {} {} {}", id, level, owned, cost);
-    const std::int32_t spare = GetSpareCopies(level, owned);
+    const std::int32_t spare = card->GetSpareCopies();
     m_levelUpCountText->SetText(std::to_string(spare) + " / " + std::to_string(cost));
     m_levelUpCountImg->SetFillAmount(cost > 0 ? static_cast<float>(spare) / static_cast<float>(cost) : 1.0f);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One card cell of the role room: the card's quality frame, name, icon, bonus text, its stars and the
 // progress of spare copies towards the next star. Cards gain stars by themselves as copies arrive, so
-// the cell only shows.
+// the cell only shows. Its progress counts the card's spare copies (RoleCard::GetSpareCopies).
 //
 // Stars: levels 1 to 5 fill one to five stars of tier 1, levels 6 to 10 one to five of tier 2, and so
 // on, with the sprite "Image/star" + tier.
@@ -53,8 +53,4 @@ public:
     static int GetShownStars(std::int32_t level);
     // The tier of a card level (1 for levels 1 to 5, 2 for 6 to 10, ...); 1 at level 0.
     static int GetStarTier(std::int32_t level);
-    // Copies that count towards the next star. An owned card always keeps one copy (a star takes only
-    // what is above it), so from level 1 on the kept copy is not counted: the bar is full exactly when
-    // the star comes. Before the first star every copy counts.
-    static std::int32_t GetSpareCopies(std::int32_t level, std::int32_t owned);
 };

@@ -133,4 +133,25 @@ TEST_F(RoleCardTest, OtherItemsDoNotLevelTheCard)
     EXPECT_FALSE(m_card->GetBuff());
 }
 
+// The copies that count towards the next star: every copy before the first star, all but the kept one
+// after it. The star comes exactly when they reach the cost, so the room's bar is never full without it.
+TEST_F(RoleCardTest, SpareCopiesReachTheCostExactlyWhenTheStarComes)
+{
+    EXPECT_EQ(m_card->GetSpareCopies(), 0);
+    Grant(1); // the first star, the copy kept
+    ASSERT_EQ(m_card->GetLevel(), 1);
+    EXPECT_EQ(Held(), 1);
+    EXPECT_EQ(m_card->GetSpareCopies(), 0);
+
+    const int cost = CostAt(1);
+    ASSERT_GT(cost, 1);
+    Grant(cost - 1);
+    EXPECT_EQ(m_card->GetLevel(), 1);
+    EXPECT_EQ(m_card->GetSpareCopies(), cost - 1);
+    Grant(1);
+    EXPECT_EQ(m_card->GetLevel(), 2);
+    EXPECT_EQ(Held(), 1);
+    EXPECT_EQ(m_card->GetSpareCopies(), 0);
+}
+
 } // namespace
