@@ -5,25 +5,21 @@
 namespace engine
 {
 
-Button::Button(const Button& other) : CloneableComponent<Button>(other), m_interactable(other.m_interactable)
-{
-}
-
 int Button::AddListener(Listener listener)
 {
-    int id = m_nextId++;
-    m_listeners.emplace_back(id, std::move(listener));
+    const int id = ++m_lastId;
+    m_listeners->emplace_back(id, std::move(listener));
     return id;
 }
 
 void Button::RemoveListener(int id)
 {
-    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(m_listeners.Get(), [id](const auto& entry) { return entry.first == id; });
 }
 
 void Button::RemoveAllListeners()
 {
-    m_listeners.clear();
+    m_listeners->clear();
 }
 
 void Button::SetInteractable(bool interactable)
@@ -37,7 +33,7 @@ bool Button::Click()
 {
     if (!m_interactable || !IsLive() || IsDestroyed())
         return false;
-    auto listeners = m_listeners; // a listener may change the list or destroy this button
+    auto listeners = m_listeners.Get(); // a listener may change the list or destroy this button
     for (auto& entry : listeners)
         if (entry.second)
             entry.second();

@@ -6,6 +6,7 @@
 // starts with none, since the template's listeners were bound to the template's own components.
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 
 #include <functional>
 #include <utility>
@@ -23,14 +24,11 @@ public:
     static constexpr float PRESSED_DARKEN = 0.75f;
     static constexpr float DISABLED_DARKEN = 0.55f;
 
-    Button() = default;
-    Button(const Button& other);
-
     // Returns an id for RemoveListener. Listeners run in the order they were added.
     int AddListener(Listener listener);
     void RemoveListener(int id);
     void RemoveAllListeners();
-    int ListenerCount() const { return static_cast<int>(m_listeners.size()); }
+    int ListenerCount() const { return static_cast<int>(m_listeners->size()); }
 
     bool Interactable() const { return m_interactable; }
     // Turning it off also drops a press in progress.
@@ -49,10 +47,11 @@ public:
     void OnDisable() override { m_pressed = false; }
 
 private:
-    std::vector<std::pair<int, Listener>> m_listeners;
-    int m_nextId = 1;
     bool m_interactable = true;
-    bool m_pressed = false;
+    // Run-time state: a copy starts with no listener and not pressed.
+    FreshOnCopy<std::vector<std::pair<int, Listener>>> m_listeners;
+    FreshOnCopy<int> m_lastId;
+    FreshOnCopy<bool> m_pressed;
 };
 
 } // namespace engine

@@ -1,9 +1,16 @@
 #include "engine/Component.h"
 
 #include "engine/GameObject.h"
+#include "engine/LayoutComponent.h"
 
 namespace engine
 {
+
+void Component::RemapReferences(const std::function<GameObject*(GameObject*)>& map)
+{
+    RemapFieldVisitor visitor(map);
+    VisitLayoutFields(visitor);
+}
 
 void Component::SetEnabled(bool enabled)
 {

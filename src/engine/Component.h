@@ -16,6 +16,8 @@
 // Instantiating a template copies each component through Clone. A component that keeps Clone's default
 // (nothing) makes Instantiate fail with a logged error; derive from CloneableComponent<T> to get a copy
 // through T's copy constructor. Copies start fresh: not awake, not started, owned by the new object.
+// Keep a component's run-time state in FreshOnCopy members, so the defaulted copy constructor copies
+// every other field and a copy cannot forget one.
 
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 namespace engine
 {
 
+class FieldVisitor;
 class GameObject;
 
 class Component
@@ -46,7 +49,11 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // After Instantiate copied a whole subtree: `map` turns an object of the template into its copy
     // (itself when outside the template), so a copy can repoint references it holds to template objects.
-    virtual void RemapReferences(const std::function<GameObject*(GameObject*)>& map) { (void)map; }
+    // By default the references among the layout fields are repointed.
+    virtual void RemapReferences(const std::function<GameObject*(GameObject*)>& map);
+    // The fields the component takes from its layout (LayoutComponent visits T::Fields); none by
+    // default. Instantiate repoints their references and reports required ones left empty.
+    virtual void VisitLayoutFields(FieldVisitor& visitor) { (void)visitor; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

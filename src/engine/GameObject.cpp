@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Engine.h"
+#include "engine/LayoutComponent.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -98,6 +99,22 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
         (void)from;
         for (const auto& c : to->m_components)
             c->RemapReferences(remap);
+    }
+    // Before the copy wakes: a component that finds a reference empty may not get far enough to say so.
+    const std::string where = parent ? parent->Path() + "/" : std::string();
+    for (const auto& [from, to] : copies)
+    {
+        (void)from;
+        for (const auto& c : to->m_components)
+        {
+            EmptyReferenceVisitor visitor(
+                [&](const std::string& field)
+                {
+                    Log::Error("Instantiate of '{}': {} on '{}{}' has no object for its required field {}",
+                               original.Path(), TypeName(*c), where, to->Path(), field);
+                });
+            c->VisitLayoutFields(visitor);
+        }
     }
     GameObject* raw = copy.get();
     raw->AdoptUnder(std::move(copy), parent);

@@ -25,13 +25,6 @@ std::string WithoutLineBreaks(const std::string& text)
 
 } // namespace
 
-InputField::InputField(const InputField& other)
-    : CloneableComponent<InputField>(other), m_text(other.m_text), m_placeholder(other.m_placeholder),
-      m_maxLength(other.m_maxLength), m_interactable(other.m_interactable), m_fontSize(other.m_fontSize),
-      m_textColor(other.m_textColor), m_placeholderColor(other.m_placeholderColor)
-{
-}
-
 InputField::~InputField()
 {
     if (g_focused == this)
@@ -101,8 +94,8 @@ void InputField::Blur()
     if (g_focused != this)
         return;
     g_focused = nullptr;
-    m_composition.clear();
-    auto listeners = m_endEdit;
+    m_composition->clear();
+    auto listeners = m_endEdit.Get();
     for (auto& listener : listeners)
         listener(m_text);
 }
@@ -116,7 +109,7 @@ void InputField::InsertText(const std::string& utf8)
 {
     if (!m_interactable)
         return;
-    m_composition.clear();
+    m_composition->clear();
     std::string added = WithoutLineBreaks(utf8);
     if (m_maxLength > 0)
     {
@@ -131,7 +124,7 @@ void InputField::InsertText(const std::string& utf8)
 
 void InputField::Backspace()
 {
-    if (!m_interactable || !m_composition.empty() || m_text.empty())
+    if (!m_interactable || !m_composition->empty() || m_text.empty())
         return;
     std::size_t end = m_text.size() - 1;
     while (end > 0 && IsContinuation(static_cast<unsigned char>(m_text[end])))
@@ -143,7 +136,7 @@ std::string InputField::DisplayText() const
 {
     if (ShowsPlaceholder())
         return m_placeholder;
-    return m_text + m_composition;
+    return m_text + m_composition.Get();
 }
 
 void InputField::ChangeText(std::string text)
@@ -151,7 +144,7 @@ void InputField::ChangeText(std::string text)
     if (text == m_text)
         return;
     m_text = std::move(text);
-    auto listeners = m_valueChanged;
+    auto listeners = m_valueChanged.Get();
     for (auto& listener : listeners)
         listener(m_text);
 }

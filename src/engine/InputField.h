@@ -8,6 +8,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 
 #include <functional>
 #include <string>
@@ -21,8 +22,6 @@ class InputField : public CloneableComponent<InputField>
 public:
     using TextListener = std::function<void(const std::string&)>;
 
-    InputField() = default;
-    InputField(const InputField& other);
     ~InputField() override;
 
     const std::string& Text() const { return m_text; }
@@ -63,10 +62,10 @@ public:
     const std::string& Composition() const { return m_composition; }
     // What a renderer shows: text + composition, or the placeholder when both are empty.
     std::string DisplayText() const;
-    bool ShowsPlaceholder() const { return m_text.empty() && m_composition.empty(); }
+    bool ShowsPlaceholder() const { return m_text.empty() && m_composition->empty(); }
 
-    void AddValueChangedListener(TextListener listener) { m_valueChanged.push_back(std::move(listener)); }
-    void AddEndEditListener(TextListener listener) { m_endEdit.push_back(std::move(listener)); }
+    void AddValueChangedListener(TextListener listener) { m_valueChanged->push_back(std::move(listener)); }
+    void AddEndEditListener(TextListener listener) { m_endEdit->push_back(std::move(listener)); }
 
     // Counts code points of UTF-8 text; cuts it after `characters` code points.
     static int CharacterCount(const std::string& utf8);
@@ -80,14 +79,15 @@ private:
 
     std::string m_text;
     std::string m_placeholder;
-    std::string m_composition;
     int m_maxLength = 0;
     bool m_interactable = true;
     int m_fontSize = 28;
     Color m_textColor = Color::Black();
     Color m_placeholderColor{128, 128, 128, 255};
-    std::vector<TextListener> m_valueChanged;
-    std::vector<TextListener> m_endEdit;
+    // Run-time state: a copy starts with no composition and no listener.
+    FreshOnCopy<std::string> m_composition;
+    FreshOnCopy<std::vector<TextListener>> m_valueChanged;
+    FreshOnCopy<std::vector<TextListener>> m_endEdit;
 };
 
 } // namespace engine

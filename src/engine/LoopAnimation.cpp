@@ -10,13 +10,6 @@
 namespace engine
 {
 
-LoopAnimation::LoopAnimation(const LoopAnimation& other)
-    : CloneableComponent<LoopAnimation>(other), m_kind(other.m_kind), m_frames(other.m_frames),
-      m_fps(other.m_fps), m_from(other.m_from), m_to(other.m_to), m_period(other.m_period),
-      m_pingPong(other.m_pingPong), m_playOnAwake(other.m_playOnAwake)
-{
-}
-
 void LoopAnimation::SetFrames(std::vector<SpritePtr> frames, float framesPerSecond)
 {
     m_kind = LoopKind::Frames;
@@ -71,7 +64,7 @@ void LoopAnimation::Advance(float seconds)
     float cycle = m_kind == LoopKind::Frames ? (m_frames.empty() ? 1.0f : m_frames.size() / m_fps)
                                              : (m_pingPong ? 2.0f * m_period : m_period);
     if (m_time >= cycle)
-        m_time = std::fmod(m_time, cycle);
+        m_time = std::fmod(m_time.Get(), cycle);
     ApplyLook();
 }
 
@@ -93,7 +86,7 @@ void LoopAnimation::ApplyLook()
         rect.scale = value;
         break;
     case LoopKind::Move:
-        rect.anchoredPosition = m_basePosition + value;
+        rect.anchoredPosition = m_basePosition.Get() + value;
         break;
     case LoopKind::Alpha:
         if (auto* image = Owner().GetComponent<Image>())

@@ -6,6 +6,7 @@
 // start value and plays.
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 
@@ -25,9 +26,6 @@ enum class LoopKind
 class LoopAnimation : public CloneableComponent<LoopAnimation>
 {
 public:
-    LoopAnimation() = default;
-    LoopAnimation(const LoopAnimation& other);
-
     LoopKind Kind() const { return m_kind; }
     void SetKind(LoopKind kind) { m_kind = kind; }
     // Frames: the sprites and how many are shown per second (default 8).
@@ -62,10 +60,11 @@ private:
     bool m_pingPong = true;
     bool m_playOnAwake = true;
 
-    bool m_playing = false;
-    float m_time = 0.0f;
-    Vec2 m_basePosition;
-    bool m_hasBase = false;
+    // Run-time state: a copy starts stopped at the beginning.
+    FreshOnCopy<bool> m_playing;
+    FreshOnCopy<float> m_time;
+    FreshOnCopy<Vec2> m_basePosition;
+    FreshOnCopy<bool> m_hasBase;
 };
 
 } // namespace engine

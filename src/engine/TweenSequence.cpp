@@ -23,11 +23,6 @@ float ApplyEase(Ease ease, float t)
     return t;
 }
 
-TweenSequence::TweenSequence(const TweenSequence& other)
-    : CloneableComponent<TweenSequence>(other), m_steps(other.m_steps)
-{
-}
-
 TweenSequence* TweenSequence::On(GameObject* object)
 {
     if (!object)
@@ -79,8 +74,8 @@ void TweenSequence::Complete()
 {
     if (!m_playing)
         return;
-    for (; m_index < static_cast<int>(m_steps.size()); ++m_index)
-        ApplyStep(m_steps[m_index], 1.0f);
+    for (; m_index < static_cast<int>(m_steps.size()); ++m_index.Get())
+        ApplyStep(m_steps[static_cast<std::size_t>(m_index.Get())], 1.0f);
     Finish();
 }
 
@@ -109,7 +104,7 @@ void TweenSequence::Advance(float seconds)
     m_elapsed += seconds;
     while (m_playing && m_index < static_cast<int>(m_steps.size()))
     {
-        const Step& step = m_steps[m_index];
+        const Step& step = m_steps[static_cast<std::size_t>(m_index.Get())];
         if (m_elapsed < step.duration)
         {
             ApplyStep(step, m_elapsed / step.duration);
@@ -117,7 +112,7 @@ void TweenSequence::Advance(float seconds)
         }
         ApplyStep(step, 1.0f);
         m_elapsed -= step.duration; // the rest of the frame goes to the next step
-        ++m_index;
+        ++m_index.Get();
         if (m_index < static_cast<int>(m_steps.size()))
             BeginStep();
     }
@@ -127,7 +122,7 @@ void TweenSequence::Advance(float seconds)
 
 void TweenSequence::BeginStep()
 {
-    const Step& step = m_steps[m_index];
+    const Step& step = m_steps[static_cast<std::size_t>(m_index.Get())];
     const RectTransform& t = Owner().Transform();
     m_from = step.kind == Kind::Scale ? t.scale : t.anchoredPosition;
 }
@@ -137,7 +132,8 @@ void TweenSequence::ApplyStep(const Step& step, float progress)
     if (step.kind == Kind::Wait)
         return;
     float k = ApplyEase(step.ease, progress);
-    Vec2 value = m_from + (step.to - m_from) * k;
+    const Vec2 from = m_from;
+    Vec2 value = from + (step.to - from) * k;
     if (progress >= 1.0f)
         value = step.to; // exact end, no rounding left over
     RectTransform& t = Owner().Transform();
@@ -150,9 +146,9 @@ void TweenSequence::ApplyStep(const Step& step, float progress)
 void TweenSequence::Finish()
 {
     m_playing = false;
-    if (m_onComplete)
+    if (m_onComplete.Get())
     {
-        auto callback = m_onComplete; // the callback may clear or refill this sequence
+        auto callback = m_onComplete.Get(); // the callback may clear or refill this sequence
         callback();
     }
 }

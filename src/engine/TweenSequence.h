@@ -14,6 +14,7 @@
 // callback.
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/RectTransform.h"
 
 #include <functional>
@@ -34,9 +35,6 @@ float ApplyEase(Ease ease, float t);
 class TweenSequence : public CloneableComponent<TweenSequence>
 {
 public:
-    TweenSequence() = default;
-    TweenSequence(const TweenSequence& other);
-
     // The first TweenSequence on the object, added when there is none.
     static TweenSequence* On(GameObject* object);
 
@@ -82,11 +80,12 @@ private:
     void Finish();
 
     std::vector<Step> m_steps;
-    std::function<void()> m_onComplete;
-    bool m_playing = false;
-    int m_index = 0;
-    float m_elapsed = 0.0f;
-    Vec2 m_from;
+    // Run-time state: a copy takes the steps but not the run or the callback.
+    FreshOnCopy<std::function<void()>> m_onComplete;
+    FreshOnCopy<bool> m_playing;
+    FreshOnCopy<int> m_index;
+    FreshOnCopy<float> m_elapsed;
+    FreshOnCopy<Vec2> m_from;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // Finding objects, instantiating templates, reparenting and the rectangles of the object tree.
 
 #include "EngineTestSupport.h"
+#include "engine/FreshOnCopy.h"
+#include "engine/LayoutComponent.h"
 
 using namespace engine;
 using enginetest::Journal;
@@ -168,6 +170,79 @@ TEST_F(ObjectTreeTest, InstantiateWithAnUncopyableComponentMakesNothing)
     EXPECT_TRUE(log.Contains("Row/Label"));
     EXPECT_EQ(SceneManager::GetActiveScene().RootObjects().size(), 1u);
     EXPECT_TRUE(Take().empty()) << "no step ran in the discarded copy";
+}
+
+// A layout component with a required reference, an optional one, a required list, a scalar and some
+// run-time state.
+class Panel : public LayoutComponent<Panel>
+{
+public:
+    void Fields(FieldVisitor& f)
+    {
+        f("m_target", m_target);
+        f("m_extra", m_extra, FieldNeed::Optional);
+        f("m_items", m_items);
+        f("m_speed", m_speed);
+    }
+    GameObject* m_target = nullptr;
+    GameObject* m_extra = nullptr;
+    std::vector<GameObject*> m_items;
+    float m_speed = 1.0f;
+    FreshOnCopy<bool> m_registered;
+    FreshOnCopy<int> m_shown;
+};
+
+TEST_F(ObjectTreeTest, CopiedComponentTakesEveryLayoutFieldAndNoRunTimeState)
+{
+    // A defaulted copy: the layout fields come along (references into the copy), the run-time state
+    // starts fresh.
+    GameObject* templ = GameObject::Create("Row");
+    GameObject* icon = GameObject::Create("Icon", templ);
+    GameObject* outside = GameObject::Create("Outside");
+    auto* panel = templ->AddComponent<Panel>();
+    panel->m_target = icon;
+    panel->m_extra = outside;
+    panel->m_items = {icon, templ};
+    panel->m_speed = 2.5f;
+    panel->m_registered = true;
+    panel->m_shown = 7;
+
+    GameObject* copy = GameObject::Instantiate(*templ);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Panel>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->m_target, copy->FindChild("Icon"));
+    EXPECT_EQ(copied->m_extra, outside);
+    EXPECT_EQ(copied->m_items, (std::vector<GameObject*>{copy->FindChild("Icon"), copy}));
+    EXPECT_EQ(copied->m_speed, 2.5f);
+    EXPECT_FALSE(copied->m_registered);
+    EXPECT_EQ(copied->m_shown, 0);
+    EXPECT_TRUE(panel->m_registered) << "the template keeps its own state";
+}
+
+TEST_F(ObjectTreeTest, InstantiateNamesEveryRequiredReferenceLeftEmpty)
+{
+    // A copy whose required reference or list entry is empty would fail later without a word; the
+    // copy says which object and which field, before it wakes. An empty optional one is fine.
+    GameObject* parent = GameObject::Create("List");
+    GameObject* templ = GameObject::Create("Row", parent);
+    GameObject* icon = GameObject::Create("Icon", templ);
+    auto* panel = icon->AddComponent<Panel>();
+    panel->m_items = {templ, nullptr};
+    LogCapture log;
+    GameObject* copy = GameObject::Instantiate(*templ, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'List/Row/Icon' has no object for its required field m_target"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "'List/Row/Icon' has no object for its required field m_items[1]"),
+              1);
+    EXPECT_EQ(log.Count("m_extra"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Instantiate of 'List/Row'"), 2);
+
+    panel->m_target = icon;
+    panel->m_items = {icon};
+    log.Clear();
+    ASSERT_NE(GameObject::Instantiate(*templ, parent), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "required field"), 0);
 }
 
 TEST_F(ObjectTreeTest, SetParentRefusesACycle)

@@ -2,13 +2,6 @@
 
 ConfirmView* ConfirmView::m_instance = nullptr;
 
-// A copy takes the widgets (re-bound into the copy) but not the callbacks of the original's showing.
-ConfirmView::ConfirmView(const ConfirmView& other)
-    : ViewComponent<ConfirmView>(other), m_text(other.m_text), m_confirmBtn(other.m_confirmBtn),
-      m_cancelBtn(other.m_cancelBtn), m_closeBtn(other.m_closeBtn)
-{
-}
-
 ConfirmView::~ConfirmView()
 {
     if (m_instance == this)
@@ -43,7 +36,7 @@ void ConfirmView::Show(const std::string& text, Callback confirm, Callback cance
 // its dialog up; a copy of the callback runs, as Show may replace the stored one.
 void ConfirmView::ClickConfirmBtn()
 {
-    Callback confirm = m_confirm;
+    Callback confirm = m_confirm.Get();
     SetActive(false);
     if (confirm)
         confirm();
@@ -51,7 +44,7 @@ void ConfirmView::ClickConfirmBtn()
 
 void ConfirmView::ClickCancelBtn()
 {
-    Callback cancel = m_cancel;
+    Callback cancel = m_cancel.Get();
     SetActive(false);
     if (cancel)
         cancel();

@@ -4,6 +4,7 @@
 // calls its callback (if one was given); the callbacks stay until the next Show replaces them.
 
 #include "engine/Button.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Label.h"
 #include "ui/common/ViewComponent.h"
 
@@ -17,8 +18,6 @@ public:
 
     static constexpr const char* GAME_OBJECT_NAME = "ConfirmView";
 
-    ConfirmView() = default;
-    ConfirmView(const ConfirmView& other);
     ~ConfirmView() override;
 
     void Fields(engine::FieldVisitor& f)
@@ -41,8 +40,9 @@ public:
     engine::Button* m_confirmBtn = nullptr;
     engine::Button* m_cancelBtn = nullptr;
     engine::Button* m_closeBtn = nullptr;
-    Callback m_confirm;
-    Callback m_cancel;
+    // The showing's callbacks; a copy starts without them.
+    engine::FreshOnCopy<Callback> m_confirm;
+    engine::FreshOnCopy<Callback> m_cancel;
 
 private:
     static ConfirmView* m_instance;

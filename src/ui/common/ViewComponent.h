@@ -19,11 +19,7 @@ public:
     {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
-    void RemapReferences(const std::function<engine::GameObject*(engine::GameObject*)>& map) override
-    {
-        engine::RemapFieldVisitor visitor(map);
-        static_cast<T*>(this)->Fields(visitor);
-    }
+    void VisitLayoutFields(engine::FieldVisitor& visitor) override { static_cast<T*>(this)->Fields(visitor); }
 
 protected:
     ViewComponent() = default;

@@ -18,11 +18,6 @@ constexpr std::int32_t RED_POINT_EVENTS[] = {
 
 } // namespace
 
-MainBtn::MainBtn(const MainBtn& other)
-    : engine::LayoutComponent<MainBtn>(other), m_type(other.m_type), m_redPoint(other.m_redPoint)
-{
-}
-
 MainBtn::~MainBtn()
 {
     Unregister();

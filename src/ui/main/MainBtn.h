@@ -8,6 +8,7 @@
 // one place); its button is hidden by the main screen anyway.
 
 #include "core/IEventReceiver.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
 
@@ -29,9 +30,6 @@ public:
 
     static constexpr float UPDATE_RED_POINT_TIME = 5.0f;
 
-    MainBtn() = default;
-    // A copy starts unregistered with a fresh timer.
-    MainBtn(const MainBtn& other);
     ~MainBtn() override;
 
     void Fields(engine::FieldVisitor& f)
@@ -54,10 +52,11 @@ public:
 
     Type m_type = Type::Invest;
     engine::GameObject* m_redPoint = nullptr;
-    float m_updateTime = 0.0f;
+    // Run-time state: a copy starts unregistered with a fresh timer.
+    engine::FreshOnCopy<float> m_updateTime;
 
 private:
     void Unregister();
 
-    bool m_registered = false;
+    engine::FreshOnCopy<bool> m_registered;
 };

@@ -79,19 +79,6 @@ void SetButtonVisible(engine::Button* button, bool visible)
 
 } // namespace
 
-MainView::MainView(const MainView& other)
-    : engine::LayoutComponent<MainView>(other), m_gold(other.m_gold), m_diamond(other.m_diamond),
-      m_title(other.m_title), m_name(other.m_name), m_doubleGoldTime(other.m_doubleGoldTime),
-      m_doubleGoldEffect(other.m_doubleGoldEffect), m_doubleGoldTimeBtn(other.m_doubleGoldTimeBtn),
-      m_addDiamondBtn(other.m_addDiamondBtn), m_addDiamondBtn2(other.m_addDiamondBtn2),
-      m_roleTemplate(other.m_roleTemplate), m_roleView(other.m_roleView), m_investBtn(other.m_investBtn),
-      m_battleBtn(other.m_battleBtn), m_jitianBtn(other.m_jitianBtn), m_shopBtn(other.m_shopBtn),
-      m_rankBtn(other.m_rankBtn), m_taskBtn(other.m_taskBtn), m_matchBtn(other.m_matchBtn),
-      m_infoBtn(other.m_infoBtn), m_rewardBtn(other.m_rewardBtn), m_changeNameBtn(other.m_changeNameBtn),
-      m_signBtn(other.m_signBtn), m_1hourBtn(other.m_1hourBtn), m_8hourBtn(other.m_8hourBtn)
-{
-}
-
 MainView::~MainView()
 {
     Unregister();
@@ -303,17 +290,17 @@ bool MainView::HasPanel(const char* panelName)
 
 OfflineView* MainView::GetOfflineView()
 {
-    return LookUpPanel(m_offlineView, "OfflineView");
+    return LookUpPanel(m_offlineView.Get(), "OfflineView");
 }
 
 InfoView* MainView::GetInfoView()
 {
-    return LookUpPanel(m_infoView, "InfoView");
+    return LookUpPanel(m_infoView.Get(), "InfoView");
 }
 
 DoubleGoldTimeView* MainView::GetDoubleGoldTimeView()
 {
-    return LookUpPanel(m_doubleGoldTimeView, "DoubleGoldTimeView");
+    return LookUpPanel(m_doubleGoldTimeView.Get(), "DoubleGoldTimeView");
 }
 
 engine::GameObject* MainView::GetJitanView()

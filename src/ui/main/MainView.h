@@ -12,6 +12,7 @@
 
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
@@ -30,9 +31,6 @@ public:
     static constexpr const char* E_TIME_ZERO = "00:00:00";
     static constexpr const char* GAME_OBJECT_NAME = "MainView";
 
-    MainView() = default;
-    // A copy starts unregistered, with empty panel caches.
-    MainView(const MainView& other);
     ~MainView() override;
 
     // --- Layout fields
@@ -125,7 +123,7 @@ public:
     // Whether the UI root has a panel of that object name (hidden panels count).
     static bool HasPanel(const char* panelName);
 
-    float m_updateTime = 0.0f;
+    engine::FreshOnCopy<float> m_updateTime;
 
 private:
     void AttachListeners();
@@ -142,10 +140,11 @@ private:
     // Free gold: `hours` of the current income.
     void ClickAddHours(double hours);
 
-    OfflineView* m_offlineView = nullptr;
-    engine::GameObject* m_jitianView = nullptr;
-    InfoView* m_infoView = nullptr;
-    DoubleGoldTimeView* m_doubleGoldTimeView = nullptr;
-    bool m_registered = false;
-    bool m_started = false;
+    // Run-time state: a copy starts unregistered, with empty panel caches.
+    engine::FreshOnCopy<OfflineView*> m_offlineView;
+    engine::FreshOnCopy<engine::GameObject*> m_jitianView;
+    engine::FreshOnCopy<InfoView*> m_infoView;
+    engine::FreshOnCopy<DoubleGoldTimeView*> m_doubleGoldTimeView;
+    engine::FreshOnCopy<bool> m_registered;
+    engine::FreshOnCopy<bool> m_started;
 };

@@ -6,11 +6,6 @@
 #include "economy/MainManager.h"
 #include "engine/GameObject.h"
 
-RoleLevelLock::RoleLevelLock(const RoleLevelLock& other)
-    : engine::LayoutComponent<RoleLevelLock>(other), m_role(other.m_role)
-{
-}
-
 RoleLevelLock::~RoleLevelLock()
 {
     Unregister();

@@ -5,6 +5,7 @@
 // GE_ROLE_UNLOCKED names that role.
 
 #include "core/IEventReceiver.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/LayoutComponent.h"
 
 #include <cstdint>
@@ -12,9 +13,6 @@
 class RoleLevelLock : public engine::LayoutComponent<RoleLevelLock>, public IEventReceiver
 {
 public:
-    RoleLevelLock() = default;
-    // A copy starts unregistered.
-    RoleLevelLock(const RoleLevelLock& other);
     ~RoleLevelLock() override;
 
     void Fields(engine::FieldVisitor& f) { f("m_role", m_role); }
@@ -30,5 +28,6 @@ public:
 private:
     void Unregister();
 
-    bool m_registered = false;
+    // A copy starts unregistered.
+    engine::FreshOnCopy<bool> m_registered;
 };

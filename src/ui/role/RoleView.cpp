@@ -50,19 +50,6 @@ void SetVisible(engine::Component* component, bool visible)
 
 } // namespace
 
-RoleView::RoleView(const RoleView& other)
-    : engine::LayoutComponent<RoleView>(other), m_show(other.m_show), m_lock(other.m_lock),
-      m_name(other.m_name), m_showImg(other.m_showImg), m_roomBtn(other.m_roomBtn),
-      m_earingText(other.m_earingText), m_earingTimeText(other.m_earingTimeText),
-      m_earingImg(other.m_earingImg), m_earningEffect(other.m_earningEffect), m_level(other.m_level),
-      m_levelImg(other.m_levelImg), m_levelUpNumText(other.m_levelUpNumText),
-      m_levelUpGoldText(other.m_levelUpGoldText), m_levelUpBtn(other.m_levelUpBtn),
-      m_levelUpDisable(other.m_levelUpDisable), m_unLockGoldText(other.m_unLockGoldText),
-      m_unLockBtn(other.m_unLockBtn), m_unLockDisable(other.m_unLockDisable), m_unlockImg(other.m_unlockImg),
-      m_adUnlockBtn(other.m_adUnlockBtn), m_dialogView(other.m_dialogView)
-{
-}
-
 RoleView::~RoleView()
 {
     Unregister();

@@ -14,6 +14,7 @@
 
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
@@ -34,9 +35,6 @@ public:
     // Seconds a talk line stays up.
     static constexpr float SPEAK_TIME = 3.0f;
 
-    RoleView() = default;
-    // A copy starts unregistered and not started, with no role.
-    RoleView(const RoleView& other);
     ~RoleView() override;
 
     // --- Layout fields
@@ -93,11 +91,12 @@ public:
     // The role's own talk bubble; the shared tip panel is never used for it.
     TipInfoView* m_dialogView = nullptr;
 
+    // Run-time state: a copy starts with none of it (no role, not started, unregistered).
     // Set by the main screen right after it copies the template.
-    Role* m_role = nullptr;
-    bool m_init = false;
+    engine::FreshOnCopy<Role*> m_role;
+    engine::FreshOnCopy<bool> m_init;
     // Whole seconds last written into the countdown, so the text changes only when they do.
-    std::int32_t m_addGoldTime = 0;
+    engine::FreshOnCopy<std::int32_t> m_addGoldTime;
 
     // --- Life cycle
     // Attaches the buttons, refreshes fully and registers for the events it follows.
@@ -140,5 +139,5 @@ private:
     void RegisterEvents();
     void Unregister();
 
-    bool m_registered = false;
+    engine::FreshOnCopy<bool> m_registered;
 };

@@ -4,12 +4,6 @@
 #include "platform/Services.h"
 #include "services/ShopManager.h"
 
-ShopItemView::ShopItemView(const ShopItemView& other)
-    : engine::LayoutComponent<ShopItemView>(other), m_buyBtn(other.m_buyBtn), m_numText(other.m_numText),
-      m_priceText(other.m_priceText), m_productName(other.m_productName)
-{
-}
-
 void ShopItemView::Awake()
 {
     if (m_buyBtn)
@@ -24,7 +18,7 @@ void ShopItemView::Update()
 {
     if (m_setPrice)
         return;
-    if (++m_updateCount >= UPDATE_COUNT)
+    if (++m_updateCount.Get() >= UPDATE_COUNT)
     {
         m_updateCount = 0;
         SetPrice();
@@ -43,9 +37,10 @@ void ShopItemView::SetPrice()
 
 const std::optional<platform::Product>& ShopItemView::GetProduct()
 {
-    if (!m_product)
-        m_product = platform::Services::Store().GetProduct(m_productName);
-    return m_product;
+    std::optional<platform::Product>& product = m_product.Get();
+    if (!product)
+        product = platform::Services::Store().GetProduct(m_productName);
+    return product;
 }
 
 void ShopItemView::ClickBuyBtn()

@@ -5,6 +5,7 @@
 // store decides).
 
 #include "engine/Button.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 #include "platform/IStoreService.h"
@@ -16,10 +17,6 @@ class ShopItemView : public engine::LayoutComponent<ShopItemView>
 {
 public:
     static constexpr int UPDATE_COUNT = 15;
-
-    ShopItemView() = default;
-    // A copy has its own store record to find.
-    ShopItemView(const ShopItemView& other);
 
     void Fields(engine::FieldVisitor& f)
     {
@@ -45,7 +42,8 @@ public:
     std::string m_productName;
 
 private:
-    std::optional<platform::Product> m_product;
-    bool m_setPrice = false;
-    int m_updateCount = 0;
+    // Run-time state: a copy has its own store record to find.
+    engine::FreshOnCopy<std::optional<platform::Product>> m_product;
+    engine::FreshOnCopy<bool> m_setPrice;
+    engine::FreshOnCopy<int> m_updateCount;
 };
