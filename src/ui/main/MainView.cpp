@@ -224,8 +224,9 @@ int MainView::RolePanelCount() const
 
 void MainView::UiUpdateDoubleGoldTime()
 {
-    const float seconds = MainManager::Instance().GetDoubleGoldTime();
-    const bool running = seconds > 0.0f;
+    const MainManager& wallet = MainManager::Instance();
+    const float seconds = wallet.GetDoubleGoldTime();
+    const bool running = wallet.IsDoubleGoldTime();
     if (m_doubleGoldTime)
         m_doubleGoldTime->SetText(running ? CommonTools::GetTimeString(seconds) : E_TIME_ZERO);
     if (m_doubleGoldEffect)

@@ -4,6 +4,7 @@
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/MainManager.h"
+#include "economy/Role.h"
 #include "engine/GameObject.h"
 
 RoleLevelLock::~RoleLevelLock()
@@ -31,7 +32,8 @@ void RoleLevelLock::OnEvent(GameEvent& e)
 
 void RoleLevelLock::UiUpdate()
 {
-    Owner().SetActive(MainManager::Instance().GetRoleLevel(m_role) > 0);
+    const Role* role = MainManager::Instance().GetRole(m_role);
+    Owner().SetActive(role && !role->IsLock());
 }
 
 void RoleLevelLock::Unregister()

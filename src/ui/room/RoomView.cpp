@@ -51,7 +51,8 @@ std::int32_t RoomView::GetNextRoldId(bool isRight) const
             r = r + 1 > ROLE_COUNT ? 1 : r + 1;
         else
             r = r <= 1 ? ROLE_COUNT : r - 1;
-        if (wallet.GetRoleLevel(r) > 0 || r == m_curRoleId)
+        const Role* role = wallet.GetRole(r);
+        if ((role && !role->IsLock()) || r == m_curRoleId)
             break;
     }
     return r;
