@@ -34,7 +34,8 @@ public:
         fields.push_back({std::string(name), {ref}, ""});
         return false;
     }
-    bool ObjectListField(std::string_view name, std::vector<engine::GameObject*>& refs, engine::FieldNeed) override
+    bool ObjectListField(std::string_view name, std::vector<engine::GameObject*>& refs,
+                         engine::FieldNeed) override
     {
         fields.push_back({std::string(name), refs, ""});
         return false;
@@ -81,7 +82,8 @@ protected:
     // Compares every component's layout fields between the original and the copy: scalars equal,
     // references mapped into the copy (or unchanged when they point outside it). Names the component
     // types compared.
-    static void Compare(const std::map<engine::GameObject*, engine::GameObject*>& map, std::set<std::string>& types)
+    static void Compare(const std::map<engine::GameObject*, engine::GameObject*>& map,
+                        std::set<std::string>& types)
     {
         const auto mapped = [&map](engine::GameObject* o)
         {
