@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct AppOptions
@@ -37,4 +38,8 @@ struct AppOptions
     std::filesystem::path script;
     // When the run is over, a PNG of the screen at the design size is written here.
     std::filesystem::path screenshot;
+    // Moving a save between machines: a copy of the save written to this file, or a save read from it.
+    // Only parsed here; what they do lives with the save store.
+    std::string exportSave;
+    std::string importSave;
 };

@@ -1,22 +1,18 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
-#include <map>
 
 namespace
 {
 
-using Setter = std::function<std::string(AppOptions&, const std::string& value)>;
-
-struct OptionSpec
-{
-    bool takesValue;
-    Setter set;
-};
-
-std::string ParseSeconds(AppOptions& o, const std::string& v)
+// Each check stores the value or says in one line what is wrong with it (thrown on as our own message,
+// so CLI11 does not prefix it with the option's name).
+std::string CheckSeconds(AppOptions& o, const std::string& v)
 {
     double seconds = 0.0;
     const char* end = v.data() + v.size();
@@ -27,7 +23,7 @@ std::string ParseSeconds(AppOptions& o, const std::string& v)
     return {};
 }
 
-std::string ParseStartTime(AppOptions& o, const std::string& v)
+std::string CheckStartTime(AppOptions& o, const std::string& v)
 {
     auto t = engine::ParseLocalDateTime(v);
     if (!t)
@@ -36,7 +32,7 @@ std::string ParseStartTime(AppOptions& o, const std::string& v)
     return {};
 }
 
-std::string ParseSeed(AppOptions& o, const std::string& v)
+std::string CheckSeed(AppOptions& o, const std::string& v)
 {
     std::uint64_t seed = 0;
     const char* end = v.data() + v.size();
@@ -47,7 +43,7 @@ std::string ParseSeed(AppOptions& o, const std::string& v)
     return {};
 }
 
-std::string ParseLanguage(AppOptions& o, const std::string& v)
+std::string CheckLanguage(AppOptions& o, const std::string& v)
 {
     if (v == "zh-Hans")
         o.language = engine::SystemLanguage::ChineseSimplified;
@@ -60,84 +56,170 @@ std::string ParseLanguage(AppOptions& o, const std::string& v)
     return {};
 }
 
-const std::map<std::string, OptionSpec>& Options()
+// A file the run writes: its folder must already be there (a typo should not grow a tree of folders).
+std::string CheckOutputFile(const std::string& option, const std::string& v)
 {
-    static const std::map<std::string, OptionSpec> options = {
-        {"--help",
-         {false,
-          [](AppOptions& o, const std::string&)
-          {
-              o.help = true;
-              return std::string();
-          }}},
-        {"--version",
-         {false,
-          [](AppOptions& o, const std::string&)
-          {
-              o.version = true;
-              return std::string();
-          }}},
-        {"--headless",
-         {false,
-          [](AppOptions& o, const std::string&)
-          {
-              o.headless = true;
-              return std::string();
-          }}},
-        {"--data-dir",
-         {true,
-          [](AppOptions& o, const std::string& v)
-          {
-              if (v.empty())
-                  return std::string("--data-dir needs a directory");
-              o.dataDir = v;
-              return std::string();
-          }}},
-        {"--run-seconds", {true, ParseSeconds}},
-        {"--start-time", {true, ParseStartTime}},
-        {"--seed", {true, ParseSeed}},
-        {"--lang", {true, ParseLanguage}},
-        {"--dev-dialogs",
-         {false,
-          [](AppOptions& o, const std::string&)
-          {
-              o.devDialogs = true;
-              return std::string();
-          }}},
-        {"--print-state",
-         {false,
-          [](AppOptions& o, const std::string&)
-          {
-              o.printState = true;
-              return std::string();
-          }}},
-        {"--script",
-         {true,
-          [](AppOptions& o, const std::string& v)
-          {
-              if (v.empty())
-                  return std::string("--script needs a file");
-              o.script = v;
-              return std::string();
-          }}},
-        {"--screenshot",
-         {true,
-          [](AppOptions& o, const std::string& v)
-          {
-              if (v.empty())
-                  return std::string("--screenshot needs a file");
-              o.screenshot = v;
-              return std::string();
-          }}},
-        // Repeatable: each occurrence adds to the list.
-        {"--buy",
-         {true, [](AppOptions& o, const std::string& v)
-          { return ScriptedPurchases::ParsePurchases(v, o.purchases); }}},
-        {"--grant",
-         {true,
-          [](AppOptions& o, const std::string& v) { return ScriptedPurchases::ParseGrants(v, o.grants); }}},
-    };
-    return options;
+    if (v.empty())
+        return option + " needs a file";
+    const std::filesystem::path parent = std::filesystem::path(v).parent_path();
+    std::error_code ec;
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec))
+        return option + ": there is no folder " + parent.string();
+    return {};
+}
+
+// The help lists each option's value form, its description and, below it, its default.
+class HelpFormatter : public CLI::Formatter
+{
+public:
+    std::string make_option_opts(const CLI::Option* opt) const override
+    {
+        return opt->get_type_size() == 0 ? std::string() : " " + opt->get_type_name();
+    }
+    std::string make_option_desc(const CLI::Option* opt) const override
+    {
+        const std::string& fallback = opt->get_default_str();
+        return opt->get_description() + (fallback.empty() ? "" : "\n(default: " + fallback + ")");
+    }
+};
+
+// Declares the options on `app`, filling `o`. Every value option keeps each value it is given (so a bad
+// one is refused even when a later one is good) and hands them to its check in command-line order;
+// a repeated option keeps its last value unless its check adds them up.
+class Declarations
+{
+public:
+    Declarations(CLI::App& app, AppOptions& o) : m_app(app), m_o(o) {}
+
+    void Flag(const std::string& name, bool& field, const std::string& group, const std::string& text)
+    {
+        m_app.add_flag(name, field, text)->group(group);
+    }
+
+    CLI::Option* Value(const std::string& name, const std::string& form, const std::string& group,
+                       const std::string& text,
+                       std::function<std::string(AppOptions&, const std::string&)> set)
+    {
+        AppOptions& o = m_o;
+        auto* option = m_app.add_option(
+            name,
+            [&o, set](const CLI::results_t& values)
+            {
+                for (const std::string& v : values)
+                    if (std::string error = set(o, v); !error.empty())
+                        throw CLI::ValidationError(error);
+                return true;
+            },
+            text);
+        option->type_name(form)->group(group)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        return option;
+    }
+
+private:
+    CLI::App& m_app;
+    AppOptions& m_o;
+};
+
+void Declare(CLI::App& app, AppOptions& o)
+{
+    Declarations d(app, o);
+    const std::string play = "Play";
+    const std::string headless = "Headless runs";
+    const std::string testing = "Testing aids";
+    const std::string saves = "Saves";
+
+    d.Flag("--help", o.help, play, "print this help and quit");
+    d.Flag("--version", o.version, play, "print the version and quit");
+    d.Value("--lang", "zh-Hans|zh-Hant|en", play, "language of the texts", CheckLanguage)
+        ->default_str("from LC_ALL, LC_MESSAGES or LANG");
+
+    d.Flag("--headless", o.headless, headless,
+           "no window: frames run at the target frame rate until Ctrl-C,\n"
+           "or as fast as possible with --run-seconds or --script");
+    d.Value("--run-seconds", "N", headless,
+            "run N seconds of game time, counted from the end of start-up,\n"
+            "as fast as the machine allows, then quit (with a flush)",
+            CheckSeconds)
+        ->default_str("until Ctrl-C, or until the script ends");
+    d.Value("--grant", "ITEM:COUNT[,...]", headless,
+            "after the run, grant items (99998: minutes of income as gold,\n"
+            "99999: diamonds); repeatable",
+            [](AppOptions& opts, const std::string& v)
+            { return ScriptedPurchases::ParseGrants(v, opts.grants); });
+    d.Value("--buy", "SPEC[,...]", headless,
+            "after the run, buy unlock:N or level:N:1|10|100|max in order\n"
+            "(N a role type 1 to 10); each reported on stderr; repeatable",
+            [](AppOptions& opts, const std::string& v)
+            { return ScriptedPurchases::ParsePurchases(v, opts.purchases); });
+    d.Flag("--print-state", o.printState, headless,
+           "after the run, the grants and the purchases, print the game\n"
+           "state as one JSON object on stdout");
+    d.Value("--screenshot", "FILE", headless,
+            "when everything else is done, draw the screen into a PNG\n"
+            "(no display needed; the folder must exist)",
+            [](AppOptions& opts, const std::string& v)
+            {
+                std::string error = CheckOutputFile("--screenshot", v);
+                if (error.empty())
+                    opts.screenshot = v;
+                return error;
+            });
+
+    d.Value("--start-time", "YYYY-MM-DDTHH:MM:SS", testing,
+            "the clock starts at that local time; headless it advances with\n"
+            "frame time, so a run repeats exactly",
+            CheckStartTime)
+        ->default_str("the system clock");
+    d.Value("--seed", "N", testing, "seed of the random source", CheckSeed)
+        ->default_str("taken from the clock");
+    d.Value("--script", "FILE", testing,
+            "play FILE's commands between frames; the run lasts until it\n"
+            "ends, and a failed check exits with status 1",
+            [](AppOptions& opts, const std::string& v)
+            {
+                if (v.empty())
+                    return std::string("--script needs a file");
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(v, ec))
+                    return "--script: there is no file " + v;
+                opts.script = v;
+                return std::string();
+            });
+    d.Flag("--dev-dialogs", o.devDialogs, testing, "show the developer panel that opens each common dialog");
+
+    d.Value("--data-dir", "DIR", saves, "where the save database, logs, analytics files and settings live",
+            [](AppOptions& opts, const std::string& v)
+            {
+                if (v.empty())
+                    return std::string("--data-dir needs a directory");
+                opts.dataDir = v;
+                return std::string();
+            })
+        ->default_str("$XDG_DATA_HOME/tenfold, else ~/.local/share/tenfold");
+    d.Value("--export-save", "FILE", saves, "write a copy of the save to FILE, to move it to another machine",
+            [](AppOptions& opts, const std::string& v)
+            {
+                std::string error = CheckOutputFile("--export-save", v);
+                if (error.empty())
+                    opts.exportSave = v;
+                return error;
+            });
+    d.Value("--import-save", "FILE", saves, "replace the save with FILE, once it is checked in full",
+            [](AppOptions& opts, const std::string& v)
+            {
+                if (v.empty())
+                    return std::string("--import-save needs a file");
+                opts.importSave = v;
+                return std::string();
+            });
+}
+
+void Configure(CLI::App& app)
+{
+    app.set_help_flag(); // --help is an option like the others, answered by main
+    app.allow_extras();  // so an unknown word is named in our own words
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.get_formatter()->column_width(34);
 }
 
 } // namespace
@@ -145,46 +227,46 @@ const std::map<std::string, OptionSpec>& Options()
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args)
 {
     Result result;
-    for (std::size_t i = 0; i < args.size(); ++i)
+    CLI::App app("Tenfold, an idle game", "tenfold");
+    Configure(app);
+    Declare(app, result.options);
+
+    // CLI11 reads "--flag=value" as a value for the flag; here a flag takes none.
+    for (const std::string& arg : args)
     {
-        std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos)
+        const std::size_t eq = arg.find('=');
+        if (!arg.starts_with("--") || eq == std::string::npos)
+            continue;
+        const CLI::Option* option = app.get_option_no_throw(arg.substr(0, eq));
+        if (option && option->get_expected_max() == 0)
         {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        auto it = Options().find(name);
-        if (it == Options().end())
-        {
-            result.error = "unknown option '" + args[i] + "'";
-            return result;
-        }
-        const OptionSpec& spec = it->second;
-        std::string value;
-        if (spec.takesValue)
-        {
-            if (inlineValue)
-                value = *inlineValue;
-            else if (i + 1 < args.size())
-                value = args[++i];
-            else
-            {
-                result.error = name + " needs a value";
-                return result;
-            }
-        }
-        else if (inlineValue)
-        {
-            result.error = name + " takes no value";
-            return result;
-        }
-        if (std::string error = spec.set(result.options, value); !error.empty())
-        {
-            result.error = error;
+            result.error = arg.substr(0, eq) + " takes no value";
             return result;
         }
     }
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend()); // CLI11 takes them last first
+    try
+    {
+        app.parse(reversed);
+    }
+    catch (const CLI::ArgumentMismatch& e)
+    {
+        // "--seed: 1 required N missing" names the option first.
+        const std::string what = e.what();
+        const std::size_t colon = what.find(':');
+        result.error = what.ends_with(" missing") && colon != std::string::npos
+                           ? what.substr(0, colon) + " needs a value"
+                           : what;
+        return result;
+    }
+    catch (const CLI::Error& e)
+    {
+        result.error = e.what();
+        return result;
+    }
+    if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty())
+        result.error = "unknown option '" + unknown.front() + "'";
     return result;
 }
 
@@ -198,25 +280,9 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv)
 
 std::string CommandLine::Usage()
 {
-    return "Usage: tenfold [options]\n"
-           "  --headless                  no window: run frames without drawing\n"
-           "  --data-dir DIR              save database, log and settings (default $XDG_DATA_HOME/tenfold,\n"
-           "                              else ~/.local/share/tenfold)\n"
-           "  --run-seconds N             headless: run N seconds of game time as fast as possible, then "
-           "quit\n"
-           "  --start-time YYYY-MM-DDTHH:MM:SS\n"
-           "                              the clock starts at that local time and moves with frame time\n"
-           "  --seed N                    seed of the random source\n"
-           "  --lang zh-Hans|zh-Hant|en   language of the texts (default: from LC_ALL / LANG)\n"
-           "  --grant ITEM:COUNT[,...]    after the run, grant items (99998 gold minutes, 99999 diamonds);\n"
-           "                              repeatable\n"
-           "  --buy SPEC[,...]            after the run, buy unlock:N or level:N:1|10|100|max (N a role\n"
-           "                              type 1..10); each reported on stderr; repeatable\n"
-           "  --print-state               after the run, print the game state as one JSON line\n"
-           "  --dev-dialogs               show the developer panel that opens each common dialog\n"
-           "  --script FILE               play FILE's clicks and checks between frames; runs until it ends,\n"
-           "                              exit status 1 when a check fails\n"
-           "  --screenshot FILE           when the run is over, write the screen as a PNG (no display "
-           "needed)\n"
-           "  --help, --version\n";
+    AppOptions unused;
+    CLI::App app("Tenfold, an idle game", "tenfold");
+    Configure(app);
+    Declare(app, unused);
+    return app.help();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Turns argv into AppOptions. Options take their value as the next word or after '='
-// ("--seed 7", "--seed=7"); a repeated option keeps its last value,
-// except --buy and --grant, whose values add up.
+// Turns argv into AppOptions, on CLI11: the options, their checks and --help are declared in one place.
+// Options take their value as the next word or after '=' ("--seed 7", "--seed=7"); a flag takes none.
+// A repeated option keeps its last value, except --buy and --grant, whose values add up; every value
+// given is checked.
 
 #include "app/AppOptions.h"
 
