@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Engine.h"
+#include "engine/UiInput.h"
 
 #include <sstream>
 
@@ -97,6 +98,7 @@ Application& Runtime::App()
 std::shared_ptr<FakeClock> Runtime::ResetForTests()
 {
     Engine::ResetForTests();
+    UiInput::ClearKeyListeners();
     auto clock = std::make_shared<FakeClock>(ToTicks({2026, 1, 1, 12, 0, 0}));
     S().clock = clock;
     S().random = std::make_shared<SeededRandom>(1);

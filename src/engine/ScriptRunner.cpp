@@ -7,11 +7,16 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/ScrollList.h"
+#include "engine/UiInput.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace engine
 {
@@ -36,10 +41,34 @@ std::string Unquote(const std::string& s)
     return s;
 }
 
+// At most `limit` bytes of `s`, cut on a character boundary, with "..." when cut: a 10 MB line in a
+// message helps nobody.
+std::string Excerpt(const std::string& s, std::size_t limit = 120)
+{
+    if (s.size() <= limit)
+        return s;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
+    return s.substr(0, cut) + "...";
+}
+
 std::string Quoted(const std::string& s)
 {
-    return "\"" + s + "\"";
+    return "\"" + Excerpt(s) + "\"";
 }
+
+// A finite number of the whole word ("1.5", "-400"); false for anything else.
+bool ParseNumber(const std::string& word, double& value)
+{
+    if (word.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
+}
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 GameObject* FindUnderCanvas(const std::string& path)
 {
@@ -78,7 +107,7 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
     m_exitCode = 0;
     m_failure.clear();
 
-    std::istringstream lines(text);
+    std::istringstream lines(text.starts_with(UTF8_BOM) ? text.substr(UTF8_BOM.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(lines, raw))
@@ -96,7 +125,7 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
 
         auto bad = [&](const std::string& why)
         {
-            m_failure = label + ":" + std::to_string(number) + ": " + why + ": " + line;
+            m_failure = label + ":" + std::to_string(number) + ": " + why + ": " + Excerpt(line, 80);
             Report(m_failure);
             return false;
         };
@@ -120,12 +149,29 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
         }
         else if (word == "wait")
         {
-            char* end = nullptr;
-            double seconds = std::strtod(rest.c_str(), &end);
-            if (rest.empty() || *end != '\0' || !(seconds >= 0.0) || !std::isfinite(seconds))
+            double seconds = 0.0;
+            if (!ParseNumber(rest, seconds) || seconds < 0.0)
                 return bad("wait takes a number of seconds, 0 or more");
             c.op = Op::Wait;
             c.seconds = seconds;
+        }
+        else if (word == "scroll")
+        {
+            const std::string amount = Trim(rest.substr(path.size()));
+            double pixels = 0.0;
+            if (path.empty() || !ParseNumber(amount, pixels) || std::fabs(pixels) > MAX_SCROLL)
+                return bad("scroll takes an object path and a distance in canvas units");
+            c.op = Op::Scroll;
+            c.path = path;
+            c.pixels = static_cast<float>(pixels);
+        }
+        else if (word == "key")
+        {
+            const std::optional<Key> key = KeyFromName(rest);
+            if (!key)
+                return bad("key takes one of Escape, Tab, Return, Backspace, F11, 0 to 9");
+            c.op = Op::PressKey;
+            c.key = *key;
         }
         else if (word == "screenshot")
         {
@@ -141,7 +187,7 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
             c.op = Op::Quit;
         }
         else
-            return bad("unknown command \"" + word + "\"");
+            return bad("unknown command \"" + Excerpt(word, 40) + "\"");
         m_commands.push_back(std::move(c));
     }
     return true;
@@ -182,10 +228,15 @@ bool ScriptRunner::Run(const Command& c)
     {
     case Op::Wait:
     {
-        int fps = Runtime::App().TargetFrameRate();
-        m_waitFrames = std::llround(c.seconds * fps);
+        // A wait too long to count in frames waits for as long as frames can be counted.
+        const double frames = std::round(c.seconds * Runtime::App().TargetFrameRate());
+        constexpr long long most = std::numeric_limits<long long>::max();
+        m_waitFrames = frames >= static_cast<double>(most) ? most : static_cast<long long>(frames);
         return m_waitFrames == 0;
     }
+    case Op::PressKey:
+        UiInput::KeyPress(c.key);
+        return true;
     case Op::Quit:
         End();
         return false;
@@ -201,7 +252,7 @@ bool ScriptRunner::Run(const Command& c)
 
     GameObject* object = FindUnderCanvas(c.path);
     if (!object)
-        return Fail(c, "no object Canvas/" + c.path);
+        return Fail(c, "no object Canvas/" + Excerpt(c.path));
     bool visible = object->ActiveInHierarchy();
     switch (c.op)
     {
@@ -219,6 +270,18 @@ bool ScriptRunner::Run(const Command& c)
         if (!button->Interactable())
             return Fail(c, "click " + c.path + ": the button is not interactable");
         button->Click();
+        return true;
+    }
+    case Op::Scroll:
+    {
+        ScrollList* list = nullptr;
+        for (GameObject* o = object; o && !list; o = o->Parent())
+            list = o->GetComponent<ScrollList>();
+        if (!list)
+            return Fail(c, "scroll " + c.path + ": no scroll list at or above the object");
+        if (!visible)
+            return Fail(c, "scroll " + c.path + ": the object is hidden");
+        list->ScrollBy(c.pixels);
         return true;
     }
     case Op::Type:

@@ -8,18 +8,26 @@
 //   expect-text MainView/Gold 1,000
 //   expect-visible InfoView
 //   expect-hidden InfoView
+//   scroll RoleList/Content/Role7 400
+//                                  scrolls the scroll list at or above the object by 400 canvas units
+//                                  (positive towards the end, negative back; kept within the list), so
+//                                  rows off screen come into view; click itself never scrolls
+//   key Escape                     a key press through the engine's input (UiInput::KeyPress): Escape,
+//                                  Tab, Return, Backspace, F11, 0 to 9
 //   screenshot out/info.png        through the handler the window backend gives
 //   quit                           ends the run (so does the end of the script)
 //
 // PATH is an object path under "Canvas" (a leading "Canvas/" may be written). TEXT is the rest of the
 // line; wrap it in double quotes to keep leading or trailing spaces, or to expect an empty text.
 // A failure prints "FILE:LINE: ...", with the expected and the actual value, to stderr and the log,
-// stops the script, and makes ExitCode() 1; the application is asked to quit either way.
+// stops the script, and makes ExitCode() 1; the application is asked to quit either way. Messages
+// quote long lines and texts by their start only. A UTF-8 byte-order mark at the start is skipped.
 //
 // The runner is a component on a persistent object (Install), stepping once per frame after the
 // scene's own updates.
 
 #include "engine/Component.h"
+#include "engine/Key.h"
 
 #include <filesystem>
 #include <functional>
@@ -56,6 +64,9 @@ public:
     const std::string& Failure() const { return m_failure; }
 
 private:
+    // Farther than any list is long; a bigger number is a typo.
+    static constexpr double MAX_SCROLL = 1e6;
+
     enum class Op
     {
         Click,
@@ -64,6 +75,8 @@ private:
         ExpectText,
         ExpectVisible,
         ExpectHidden,
+        Scroll,
+        PressKey,
         Screenshot,
         Quit,
     };
@@ -73,7 +86,9 @@ private:
         int line;
         std::string path;
         std::string text;
-        double seconds = 0.0;
+        double seconds = 0.0; // wait
+        float pixels = 0.0f;  // scroll
+        Key key = Key::Escape;
     };
 
     bool Run(const Command& c);

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ScrollList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,14 @@ struct PointerState
 };
 
 PointerState g_pointer;
+
+struct KeyListenerEntry
+{
+    int handle;
+    UiInput::KeyListener listener;
+};
+std::vector<KeyListenerEntry> g_keyListeners;
+int g_nextKeyHandle = 1;
 
 template <typename T> bool Usable(const T* c)
 {
@@ -180,6 +189,53 @@ void UiInput::Wheel(Vec2 p, float notches)
         scroll->ScrollBy(notches * ScrollList::WHEEL_STEP);
 }
 
+void UiInput::KeyPress(Key key)
+{
+    if (InputField* f = InputField::Focused())
+    {
+        if (key == Key::Return)
+        {
+            f->Blur();
+            return;
+        }
+        if (key == Key::Backspace)
+        {
+            f->Backspace();
+            return;
+        }
+        if (IsDigitKey(key))
+            return;
+    }
+    // A copy: listeners may add or remove listeners while they run.
+    const std::vector<KeyListenerEntry> listeners = g_keyListeners;
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+    {
+        const int handle = it->handle;
+        const bool stillThere =
+            std::any_of(g_keyListeners.begin(), g_keyListeners.end(),
+                        [handle](const KeyListenerEntry& e) { return e.handle == handle; });
+        if (stillThere && it->listener(key))
+            return;
+    }
+}
+
+int UiInput::AddKeyListener(KeyListener listener)
+{
+    const int handle = g_nextKeyHandle++;
+    g_keyListeners.push_back({handle, std::move(listener)});
+    return handle;
+}
+
+void UiInput::RemoveKeyListener(int handle)
+{
+    std::erase_if(g_keyListeners, [handle](const KeyListenerEntry& e) { return e.handle == handle; });
+}
+
+void UiInput::ClearKeyListeners()
+{
+    g_keyListeners.clear();
+}
+
 void UiInput::TextInput(const std::string& utf8)
 {
     if (InputField* f = InputField::Focused())
@@ -196,12 +252,6 @@ void UiInput::Backspace()
 {
     if (InputField* f = InputField::Focused())
         f->Backspace();
-}
-
-void UiInput::Submit()
-{
-    if (InputField* f = InputField::Focused())
-        f->Blur();
 }
 
 bool UiInput::IsPointerDown()

@@ -12,8 +12,10 @@
 // Press and release on the same interactable button clicks it; while pressed it shows its pressed
 // look. Dragging more than DRAG_THRESHOLD inside a scroll list scrolls it instead and cancels the press.
 
+#include "engine/Key.h"
 #include "engine/RectTransform.h"
 
+#include <functional>
 #include <string>
 
 namespace engine
@@ -45,11 +47,21 @@ public:
     // Positive notches scroll the content up (towards its end), as a wheel turned towards the user.
     static void Wheel(Vec2 canvasPoint, float notches);
 
+    // A key press. While an input field has focus, the keys it uses stay with it (Return ends the edit,
+    // Backspace deletes, a digit arrives as text input instead); every other press goes to the key
+    // listeners, the last added first, until one returns true (it used the key).
+    static void KeyPress(Key key);
+    // Returns a handle for RemoveKeyListener. A listener removed during a delivery is not called.
+    using KeyListener = std::function<bool(Key)>;
+    static int AddKeyListener(KeyListener listener);
+    static void RemoveKeyListener(int handle);
+    // Drops every key listener (tests).
+    static void ClearKeyListeners();
+
     // Keyboard, to the focused input field.
     static void TextInput(const std::string& utf8);
     static void TextEditing(const std::string& composition);
     static void Backspace();
-    static void Submit();
 
     // Whether a press is in progress.
     static bool IsPointerDown();

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
+#include "engine/ScrollList.h"
+#include "engine/UiInput.h"
 
 using namespace engine;
 
@@ -40,6 +42,18 @@ protected:
         dialog->SetActive(false);
         MakeBox("Ok", dialog, 0, 0, 100, 50)->AddComponent<Button>();
         MakeBox("Dead", panel, 0, 700, 100, 50)->AddComponent<Button>()->SetInteractable(false);
+        // A list 200 tall whose content is 1000 tall: it scrolls from 0 to 800.
+        GameObject* list = MakeBox("List", panel, 300, 0, 300, 200);
+        GameObject* content = MakeBox("Content", list, 0, 0, 300, 1000);
+        MakeBox("Row9", content, 0, 900, 300, 100)->AddComponent<Button>();
+        scroll = list->AddComponent<ScrollList>();
+        keys.clear();
+        UiInput::AddKeyListener(
+            [this](Key key)
+            {
+                keys.push_back(std::string(KeyName(key)));
+                return true;
+            });
         Runtime::App().SetTargetFrameRate(30);
     }
     // Loads the script into a runner on a persistent object and runs frames until it finishes.
@@ -62,6 +76,8 @@ protected:
 
     Label* count = nullptr;
     GameObject* dialog = nullptr;
+    ScrollList* scroll = nullptr;
+    std::vector<std::string> keys;
     int clicks = 0;
     std::vector<std::pair<std::string, std::int64_t>> shots;
 };
@@ -125,6 +141,7 @@ TEST_F(ScriptRunnerTest, FailuresStopTheScriptWithLineExpectedAndActual)
         {"expect-text Panel/Count \"\"\n",
          "play.txt:1: expect-text Panel/Count: expected \"\", actual \"0\""},
         {"screenshot unwritable.png\n", "play.txt:1: screenshot unwritable.png: could not be written"},
+        {"scroll Panel/Count 100\n", "play.txt:1: scroll Panel/Count: no scroll list at or above the object"},
     };
     for (const Case& c : cases)
     {
@@ -155,6 +172,12 @@ TEST_F(ScriptRunnerTest, ScriptsThatDoNotParseRunNothing)
         {"click Panel/Plus now\n", "play.txt:1: click takes one object path"},
         {"expect-text\n", "play.txt:1: expect-text takes an object path and a text"},
         {"quit now\n", "play.txt:1: quit takes nothing"},
+        {"scroll Panel/List\n", "play.txt:1: scroll takes an object path and a distance"},
+        {"scroll Panel/List far\n", "play.txt:1: scroll takes an object path and a distance"},
+        {"scroll Panel/List 1e300\n", "play.txt:1: scroll takes an object path and a distance"},
+        {"key\n", "play.txt:1: key takes one of Escape"},
+        {"key Space\n", "play.txt:1: key takes one of Escape"},
+        {"key escape\n", "play.txt:1: key takes one of Escape"},
     };
     for (auto [script, message] : cases)
     {
@@ -166,6 +189,94 @@ TEST_F(ScriptRunnerTest, ScriptsThatDoNotParseRunNothing)
         EXPECT_TRUE(runner.Failure().starts_with(message)) << runner.Failure();
     }
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScriptRunnerTest, WaitTooLongToCountInFramesStillWaits)
+{
+    // Regression: "wait 1e308" overflowed its frame count and finished at once.
+    ScriptRunner* runner = Run("wait 1e308\nscreenshot late.png\n", 120);
+    EXPECT_FALSE(runner->Finished());
+    EXPECT_TRUE(shots.empty());
+}
+
+TEST_F(ScriptRunnerTest, MessagesQuoteOnlyTheStartOfALongLine)
+{
+    // Regression: a parse error echoed its whole line, 10 MB of it. The quote keeps a short start, cut
+    // between characters, never inside one.
+    struct Case
+    {
+        std::string script;
+        std::string start;
+    };
+    const Case cases[] = {
+        {"tap " + std::string(10'000'000, 'x') + "\n", "play.txt:1: unknown command \"tapxxx"},
+        {"click Panel/Plus " + std::string(3'000, 'y'), "play.txt:1: click takes one object path: click"},
+    };
+    for (const Case& c : cases)
+    {
+        ScriptRunner runner;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(runner.LoadText("play.txt", c.script));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(runner.Failure().starts_with(c.start.substr(0, 28))) << runner.Failure().substr(0, 200);
+        EXPECT_LT(runner.Failure().size(), 300u);
+        EXPECT_LT(err.size(), 300u);
+    }
+    std::string chinese;
+    for (int i = 0; i < 100; ++i)
+        chinese += "玩";
+    ScriptRunner runner;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(runner.LoadText("play.txt", "click Panel/Plus " + chinese));
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(runner.Failure().ends_with("玩...")) << runner.Failure();
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    // Regression: an editor's UTF-8 byte-order mark made the first command unknown.
+    ScriptRunner* runner = Run("\xEF\xBB\xBF"
+                               "click Panel/Plus\nexpect-text Panel/Count 1\n");
+    EXPECT_EQ(runner->ExitCode(), 0) << runner->Failure();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptRunnerTest, ScrollMovesTheListAtOrAboveThePathWithinItsLimits)
+{
+    // From a row inside the content, from the list itself, back, and past either end; one step per
+    // run, so each offset is seen.
+    const std::pair<const char*, float> steps[] = {
+        {"scroll Panel/List/Content/Row9 300\n", 300.0f},
+        {"scroll Panel/List -100\n", 200.0f},
+        {"scroll Panel/List 5000\n", 800.0f},
+        {"scroll Panel/List -5000\n", 0.0f},
+    };
+    for (auto [script, offset] : steps)
+    {
+        SCOPED_TRACE(script);
+        ScriptRunner* runner = Run(script);
+        ASSERT_EQ(runner->ExitCode(), 0) << runner->Failure();
+        EXPECT_FLOAT_EQ(scroll->ScrollOffset(), offset);
+    }
+}
+
+TEST_F(ScriptRunnerTest, KeyPressesReachTheListenersInOrder)
+{
+    ScriptRunner* runner = Run("key Escape\nkey Tab\nkey F11\nkey 0\nkey 9\nkey Return\n");
+    ASSERT_EQ(runner->ExitCode(), 0) << runner->Failure();
+    EXPECT_EQ(keys, (std::vector<std::string>{"Escape", "Tab", "F11", "0", "9", "Return"}));
+}
+
+TEST_F(ScriptRunnerTest, ReturnEndsTheEditOfAFocusedFieldInsteadOfReachingListeners)
+{
+    // Scenario: the name field has focus; Return ends its edit, a digit is text (not a press), and
+    // Escape still reaches the listeners.
+    auto* field = GameObject::Find("Canvas/Panel/Name")->GetComponent<InputField>();
+    ASSERT_TRUE(field->Focus());
+    ScriptRunner* runner = Run("key 5\nkey Escape\nkey Return\n");
+    ASSERT_EQ(runner->ExitCode(), 0) << runner->Failure();
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Escape"}));
 }
 
 } // namespace

@@ -29,6 +29,7 @@ protected:
     {
         std::string error;
         std::filesystem::path file = Temp() / "shots" / "screen.png";
+        std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(Screenshot::Save(file, &error)) << error;
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
         EXPECT_NE(loaded, nullptr) << IMG_GetError();
@@ -142,6 +143,30 @@ TEST_F(SdlRenderTest, ScreenshotIntoAnUnwritablePlaceFails)
     std::string error;
     EXPECT_FALSE(Screenshot::Save(blocker / "shot.png", &error));
     EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+}
+
+TEST_F(SdlRenderTest, ScreenshotInAMissingFolderFailsAndCreatesNoFolder)
+{
+    // Scenario: a screenshot into a folder that does not exist. It used to create the folders; a typo
+    // in the path must be an error instead.
+    MakeCanvas();
+    const std::filesystem::path missing = Temp() / "no" / "such";
+    std::string error;
+    EXPECT_FALSE(Screenshot::Save(missing / "shot.png", &error));
+    EXPECT_NE(error.find("no folder"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(Temp() / "no"));
+}
+
+TEST_F(SdlRenderTest, ScreenshotOnAFullDiskFails)
+{
+    // Scenario: the device takes no byte (/dev/full, as a full disk). The save used to report success
+    // with nothing written; it must fail and say the file was not written whole.
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this machine";
+    MakeCanvas();
+    std::string error;
+    EXPECT_FALSE(Screenshot::Save("/dev/full", &error));
+    EXPECT_NE(error.find("cannot write the whole file"), std::string::npos) << error;
 }
 
 } // namespace

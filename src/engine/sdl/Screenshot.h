@@ -11,8 +11,9 @@ namespace engine::sdl
 class Screenshot
 {
 public:
-    // Draws the active scene and the persistent objects and writes `file` (its folder is created).
-    // False, with `error` saying why (no font, cannot write), when no file was written.
+    // Draws the active scene and the persistent objects and writes `file`, whose folder must exist.
+    // False, with `error` saying why (no font, no folder, cannot write it whole), when no complete file
+    // was written; a partly written regular file is removed.
     static bool Save(const std::filesystem::path& file, std::string* error = nullptr);
 };
 

@@ -11,9 +11,41 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <optional>
 
 namespace engine::sdl
 {
+
+namespace
+{
+
+std::optional<Key> KeyOf(SDL_Keycode sym)
+{
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (sym - SDLK_0));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (sym - SDLK_KP_1));
+    switch (sym)
+    {
+    case SDLK_KP_0:
+        return Key::Digit0;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_F11:
+        return Key::F11;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options, std::string* error)
 {
@@ -167,11 +199,13 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
         SDL_free(event.editExt.text);
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE)
-            UiInput::Backspace();
-        else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-            UiInput::Submit();
+    {
+        const std::optional<Key> key = KeyOf(event.key.keysym.sym);
+        // A held key repeats only for deleting text.
+        if (key && (!event.key.repeat || *key == Key::Backspace))
+            UiInput::KeyPress(*key);
         break;
+    }
     default:
         break;
     }
