@@ -6,12 +6,14 @@
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
+#include "economy/MainManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "engine/ScriptRunner.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
@@ -62,12 +64,7 @@ void Game::RequestStop()
 
 int Game::Run()
 {
-    std::string error;
-    if (!SetUp(error))
-    {
-        std::cerr << "tenfold: " << error << "\n";
-        return 1;
-    }
+    // The script is read first: a missing or broken one is refused before the data directory is opened.
     engine::ScriptRunner* script = nullptr;
     if (!m_options.script.empty())
     {
@@ -76,19 +73,31 @@ int Game::Run()
         if (!script)
             return 2; // the runner printed the file and line that does not parse
     }
+    std::string error;
+    if (!SetUp(error))
+    {
+        std::cerr << "tenfold: " << error << "\n";
+        return 1;
+    }
     RunFrames();
     int status = script ? script->ExitCode() : 0;
-    if (!m_options.screenshot.empty() && !SaveScreenshot(m_options.screenshot.string()))
-        status = 1;
-    if (m_windowFailed || engine::LayoutLoader::BuildFailed())
+    if (m_windowFailed || m_startUpFailed || engine::LayoutLoader::BuildFailed())
         status = 1;
     if (!ScriptedPurchases::Apply(m_options.grants, m_options.purchases, std::cerr))
         status = 1;
+    // The picture shows what the state says: the screens take in the grants and purchases first, in
+    // frames of no game time.
+    const bool applied = !m_options.grants.empty() || !m_options.purchases.empty();
+    if (!m_options.screenshot.empty() && applied && m_options.headless)
+        for (int i = 0; i < SETTLE_FRAMES; ++i)
+            engine::Engine::Frame(0.0f);
     if (m_options.printState && !StatePrinter::Print(std::cout))
     {
         std::cerr << "tenfold: the game had not finished starting; no state to print\n";
         status = 1;
     }
+    if (!m_options.screenshot.empty() && !SaveScreenshot(m_options.screenshot.string()))
+        status = 1;
     Quit();
     return status;
 }
@@ -187,20 +196,61 @@ bool Game::SaveScreenshot(const std::string& file)
     return false;
 }
 
+bool Game::StartUpFinished()
+{
+    return engine::SceneManager::GetActiveScene().name == "Game" && MainManager::Instance().HasInit();
+}
+
+float Game::FastFrameSeconds()
+{
+    return 1.0f / static_cast<float>(std::max(1, engine::Runtime::App().TargetFrameRate()));
+}
+
+bool Game::RunStartUp()
+{
+    // Start-up is over once a frame has run on the game screen (its components have started). The
+    // clock stands still until then: --start-time is when the game is up, and --run-seconds counts
+    // from there.
+    while (!ShouldStop())
+    {
+        if (engine::Engine::Time() > STARTUP_LIMIT_SECONDS)
+        {
+            std::cerr << "tenfold: the game did not finish starting within " << STARTUP_LIMIT_SECONDS
+                      << " s of frames; the log says why\n";
+            m_startUpFailed = true;
+            return false;
+        }
+        const bool gameWasUp = StartUpFinished();
+        engine::Runtime::Assets().WaitIdle();
+        engine::Engine::Frame(FastFrameSeconds());
+        if (gameWasUp)
+        {
+            m_startUpSeconds = engine::Engine::Time();
+            m_startUpFrames = engine::Engine::FrameCount();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Game::RunFast(double seconds)
 {
+    if (!RunStartUp())
+        return;
     // Every read issued in a frame has arrived before the next one, as if the disk were instant: the
     // frame a table or file comes in never depends on how busy the machine is, so a run repeats exactly.
     // The clock follows the summed game time, so it never drifts from it.
+    // The sum is kept in exact frame lengths, not in the frames' rounded float ones, so a run of N
+    // seconds ends with the clock at the start plus N, not a little past it.
     const engine::Ticks start = m_clock->NowTicks();
     double elapsed = 0.0;
     while (elapsed + 1e-9 < seconds && !ShouldStop())
     {
-        const float dt = 1.0f / static_cast<float>(std::max(1, engine::Runtime::App().TargetFrameRate()));
+        const double frameSeconds = 1.0 / std::max(1, engine::Runtime::App().TargetFrameRate());
         engine::Runtime::Assets().WaitIdle();
-        elapsed += dt;
+        elapsed += frameSeconds;
         m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
-        engine::Engine::Frame(dt);
+        engine::Engine::Frame(static_cast<float>(frameSeconds));
     }
 }
 
@@ -228,7 +278,11 @@ void Game::Quit()
 {
     engine::Runtime::App().NotifyQuit();
     SaveDataTools::Save();
-    // The frame count beside the game time gives the frame rate a window run kept.
-    engine::Log::Info("tenfold stopped after {:.1f} s of game time, {} frames", engine::Engine::Time(),
-                      engine::Engine::FrameCount());
+    // The frame count beside the game time gives the frame rate a window run kept. A fast run counts
+    // its game time from the end of start-up, as --run-seconds does.
+    engine::Log::Info(
+        "tenfold stopped after {:.1f} s of game time, {} frames, after {:.1f} s and {} frames of "
+        "start-up",
+        engine::Engine::Time() - m_startUpSeconds, engine::Engine::FrameCount() - m_startUpFrames,
+        m_startUpSeconds, m_startUpFrames);
 }

@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "engine/Clock.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,9 @@ public:
     explicit Game(AppOptions options);
 
     // The process exit status: 0 after a normal run, 1 when the data directory or the save database
-    // cannot be used (with one line on stderr saying which).
+    // cannot be used, the game did not start, a screenshot was not written or a script check failed
+    // (with a line on stderr saying which), 2 when the script does not parse.
+    // After the frames: the grants and purchases, the state, then the screenshot.
     int Run();
 
     // Stops the frame loop after the current frame (SIGINT / SIGTERM); safe from a signal handler.
@@ -25,7 +28,13 @@ public:
 private:
     bool SetUp(std::string& error);
     void RunFrames();
+    // Frames until the game screen is up (false when it never came up, or the run was stopped); the
+    // fast run's clock stands still meanwhile.
+    bool RunStartUp();
+    // Start-up frames, then `seconds` of game time.
     void RunFast(double seconds);
+    static bool StartUpFinished();
+    static float FastFrameSeconds();
     void RunPaced();
     void Quit();
     // The screen as a PNG (window builds); false, with a line on stderr, when none was written.
@@ -35,4 +44,13 @@ private:
     // Set when the clock follows frame time (a start time was given, or a fast run: always then).
     std::shared_ptr<engine::FakeClock> m_clock;
     bool m_windowFailed = false;
+    bool m_startUpFailed = false;
+    // Game time the start-up took (0 when not measured: window and paced runs).
+    double m_startUpSeconds = 0.0;
+    std::int64_t m_startUpFrames = 0;
+
+    // A start-up that has not finished after this much game time never will (a table that never loads).
+    static constexpr double STARTUP_LIMIT_SECONDS = 60.0;
+    // Frames of no game time that let the screens show what the grants and purchases changed.
+    static constexpr int SETTLE_FRAMES = 2;
 };

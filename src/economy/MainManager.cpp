@@ -189,7 +189,10 @@ void MainManager::CheckOfflineGold()
         m_hasOffLineGold = false;
         return;
     }
-    const std::int64_t s = CommonTools::GetTimeSpanSeconds(CommonTools::GetNowTimeLong(), last);
+    // A last save ahead of the clock (the clock was set back, or a fast run's clock ran ahead of the
+    // wall clock) is no absence.
+    const std::int64_t s =
+        std::max<std::int64_t>(CommonTools::GetTimeSpanSeconds(CommonTools::GetNowTimeLong(), last), 0);
     m_offLineTime = s;
     if (s <= MIN_OFFLINE_SECONDS)
     {

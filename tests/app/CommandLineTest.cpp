@@ -2,9 +2,8 @@
 
 #include "app/CommandLine.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -64,8 +63,8 @@ TEST(CommandLine, ARepeatedOptionKeepsItsLastValue)
 
 TEST(CommandLine, GrantsAndPurchasesAddUpAcrossRepeatsInTheirOrder)
 {
-    const CommandLine::Result r =
-        Parse({"--grant", "99998:600,99999:5", "--buy", "unlock:2", "--grant=1011:3", "--buy", "level:1:max,level:2:10"});
+    const CommandLine::Result r = Parse({"--grant", "99998:600,99999:5", "--buy", "unlock:2",
+                                         "--grant=1011:3", "--buy", "level:1:max,level:2:10"});
     ASSERT_TRUE(r.Ok()) << r.error;
     ASSERT_EQ(r.options.grants.size(), 3u);
     EXPECT_EQ(r.options.grants[0].itemId, 99998);
@@ -137,9 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a bad purchase", {"--buy", "unlock:11"}, "unlock:11"},
         BadCase{"a bad grant among good ones", {"--grant", "99999:5", "--grant", "0:5"}, "'0:5'"},
         BadCase{"a script that is not there", {"--script", g_missingFolder + "/play.txt"}, "--script"},
-        BadCase{"a screenshot in a missing folder", {"--screenshot", g_missingFolder + "/x.png"},
+        BadCase{"a screenshot in a missing folder",
+                {"--screenshot", g_missingFolder + "/x.png"},
                 "there is no folder /no/such/folder/for/tenfold"},
-        BadCase{"an export in a missing folder", {"--export-save", g_missingFolder + "/save.db"},
+        BadCase{"an export in a missing folder",
+                {"--export-save", g_missingFolder + "/save.db"},
                 "--export-save"}));
 
 TEST(CommandLine, HelpGroupsTheOptionsAndShowsTheirDefaults)

@@ -69,6 +69,15 @@ TEST_F(OfflineGoldTest, GoldForTheTimeAway)
 }
 
 // A fresh install has no login time: nothing is measured.
+// Regression: a save written ahead of the clock (a fast run's clock runs ahead of the wall clock, or
+// the clock was set back) measured a negative absence.
+TEST_F(OfflineGoldTest, ALoginTimeAheadOfTheClockIsNoAbsence)
+{
+    StartAfter(-600, 0.0f);
+    EXPECT_FALSE(Wallet().HasOffLineGold());
+    EXPECT_EQ(Wallet().GetOffLineTime(), 0);
+}
+
 TEST_F(OfflineGoldTest, NoLoginTimeNoOfflineGold)
 {
     InitGameManagers();
