@@ -129,6 +129,24 @@ const std::map<std::string, OptionSpec>& Options()
               o.screenshot = v;
               return std::string();
           }}},
+        {"--export-save",
+         {true,
+          [](AppOptions& o, const std::string& v)
+          {
+              if (v.empty())
+                  return std::string("--export-save needs a file");
+              o.exportSave = v;
+              return std::string();
+          }}},
+        {"--import-save",
+         {true,
+          [](AppOptions& o, const std::string& v)
+          {
+              if (v.empty())
+                  return std::string("--import-save needs a file");
+              o.importSave = v;
+              return std::string();
+          }}},
         // Repeatable: each occurrence adds to the list.
         {"--buy",
          {true, [](AppOptions& o, const std::string& v)
@@ -218,5 +236,8 @@ std::string CommandLine::Usage()
            "                              exit status 1 when a check fails\n"
            "  --screenshot FILE           when the run is over, write the screen as a PNG (no display "
            "needed)\n"
+           "  --export-save FILE          write a copy of the save to FILE and quit\n"
+           "  --import-save FILE          check FILE fully and make it the save (the current one is backed\n"
+           "                              up first; a bad file is refused), then quit\n"
            "  --help, --version\n";
 }
