@@ -10,8 +10,8 @@
 namespace engine
 {
 
-std::unique_ptr<DirectoryLock> DirectoryLock::Acquire(const std::filesystem::path& dir, const std::string& fileName,
-                                                      std::string& error)
+std::unique_ptr<DirectoryLock> DirectoryLock::Acquire(const std::filesystem::path& dir,
+                                                      const std::string& fileName, std::string& error)
 {
     const std::filesystem::path file = dir / fileName;
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -43,8 +43,8 @@ std::unique_ptr<DirectoryLock> DirectoryLock::Acquire(const std::filesystem::pat
     // The holder's id, for the message of the one refused; the lock itself does not depend on it.
     const std::string pid = std::to_string(::getpid());
     // When this fails, only the message of a refused second copy lacks the process id.
-    const bool noted =
-        ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+    const bool noted = ::ftruncate(fd, 0) == 0 &&
+                       ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
     static_cast<void>(noted);
     return std::unique_ptr<DirectoryLock>(new DirectoryLock(fd));
 }

@@ -16,8 +16,8 @@ public:
     // The lock on `dir` through the file `fileName` in it (created when missing; it holds the process id
     // of the holder). Nothing, with `error` naming the folder, when another process holds it or the file
     // cannot be made.
-    static std::unique_ptr<DirectoryLock> Acquire(const std::filesystem::path& dir, const std::string& fileName,
-                                                  std::string& error);
+    static std::unique_ptr<DirectoryLock> Acquire(const std::filesystem::path& dir,
+                                                  const std::string& fileName, std::string& error);
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;

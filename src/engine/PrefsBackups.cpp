@@ -81,7 +81,8 @@ bool PrefsBackups::MakeDaily(SqlitePrefsStore& store, const LocalDateTime& now, 
     return true;
 }
 
-std::optional<std::filesystem::path> PrefsBackups::MoveAside(const LocalDateTime& now, std::string& error) const
+std::optional<std::filesystem::path> PrefsBackups::MoveAside(const LocalDateTime& now,
+                                                             std::string& error) const
 {
     const std::string base = m_database.stem().string() + "-damaged-" + DayName(now) +
                              fmt::format("-{:02}{:02}{:02}", now.hour, now.minute, now.second);
@@ -89,7 +90,8 @@ std::optional<std::filesystem::path> PrefsBackups::MoveAside(const LocalDateTime
     std::error_code ec;
     for (int n = 1;; ++n)
     {
-        aside = m_database.parent_path() / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".db");
+        aside =
+            m_database.parent_path() / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".db");
         if (!std::filesystem::exists(aside, ec))
             break;
     }
@@ -133,7 +135,8 @@ std::unique_ptr<SqlitePrefsStore> PrefsBackups::OpenOrRecover(const LocalDateTim
             *error = why;
         return nullptr;
     }
-    Log::Warning("save {} was refused; it was moved aside to {} and kept", m_database.string(), aside->string());
+    Log::Warning("save {} was refused; it was moved aside to {} and kept", m_database.string(),
+                 aside->string());
     bool restored = false;
     for (const auto& copy : List())
     {

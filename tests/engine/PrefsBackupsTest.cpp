@@ -3,7 +3,7 @@
 #include "engine/PrefsBackups.h"
 
 #include "EngineTestSupport.h"
-#include "PrefsFiles.h"
+#include "support/PrefsFiles.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -23,7 +23,8 @@ protected:
     std::filesystem::path Folder() const { return dir.Path() / "backups"; }
     std::filesystem::path Copy(int day) const
     {
-        return Folder() / ("tenfold-2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ".db");
+        return Folder() /
+               ("tenfold-2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ".db");
     }
     TempDir dir;
     PrefsBackups backups{Database(), Folder()};

@@ -1,10 +1,9 @@
 // What the preferences store refuses before it writes anything (damaged files, files of another layout,
 // files that cannot take a write), the full check of a file to import, and copies made by SQLite.
 
-#include "engine/PrefsStore.h"
-
 #include "EngineTestSupport.h"
-#include "PrefsFiles.h"
+#include "engine/PrefsStore.h"
+#include "support/PrefsFiles.h"
 
 #include <sqlite3.h>
 
@@ -92,19 +91,24 @@ TEST_F(PrefsCheckTest, TheFullCheckAcceptsOnlyAWholeSave)
     };
     const Case cases[] = {
         {"missing", [](const std::filesystem::path&) {}, "not a file"},
-        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f); }, "not a file"},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f); },
+         "not a file"},
         {"not a database", [](const std::filesystem::path& f) { WriteBytes(f, std::string(8192, 'x')); },
          "not a database"},
         {"damaged", &WriteDamagedSave, "fails its check"},
         {"another layout", [](const std::filesystem::path& f) { RunSql(f, "CREATE TABLE notes(body TEXT)"); },
          "no prefs table"},
-        {"empty database", [](const std::filesystem::path& f) { WriteBytes(f, ""); }, "holds no saved values"},
-        {"text in an int", [](const std::filesystem::path& f)
-         { WriteSave(f, "INSERT INTO prefs VALUES('role_1', 1, 'ten')"); }, "key 'role_1'"},
-        {"unknown kind", [](const std::filesystem::path& f)
-         { WriteSave(f, "INSERT INTO prefs VALUES('gold', 9, 1.0)"); }, "key 'gold'"},
-        {"key not text", [](const std::filesystem::path& f)
-         { WriteSave(f, "INSERT INTO prefs VALUES(x'00ff', 1, 3)"); }, "does not fit"},
+        {"empty database", [](const std::filesystem::path& f) { WriteBytes(f, ""); },
+         "holds no saved values"},
+        {"text in an int",
+         [](const std::filesystem::path& f) { WriteSave(f, "INSERT INTO prefs VALUES('role_1', 1, 'ten')"); },
+         "key 'role_1'"},
+        {"unknown kind",
+         [](const std::filesystem::path& f) { WriteSave(f, "INSERT INTO prefs VALUES('gold', 9, 1.0)"); },
+         "key 'gold'"},
+        {"key not text",
+         [](const std::filesystem::path& f) { WriteSave(f, "INSERT INTO prefs VALUES(x'00ff', 1, 3)"); },
+         "does not fit"},
     };
     for (const Case& c : cases)
     {
@@ -124,7 +128,8 @@ TEST_F(PrefsCheckTest, TheFullCheckAcceptsOnlyAWholeSave)
         }
     }
 
-    WriteSave(File(), "INSERT INTO prefs VALUES('role_1', 1, 12), ('gold', 4, 2.5), ('masterName', 5, 'Ann')");
+    WriteSave(File(),
+              "INSERT INTO prefs VALUES('role_1', 1, 12), ('gold', 4, 2.5), ('masterName', 5, 'Ann')");
     std::string why;
     const auto values = SqlitePrefsStore::ReadChecked(File(), why);
     ASSERT_TRUE(values) << why;

@@ -6,7 +6,10 @@
 #include "core/SaveDataTools.h"
 #include "engine/GameObject.h"
 
-SaveWarningView::SaveWarningView(const SaveWarningView& other) : engine::LayoutComponent<SaveWarningView>(other) {}
+SaveWarningView::SaveWarningView(const SaveWarningView& other)
+    : engine::LayoutComponent<SaveWarningView>(other)
+{
+}
 
 SaveWarningView::~SaveWarningView()
 {

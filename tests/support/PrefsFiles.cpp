@@ -1,4 +1,4 @@
-#include "PrefsFiles.h"
+#include "support/PrefsFiles.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -67,7 +67,8 @@ ReadOnlyFile::ReadOnlyFile(std::filesystem::path file) : m_file(std::move(file))
         m_mode = Mode::Immutable;
         return;
     }
-    std::filesystem::permissions(m_file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(m_file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     if (refusesWrites())
         m_mode = Mode::Permissions;
 }
@@ -77,8 +78,8 @@ ReadOnlyFile::~ReadOnlyFile()
     if (m_mode == Mode::Immutable)
         static_cast<void>(std::system(("chattr -i '" + m_file.string() + "' 2>/dev/null").c_str()));
     std::error_code ec;
-    std::filesystem::permissions(m_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ec);
+    std::filesystem::permissions(
+        m_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
 }
 
 } // namespace enginetest
