@@ -19,7 +19,6 @@
 #include "ui/common/DevDialogsView.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>

@@ -78,6 +78,10 @@ bool PrefsBackups::MakeDaily(SqlitePrefsStore& store, const LocalDateTime& now, 
     const auto copies = List();
     for (std::size_t i = KEEP; i < copies.size(); ++i)
         std::filesystem::remove(copies[i], ec);
+    // What a copy cut short by a kill left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec))
+        if (entry.path().extension() == ".partial" && entry.path() != today.string() + ".partial")
+            std::filesystem::remove(entry.path(), ec);
     return true;
 }
 

@@ -33,9 +33,12 @@ protected:
 TEST_F(PrefsBackupsTest, OneCopyADayAndTheLastSevenDaysStay)
 {
     // Ten days of play, two starts a day: the first start of a day leaves that day's copy, the second
-    // leaves it alone, and only the newest seven days are kept, each holding what its day's copy saw.
+    // leaves it alone, and only the newest seven days are kept, each holding what its day's copy saw. A
+    // half-written copy left by a kill goes too.
     auto store = SqlitePrefsStore::Open(Database());
     ASSERT_NE(store, nullptr);
+    std::filesystem::create_directories(Folder());
+    WriteBytes(Folder() / "tenfold-2026-02-27.db.partial", "a copy cut short by a kill");
     for (int day = 1; day <= 10; ++day)
         for (int start : {0, 1})
         {
@@ -56,6 +59,7 @@ TEST_F(PrefsBackupsTest, OneCopyADayAndTheLastSevenDaysStay)
         EXPECT_TRUE(values->at("day") == PrefsValue(std::int32_t(day * 10))) << copies[i];
     }
     EXPECT_FALSE(std::filesystem::exists(Copy(3)));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "tenfold-2026-02-27.db.partial"));
 }
 
 TEST_F(PrefsBackupsTest, ADamagedSaveIsKeptAsideAndTheNewestGoodCopyTakesItsPlace)

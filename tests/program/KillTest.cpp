@@ -6,6 +6,7 @@
 // TENFOLD_KILLS sets the number of kills (default 16, a few seconds); the figures are printed.
 
 #include "ProgramRun.h"
+#include "engine/Clock.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -18,12 +19,14 @@ using namespace std::chrono_literals;
 namespace
 {
 
-std::string StartOfDay(int day)
+std::string StartOfDay(int round)
 {
     // Two days apart, so a run of up to 100 000 game seconds never reaches the next start.
-    const int month = 3 + (day * 2) / 28, dayOfMonth = 1 + (day * 2) % 28;
+    const engine::Ticks first = engine::ToTicks({2026, 3, 1, 9, 0, 0});
+    const engine::LocalDateTime t =
+        engine::FromTicks(first + static_cast<engine::Ticks>(round) * 2 * 86400 * engine::TICKS_PER_SECOND);
     char text[32];
-    std::snprintf(text, sizeof text, "2026-%02d-%02dT09:00:00", month, dayOfMonth);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT09:00:00", t.year, t.month, t.day);
     return text;
 }
 
@@ -53,15 +56,16 @@ TEST(KillTest, RandomKillsNeverCorruptTheSaveNorLoseAFlushedValue)
         const std::string start = StartOfDay(round);
         if (round % 8 == 0)
         {
-            const Finished run = RunProgram({"--headless", "--data-dir", data.string(), "--run-seconds", "30",
-                                      "--start-time", start, "--buy", "level:1:10,unlock:2", "--print-state"});
+            const Finished run =
+                RunProgram({"--headless", "--data-dir", data.string(), "--run-seconds", "30", "--start-time",
+                            start, "--buy", "level:1:10,unlock:2", "--print-state"});
             failedStarts += run.status == 0 && run.out.find("\"gold\"") != std::string::npos ? 0 : 1;
             EXPECT_EQ(run.status, 0) << run.err;
             last = ReadSave(database);
             continue;
         }
-        Running game({"--headless", "--data-dir", data.string(), "--run-seconds", "100000", "--start-time", start,
-                      "--seed", std::to_string(round)},
+        Running game({"--headless", "--data-dir", data.string(), "--run-seconds", "100000", "--start-time",
+                      start, "--seed", std::to_string(round)},
                      folder.Path());
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         // The last flush the save shows now; the kill follows at once.
@@ -73,7 +77,8 @@ TEST(KillTest, RandomKillsNeverCorruptTheSaveNorLoseAFlushedValue)
         ASSERT_TRUE(status);
         if (*status != -SIGKILL)
         {
-            ADD_FAILURE() << "the run ended on its own (status " << *status << ") before the kill:\n" << game.Err();
+            ADD_FAILURE() << "the run ended on its own (status " << *status << ") before the kill:\n"
+                          << game.Err();
             continue;
         }
         ++killed;
@@ -89,18 +94,19 @@ TEST(KillTest, RandomKillsNeverCorruptTheSaveNorLoseAFlushedValue)
         if (behind)
         {
             ++lost;
-            ADD_FAILURE() << "round " << round << ": the save went back: gold " << static_cast<double>(after.gold)
-                          << " < " << static_cast<double>(seen.gold) << " or lifetime "
-                          << static_cast<double>(after.totalGold) << " < " << static_cast<double>(seen.totalGold)
-                          << " or a level fell";
+            ADD_FAILURE() << "round " << round << ": the save went back: gold "
+                          << static_cast<double>(after.gold) << " < " << static_cast<double>(seen.gold)
+                          << " or lifetime " << static_cast<double>(after.totalGold) << " < "
+                          << static_cast<double>(seen.totalGold) << " or a level fell";
         }
         last = after;
     }
     // The game starts on what the last kill left.
-    const Finished final = RunProgram({"--headless", "--data-dir", data.string(), "--run-seconds", "1", "--start-time",
-                                StartOfDay(round + 1), "--print-state"});
+    const Finished final = RunProgram({"--headless", "--data-dir", data.string(), "--run-seconds", "1",
+                                       "--start-time", StartOfDay(round + 1), "--print-state"});
     EXPECT_EQ(final.status, 0) << final.err;
-    EXPECT_GT(last.totalGold, 0) << "no round got as far as a flush: the kills came too early to test anything";
+    EXPECT_GT(last.totalGold, 0)
+        << "no round got as far as a flush: the kills came too early to test anything";
     std::printf("kills %d, values lost %d, corrupt saves %d, failed starts %d\n", killed, lost, corrupt,
                 failedStarts);
     EXPECT_EQ(lost, 0);

@@ -30,8 +30,8 @@ int StatusOf(int raw)
 }
 
 // In the child: output to the given descriptors, limits applied, then the program.
-[[noreturn]] void Exec(const std::vector<std::string>& args, const Limits& limits, const std::vector<std::string>& env,
-                       int out, int err)
+[[noreturn]] void Exec(const std::vector<std::string>& args, const Limits& limits,
+                       const std::vector<std::string>& env, int out, int err)
 {
     dup2(out, 1);
     dup2(err, 2);
@@ -59,7 +59,8 @@ std::string ReadFile(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-Finished RunProgram(const std::vector<std::string>& args, const Limits& limits, const std::vector<std::string>& env)
+Finished RunProgram(const std::vector<std::string>& args, const Limits& limits,
+                    const std::vector<std::string>& env)
 {
     // Pipes, not files: a file size limit given to the program must not cut its own output.
     int out[2], err[2];
@@ -141,7 +142,8 @@ std::string Running::Err() const
     return ReadFile(m_err);
 }
 
-bool WaitForText(const std::filesystem::path& file, const std::string& text, std::chrono::milliseconds timeout)
+bool WaitForText(const std::filesystem::path& file, const std::string& text,
+                 std::chrono::milliseconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end)
@@ -173,7 +175,8 @@ SaveState ReadSave(const std::filesystem::path& file)
     std::map<std::string, double> values;
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK)
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            values[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = sqlite3_column_double(stmt, 1);
+            values[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                sqlite3_column_double(stmt, 1);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     auto big = [&](const std::string& key)
@@ -193,8 +196,8 @@ std::string DumpSave(const std::filesystem::path& file)
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
     {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, kind, quote(value) FROM prefs ORDER BY key", -1, &stmt, nullptr) ==
-            SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, quote(value) FROM prefs ORDER BY key", -1, &stmt,
+                               nullptr) == SQLITE_OK)
             while (sqlite3_step(stmt) == SQLITE_ROW)
                 dump += std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "=" +
                         std::to_string(sqlite3_column_int(stmt, 1)) + ":" +

@@ -30,7 +30,7 @@ struct Finished
 
 // Runs the program with `args` and waits for it. `env` entries ("NAME=value") are added.
 Finished RunProgram(const std::vector<std::string>& args, const Limits& limits = {},
-             const std::vector<std::string>& env = {});
+                    const std::vector<std::string>& env = {});
 
 // A program running in the background; its output goes to files under `outputDir`.
 class Running
@@ -55,7 +55,8 @@ private:
 };
 
 // Waits until `file` contains `text` (true) or `timeout` passed (false).
-bool WaitForText(const std::filesystem::path& file, const std::string& text, std::chrono::milliseconds timeout);
+bool WaitForText(const std::filesystem::path& file, const std::string& text,
+                 std::chrono::milliseconds timeout);
 
 // What the save database at `file` holds, read through a read-only connection.
 struct SaveState

@@ -20,8 +20,9 @@ protected:
     std::filesystem::path Database() const { return Data() / "tenfold.db"; }
     std::vector<std::string> Headless(const std::string& startTime, const std::string& seconds = "60") const
     {
-        return {"--headless", "--data-dir", Data().string(), "--run-seconds", seconds, "--start-time", startTime,
-                "--seed", "3"};
+        return {"--headless",    "--data-dir", Data().string(),
+                "--run-seconds", seconds,      "--start-time",
+                startTime,       "--seed",     "3"};
     }
     // The program's own lines on stderr (the log's lines, also on the console, start with a time).
     static int Lines(const std::string& text)
@@ -47,7 +48,8 @@ TEST_F(SaveFaultsTest, ASecondCopyOnTheSameDataDirectoryIsRefused)
     const Finished second = RunProgram(Headless("2026-03-01T09:00:00", "1"));
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(Lines(second.err), 1) << second.err;
-    EXPECT_NE(second.err.find("data directory " + Data().string() + " is in use"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("data directory " + Data().string() + " is in use"), std::string::npos)
+        << second.err;
     EXPECT_FALSE(first.Wait(0ms)) << "the first copy stopped";
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(30s), 0) << first.Err();
@@ -124,7 +126,8 @@ TEST_F(SaveFaultsTest, ASaveMovesThroughAFileAndABadFileIsRefused)
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_FALSE(DumpSave(Database()).empty());
     EXPECT_EQ(DumpSave(other / "tenfold.db"), DumpSave(Database()));
-    const Finished played = RunProgram({"--headless", "--data-dir", other.string(), "--run-seconds", "1", "--print-state"});
+    const Finished played =
+        RunProgram({"--headless", "--data-dir", other.string(), "--run-seconds", "1", "--print-state"});
     EXPECT_EQ(played.status, 0) << played.err;
 
     const auto damaged = folder.Path() / "damaged.db", garbage = folder.Path() / "garbage.db";
@@ -141,7 +144,8 @@ TEST_F(SaveFaultsTest, ASaveMovesThroughAFileAndABadFileIsRefused)
             << refused.err;
         EXPECT_TRUE(ReadFile(Database()) == before) << "the refused import changed the save";
     }
-    const Finished ontoItself = RunProgram({"--data-dir", Data().string(), "--export-save", Database().string()});
+    const Finished ontoItself =
+        RunProgram({"--data-dir", Data().string(), "--export-save", Database().string()});
     EXPECT_EQ(ontoItself.status, 1);
     EXPECT_FALSE(DumpSave(Database()).empty());
 }

@@ -44,7 +44,8 @@ TEST_P(StopSignalTest, TheSignalSavesAndQuitsWithStatusZero)
     const auto sent = std::chrono::steady_clock::now();
     game.Signal(GetParam().signal);
     const auto status = game.Wait(20s);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
     ASSERT_TRUE(status) << "still running 20 s after the signal";
     EXPECT_EQ(*status, 0) << game.Err();
     EXPECT_NE(ReadFile(data / "tenfold.log").find("tenfold stopped after"), std::string::npos);
@@ -52,7 +53,8 @@ TEST_P(StopSignalTest, TheSignalSavesAndQuitsWithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
-                         ::testing::Values(Case{"WindowSigterm", SIGTERM, true}, Case{"WindowSigint", SIGINT, true},
+                         ::testing::Values(Case{"WindowSigterm", SIGTERM, true},
+                                           Case{"WindowSigint", SIGINT, true},
                                            Case{"HeadlessSigterm", SIGTERM, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
