@@ -32,6 +32,10 @@ TEST_P(StopSignalTest, TheSignalSavesAndQuitsWithStatusZero)
     // Regression: the window ignored both signals and ran on for more than 20 minutes. The game runs
     // until its frames go (the window on SDL's dummy driver, no display needed); the signal ends it
     // with status 0 and the quit's save, logged as the stop.
+#ifndef TENFOLD_HAS_WINDOW
+    if (GetParam().window)
+        GTEST_SKIP() << "built without the window";
+#endif
     Folder folder;
     const auto data = folder.Path() / "data";
     std::vector<std::string> args = {"--data-dir", data.string()};
