@@ -6,11 +6,6 @@
 #include "core/SaveDataTools.h"
 #include "engine/GameObject.h"
 
-SaveWarningView::SaveWarningView(const SaveWarningView& other)
-    : engine::LayoutComponent<SaveWarningView>(other)
-{
-}
-
 SaveWarningView::~SaveWarningView()
 {
     Unregister();

@@ -5,14 +5,12 @@
 // itself while saves work.
 
 #include "core/IEventReceiver.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/LayoutComponent.h"
 
 class SaveWarningView : public engine::LayoutComponent<SaveWarningView>, public IEventReceiver
 {
 public:
-    SaveWarningView() = default;
-    // A copy starts unregistered.
-    SaveWarningView(const SaveWarningView& other);
     ~SaveWarningView() override;
 
     void Fields(engine::FieldVisitor&) {}
@@ -25,5 +23,6 @@ public:
 private:
     void Unregister();
 
-    bool m_registered = false;
+    // A copy starts unregistered.
+    engine::FreshOnCopy<bool> m_registered;
 };
