@@ -38,8 +38,8 @@ struct AppOptions
     std::filesystem::path script;
     // When the run is over, a PNG of the screen at the design size is written here.
     std::filesystem::path screenshot;
-    // Moving a save between machines: a copy of the save written to this file, or a save read from it.
-    // Only parsed here; what they do lives with the save store.
+    // Instead of playing: write a copy of the save to this file, or check this file fully and make it the
+    // save (the current one is backed up first; a bad file is refused and the save left as it was).
     std::string exportSave;
     std::string importSave;
 };

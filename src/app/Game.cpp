@@ -21,7 +21,6 @@
 #include "ui/common/DevDialogsView.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -37,9 +36,6 @@
 namespace
 {
 
-std::atomic<bool> g_stopRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
-
 engine::SystemLanguage LanguageFromEnvironment()
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -50,7 +46,27 @@ engine::SystemLanguage LanguageFromEnvironment()
 
 bool ShouldStop()
 {
-    return g_stopRequested.load() || engine::Runtime::App().QuitRequested();
+    return engine::Runtime::App().QuitRequested();
+}
+
+engine::LocalDateTime Now()
+{
+    return engine::FromTicks(engine::Runtime::Clock().NowTicks());
+}
+
+// The file a player named is the live save (or its log): writing there would destroy it.
+bool IsSaveFile(const std::filesystem::path& file, const std::filesystem::path& database)
+{
+    std::error_code ec;
+    const auto target = std::filesystem::weakly_canonical(file, ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    {
+        std::filesystem::path own = database;
+        own += suffix;
+        if (target == std::filesystem::weakly_canonical(own, ec))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -59,11 +75,30 @@ Game::Game(AppOptions options) : m_options(std::move(options)) {}
 
 void Game::RequestStop()
 {
-    g_stopRequested.store(true);
+    engine::Application::RequestQuitFromSignal();
 }
 
 int Game::Run()
 {
+    if (!m_options.exportSave.empty() && !m_options.importSave.empty())
+    {
+        std::cerr << "tenfold: --export-save and --import-save cannot be used together\n";
+        return 2;
+    }
+    // A file to import is checked before anything is opened, so a bad one leaves every file as it was.
+    engine::SqlitePrefsStore::Values imported;
+    if (!m_options.importSave.empty())
+    {
+        std::string why;
+        auto values = engine::SqlitePrefsStore::ReadChecked(m_options.importSave, why);
+        if (!values)
+        {
+            std::cerr << "tenfold: " << m_options.importSave << " is not a save that can be imported: " << why
+                      << "; the current save was not changed\n";
+            return 1;
+        }
+        imported = std::move(*values);
+    }
     // The script is read first: a missing or broken one is refused before the data directory is opened.
     engine::ScriptRunner* script = nullptr;
     if (!m_options.script.empty())
@@ -74,6 +109,15 @@ int Game::Run()
             return 2; // the runner printed the file and line that does not parse
     }
     std::string error;
+    if (!OpenSave(error))
+    {
+        std::cerr << "tenfold: " << error << "\n";
+        return 1;
+    }
+    if (!m_options.exportSave.empty())
+        return ExportSave();
+    if (!m_options.importSave.empty())
+        return ImportSave(imported);
     if (!SetUp(error))
     {
         std::cerr << "tenfold: " << error << "\n";
@@ -98,11 +142,12 @@ int Game::Run()
     }
     if (!m_options.screenshot.empty() && !SaveScreenshot(m_options.screenshot.string()))
         status = 1;
-    Quit();
+    if (!Quit() && status == 0)
+        status = 1;
     return status;
 }
 
-bool Game::SetUp(std::string& error)
+bool Game::OpenSave(std::string& error)
 {
     const std::filesystem::path dir = DataDirectory::Resolve(m_options.dataDir);
     if (dir.empty())
@@ -112,25 +157,14 @@ bool Game::SetUp(std::string& error)
     }
     if (!DataDirectory::Prepare(dir, error))
         return false;
-    engine::Application& app = engine::Runtime::App();
-    app.SetDataDirectory(dir);
+    // Two copies on one save would overwrite each other's progress: the lock lasts as long as the process.
+    m_lock = engine::DirectoryLock::Acquire(dir, "tenfold.lock", error);
+    if (!m_lock)
+        return false;
+    m_dataDir = dir;
+    engine::Runtime::App().SetDataDirectory(dir);
     // Without a log file the game still runs; the console keeps the lines.
     engine::Log::OpenFile(dir / "tenfold.log");
-    // The outside services' keys and test switches (written with the defaults on the first start).
-    platform::Services::SetSettings(platform::ServiceSettings::LoadOrCreate(dir));
-
-    // Progress must not silently go to a store that is never written: refuse to start instead.
-    const std::filesystem::path database = dir / "tenfold.db";
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(database, ec);
-    auto prefs = engine::SqlitePrefsStore::Open(database);
-    if (!prefs)
-    {
-        error = "cannot open the save database " + database.string();
-        return false;
-    }
-    engine::Runtime::SetPrefs(std::move(prefs));
-    engine::Log::Info("save database {} ({})", database.string(), existed ? "existing" : "new");
 
     // A fast run keeps the clock on game time as well, so the wall clock never lags what was played.
     if (m_options.startTime)
@@ -139,6 +173,87 @@ bool Game::SetUp(std::string& error)
         m_clock = std::make_shared<engine::FakeClock>(engine::SystemClock().NowTicks());
     if (m_clock)
         engine::Runtime::SetClock(m_clock);
+
+    // Progress must not silently go to a store that is never written: refuse to start instead.
+    const std::filesystem::path database = dir / "tenfold.db";
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(database, ec);
+    m_backups = std::make_unique<engine::PrefsBackups>(database, dir / "backups");
+    engine::PrefsOpenError why = engine::PrefsOpenError::None;
+    std::shared_ptr<engine::SqlitePrefsStore> store = m_backups->OpenOrRecover(Now(), &why);
+    if (!store)
+    {
+        if (why == engine::PrefsOpenError::NotWritable)
+            error = "the save database " + database.string() +
+                    " cannot be written (read-only, or the disk is full); nothing would be saved, so the "
+                    "game does not start";
+        else
+            error = "cannot open the save database " + database.string() + "; the log says why";
+        return false;
+    }
+    m_store = store;
+    engine::Runtime::SetPrefs(store);
+    engine::Log::Info("save database {} ({})", database.string(), existed ? "existing" : "new");
+    if (std::string backupError; !m_backups->MakeDaily(*store, Now(), backupError))
+        engine::Log::Warning("no backup today: {}", backupError);
+    return true;
+}
+
+int Game::ExportSave()
+{
+    const std::filesystem::path target = m_options.exportSave;
+    if (IsSaveFile(target, m_store->File()))
+    {
+        std::cerr << "tenfold: " << target.string() << " is the save itself; export it to another file\n";
+        return 1;
+    }
+    std::string error;
+    if (!m_store->CopyTo(target, error))
+    {
+        std::cerr << "tenfold: the save could not be exported to " << target.string() << ": " << error
+                  << "\n";
+        return 1;
+    }
+    engine::Log::Info("save exported to {}", target.string());
+    std::cout << "tenfold: save exported to " << target.string() << "\n";
+    return 0;
+}
+
+int Game::ImportSave(const engine::SqlitePrefsStore::Values& values)
+{
+    // The save being replaced stays in the backup folder, outside the rotation of daily copies.
+    const engine::LocalDateTime now = Now();
+    const std::filesystem::path keep =
+        m_dataDir / "backups" /
+        fmt::format("tenfold-before-import-{:04}-{:02}-{:02}-{:02}{:02}{:02}.db", now.year, now.month,
+                    now.day, now.hour, now.minute, now.second);
+    std::string error;
+    if (!m_store->CopyTo(keep, error))
+    {
+        std::cerr << "tenfold: the current save could not be backed up to " << keep.string() << " (" << error
+                  << "); nothing was imported\n";
+        return 1;
+    }
+    m_store->ReplaceAll(values);
+    if (!m_store->Flush())
+    {
+        std::cerr << "tenfold: the imported save could not be written; the current save was not changed\n";
+        return 1;
+    }
+    engine::Log::Info("save imported from {} ({} values); the previous save is kept as {}",
+                      m_options.importSave, values.size(), keep.string());
+    std::cout << "tenfold: save imported from " << m_options.importSave << "; the previous one is kept as "
+              << keep.string() << "\n";
+    return 0;
+}
+
+bool Game::SetUp(std::string& error)
+{
+    const std::filesystem::path& dir = m_dataDir;
+    engine::Application& app = engine::Runtime::App();
+    // The outside services' keys and test switches (written with the defaults on the first start).
+    platform::Services::SetSettings(platform::ServiceSettings::LoadOrCreate(dir));
+
     if (m_options.seed)
         engine::Runtime::SetRandom(std::make_shared<engine::SeededRandom>(*m_options.seed));
     app.SetSystemLanguage(m_options.language.value_or(LanguageFromEnvironment()));
@@ -274,7 +389,7 @@ void Game::RunPaced()
     }
 }
 
-void Game::Quit()
+bool Game::Quit()
 {
     engine::Runtime::App().NotifyQuit();
     SaveDataTools::Save();
@@ -285,4 +400,14 @@ void Game::Quit()
         "start-up",
         engine::Engine::Time() - m_startUpSeconds, engine::Engine::FrameCount() - m_startUpFrames,
         m_startUpSeconds, m_startUpFrames);
+    if (SaveDataTools::SavesFailing())
+    {
+        std::cerr << "tenfold: the last save failed, so the progress of this run since the last good save is "
+                     "lost; the log names the file\n";
+        return false;
+    }
+    // A session that ran past midnight leaves that day's copy too.
+    if (std::string backupError; m_store && m_backups && !m_backups->MakeDaily(*m_store, Now(), backupError))
+        engine::Log::Warning("no backup today: {}", backupError);
+    return true;
 }

@@ -6,6 +6,9 @@
 
 #include "app/AppOptions.h"
 #include "engine/Clock.h"
+#include "engine/DirectoryLock.h"
+#include "engine/PrefsBackups.h"
+#include "engine/PrefsStore.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,8 +20,9 @@ public:
     explicit Game(AppOptions options);
 
     // The process exit status: 0 after a normal run, 1 when the data directory or the save database
-    // cannot be used, the game did not start, a screenshot was not written or a script check failed
-    // (with a line on stderr saying which), 2 when the script does not parse.
+    // cannot be used, another copy uses the data directory, the game did not start, a screenshot was not
+    // written, a script check failed or the last save of the run failed (with a line on stderr saying
+    // which); 2 when the script does not parse or for a bad combination of options.
     // After the frames: the grants and purchases, the state, then the screenshot.
     int Run();
 
@@ -26,7 +30,13 @@ public:
     static void RequestStop();
 
 private:
+    // The data directory locked, the log, the clock and the save database open (recovered from a backup
+    // when refused as damaged), and today's backup made.
+    bool OpenSave(std::string& error);
     bool SetUp(std::string& error);
+    // --export-save / --import-save instead of a run; the exit status.
+    int ExportSave();
+    int ImportSave(const engine::SqlitePrefsStore::Values& values);
     void RunFrames();
     // Frames until the game screen is up (false when it never came up, or the run was stopped); the
     // fast run's clock stands still meanwhile.
@@ -36,7 +46,8 @@ private:
     static bool StartUpFinished();
     static float FastFrameSeconds();
     void RunPaced();
-    void Quit();
+    // The quit notification and the last save; false when that save failed.
+    bool Quit();
     // The screen as a PNG (window builds); false, with a line on stderr, when none was written.
     static bool SaveScreenshot(const std::string& file);
 
@@ -44,6 +55,10 @@ private:
     // Set when the clock follows frame time (a start time was given, or a fast run: always then).
     std::shared_ptr<engine::FakeClock> m_clock;
     bool m_windowFailed = false;
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<engine::DirectoryLock> m_lock;
+    std::shared_ptr<engine::SqlitePrefsStore> m_store;
+    std::unique_ptr<engine::PrefsBackups> m_backups;
     bool m_startUpFailed = false;
     // Game time the start-up took (0 when not measured: window and paced runs).
     double m_startUpSeconds = 0.0;

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <signal.h>
 
 namespace
 {
@@ -34,7 +35,11 @@ int main(int argc, char** argv)
         std::cout << "tenfold " << TENFOLD_VERSION << "\n";
         return 0;
     }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    // Before the window opens, so SDL keeps these handlers rather than installing its own.
+    struct sigaction stop = {};
+    stop.sa_handler = OnStopSignal;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
     return Game(parsed.options).Run();
 }

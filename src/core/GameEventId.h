@@ -1,5 +1,5 @@
 #pragma once
-// Every event id of the game. 10001..10004 are framework events, 1000001..1000023 game events.
+// Every event id of the game. 10001..10005 are framework events, 1000001..1000023 game events.
 // Stored and passed as 32-bit integers.
 
 #include <cstdint>
@@ -10,6 +10,9 @@ enum GameEventId : std::int32_t
     GE_AD_PLAYING_CHANGED = 10002,
     GE_SAVE_DONE = 10003,
     GE_SAVE_BEGIN = 10004,
+    // A flush was refused by the storage (SaveDataTools::SavesFailing); GE_SAVE_DONE follows the next good
+    // one.
+    GE_SAVE_FAILED = 10005,
 
     GE_GOLD_CHANGED = 1000001,
     GE_ROLE_UNLOCKED = 1000002,

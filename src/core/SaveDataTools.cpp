@@ -145,9 +145,12 @@ void SaveDataTools::Save()
         engine::Log::Warning("save: flush failed, keeping changes for the next try");
         m_needSave = true;
         m_retryWait = FAILED_FLUSH_RETRY_FRAMES;
+        m_savesFailing = true;
+        EventManager::GetInstance().SendEvent(GE_SAVE_FAILED);
         return;
     }
     m_needSave = false;
     m_retryWait = 0;
+    m_savesFailing = false;
     EventManager::GetInstance().SendEvent(GE_SAVE_DONE);
 }

@@ -59,14 +59,18 @@ public:
     // full disk does not fill the log every frame.
     static void Update();
     // GE_SAVE_BEGIN, flush, clear the dirty flag, GE_SAVE_DONE. When the store refuses the flush the flag
-    // stays set and GE_SAVE_DONE is not sent; the changes stay pending for the next flush.
+    // stays set, GE_SAVE_FAILED is sent instead of GE_SAVE_DONE and the changes stay pending for the next
+    // flush.
     static void Save();
+    // Whether the last flush was refused: progress is not being saved until one succeeds.
+    static bool SavesFailing() { return m_savesFailing; }
 
     static void ResetForTests()
     {
         NeedSaveEverySet = true;
         m_needSave = false;
         m_retryWait = 0;
+        m_savesFailing = false;
     }
 
     static constexpr int FAILED_FLUSH_RETRY_FRAMES = 30;
@@ -74,6 +78,7 @@ public:
 private:
     static inline bool m_needSave = false;
     static inline int m_retryWait = 0;
+    static inline bool m_savesFailing = false;
 };
 
 template <class T> void SaveDataTools::SetObject(const std::string& key, const T& nativeRecord)

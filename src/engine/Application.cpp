@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 namespace engine
@@ -10,6 +11,9 @@ namespace engine
 
 namespace
 {
+
+std::atomic<bool> g_stopSignalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from a signal handler");
 
 std::vector<std::string> Subtags(const std::string& tag)
 {
@@ -60,6 +64,21 @@ SystemLanguage ParseSystemLanguage(const std::string& tag)
     if (has({"tw", "hk", "mo"}))
         return SystemLanguage::ChineseTraditional;
     return SystemLanguage::Chinese;
+}
+
+void Application::RequestQuitFromSignal()
+{
+    g_stopSignalled.store(true);
+}
+
+bool Application::StopSignalled()
+{
+    return g_stopSignalled.load();
+}
+
+void Application::ClearStopSignalForTests()
+{
+    g_stopSignalled.store(false);
 }
 
 int Application::AddPauseListener(PauseListener listener)

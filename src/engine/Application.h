@@ -55,7 +55,12 @@ public:
     bool IsPaused() const { return m_paused; }
     // Asks the frame loop to end after the current frame (closing the window, `quit` in a script).
     void RequestQuit() { m_quitRequested = true; }
-    bool QuitRequested() const { return m_quitRequested; }
+    // Also true once a stop signal arrived: every frame loop, the window's too, ends on it.
+    bool QuitRequested() const { return m_quitRequested || StopSignalled(); }
+    // The same request from a signal handler (SIGINT, SIGTERM): only sets a lock-free flag.
+    static void RequestQuitFromSignal();
+    static bool StopSignalled();
+    static void ClearStopSignalForTests();
 
 private:
     struct Listener

@@ -2,8 +2,12 @@
 
 #include "engine/Log.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace engine
 {
@@ -117,6 +121,134 @@ std::optional<PrefsValue> ReadValue(sqlite3_stmt* row, int kind)
     }
 }
 
+std::string ColumnText(sqlite3_stmt* row, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                : std::string();
+}
+
+bool IsDamage(int code)
+{
+    return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+}
+
+struct Problem
+{
+    PrefsOpenError kind;
+    std::string what;
+};
+
+Problem FromCode(sqlite3* db)
+{
+    return {IsDamage(sqlite3_errcode(db)) ? PrefsOpenError::Damaged : PrefsOpenError::CannotOpen,
+            sqlite3_errmsg(db)};
+}
+
+// What is wrong with an open database, found by reading only: SQLite's own check (`full`: the whole
+// integrity check, else the quicker one that skips index contents), then the layout. A database without
+// any table is a new one and passes; `hasTable` tells which it was.
+std::optional<Problem> Inspect(sqlite3* db, bool full, bool& hasTable)
+{
+    hasTable = false;
+    sqlite3_stmt* stmt = nullptr;
+    // The first statement is where a file that is not a database shows itself.
+    if (sqlite3_prepare_v2(db, full ? "PRAGMA integrity_check" : "PRAGMA quick_check", -1, &stmt, nullptr) !=
+        SQLITE_OK)
+        return FromCode(db);
+    int rc = sqlite3_step(stmt);
+    std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW)
+        return FromCode(db);
+    if (verdict != "ok")
+    {
+        // The first finding, without the "*** in database main ***" heading.
+        if (verdict.rfind("***", 0) == 0 && verdict.find('\n') != std::string::npos)
+            verdict.erase(0, verdict.find('\n') + 1);
+        return Problem{PrefsOpenError::Damaged,
+                       "it fails its check: " + verdict.substr(0, verdict.find('\n'))};
+    }
+
+    if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs')", -1, &stmt, nullptr) !=
+        SQLITE_OK)
+        return FromCode(db);
+    std::string columns;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        columns += ColumnText(stmt, 0) + (sqlite3_column_int(stmt, 1) == 1 ? "*" : "") + " ";
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return FromCode(db);
+    if (!columns.empty())
+    {
+        hasTable = true;
+        if (columns != "key* kind value ")
+            return Problem{PrefsOpenError::WrongLayout, "its prefs table has the columns " + columns +
+                                                            "instead of key (the primary key), kind, value"};
+        return std::nullopt;
+    }
+    // No prefs table: a new database when it has no table at all, else another program's.
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &stmt, nullptr) != SQLITE_OK)
+        return FromCode(db);
+    rc = sqlite3_step(stmt);
+    const int objects = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    if (objects < 0)
+        return FromCode(db);
+    if (objects > 0)
+        return Problem{PrefsOpenError::WrongLayout, "it holds other tables and no prefs table"};
+    return std::nullopt;
+}
+
+bool SyncPath(const std::filesystem::path& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// VACUUM INTO a file beside `target`, then sync, rename onto `target` and sync the folder, so a crash
+// leaves either the old target or the whole copy. The target name is bound, never spliced into SQL.
+bool VacuumInto(sqlite3* db, const std::filesystem::path& target, std::string& error)
+{
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    std::error_code ec;
+    std::filesystem::remove(partial, ec);
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK &&
+              sqlite3_bind_text(stmt, 1, partial.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+              sqlite3_step(stmt) == SQLITE_DONE;
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    if (ok && !SyncPath(partial, O_RDONLY))
+    {
+        ok = false;
+        error = std::string("cannot sync the copy: ") + std::strerror(errno);
+    }
+    if (ok)
+    {
+        std::filesystem::rename(partial, target, ec);
+        if (ec)
+        {
+            ok = false;
+            error = "cannot rename the copy into place: " + ec.message();
+        }
+    }
+    if (!ok)
+    {
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
 int BindValue(sqlite3_stmt* stmt, const PrefsValue& value)
 {
     return std::visit(
@@ -208,8 +340,17 @@ struct SqlitePrefsStore::Impl
     }
 };
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file)
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file,
+                                                         PrefsOpenError* error)
 {
+    auto refuse = [&](PrefsOpenError why) -> std::unique_ptr<SqlitePrefsStore>
+    {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    if (error)
+        *error = PrefsOpenError::None;
     auto impl = std::make_unique<Impl>();
     impl->file = file.string();
     if (impl->file != ":memory:" && file.has_parent_path())
@@ -221,35 +362,140 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
     if (sqlite3_open_v2(impl->file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK)
     {
         Log::Error("prefs file '{}' cannot be opened: {}", impl->file, impl->Message());
-        return nullptr;
+        return refuse(PrefsOpenError::CannotOpen);
     }
     sqlite3_extended_result_codes(impl->db, 1);
     sqlite3_busy_timeout(impl->db, 2000);
-    // WAL with full sync: a committed flush survives a kill and a power cut; a torn one rolls back.
-    // The first statement is where a file that is not a database shows itself.
-    if (!impl->Exec("PRAGMA journal_mode=WAL") || !impl->Exec("PRAGMA synchronous=FULL") ||
-        !impl->Exec(SCHEMA))
+    bool hasTable = false;
+    if (auto problem = Inspect(impl->db, false, hasTable))
     {
-        const int code = sqlite3_errcode(impl->db);
-        if ((code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT)
-            Log::Error("prefs file '{}' is not a preferences database ({}); it was left untouched",
-                       impl->file, impl->Message());
+        if (problem->kind == PrefsOpenError::Damaged)
+            Log::Error("prefs file '{}' is not a sound preferences database ({}); it was not changed",
+                       impl->file, problem->what);
+        else if (problem->kind == PrefsOpenError::WrongLayout)
+            Log::Error("prefs file '{}' is not a preferences database: {}; it was not changed", impl->file,
+                       problem->what);
         else
-            Log::Error("prefs file '{}' cannot be opened: {}", impl->file, impl->Message());
-        return nullptr;
+            Log::Error("prefs file '{}' cannot be read: {}", impl->file, problem->what);
+        return refuse(problem->kind);
+    }
+    // WAL with full sync: a committed flush survives a kill and a power cut; a torn one rolls back.
+    // Then one real write (the format number in the header): a read-only file or a full disk shows here,
+    // at the start, rather than as flushes that fail for the whole run.
+    if (!impl->Exec("PRAGMA journal_mode=WAL") || !impl->Exec("PRAGMA synchronous=FULL") ||
+        !impl->Exec(SCHEMA) || !impl->Exec("PRAGMA user_version = 1") ||
+        sqlite3_db_readonly(impl->db, "main") == 1)
+    {
+        Log::Error("prefs file '{}' cannot be written: {}", impl->file,
+                   sqlite3_db_readonly(impl->db, "main") == 1 ? "it is read-only" : impl->Message());
+        return refuse(PrefsOpenError::NotWritable);
     }
     if (sqlite3_prepare_v2(impl->db, UPSERT_SQL, -1, &impl->upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(impl->db, DELETE_SQL, -1, &impl->remove, nullptr) != SQLITE_OK)
     {
         Log::Error("prefs file '{}' has an unexpected layout: {}", impl->file, impl->Message());
-        return nullptr;
+        return refuse(PrefsOpenError::WrongLayout);
     }
     if (!impl->Load())
     {
         Log::Error("prefs file '{}' cannot be read: {}", impl->file, impl->Message());
-        return nullptr;
+        return refuse(IsDamage(sqlite3_errcode(impl->db)) ? PrefsOpenError::Damaged
+                                                          : PrefsOpenError::CannotOpen);
     }
     return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(std::move(impl)));
+}
+
+std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std::filesystem::path& file,
+                                                                      std::string& why)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+    {
+        why = "it is not a file";
+        return std::nullopt;
+    }
+    sqlite3* db = nullptr;
+    // Read-only: checking a file never changes it, not even to roll back a journal left beside it.
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+    if (rc != SQLITE_OK)
+    {
+        why = std::string("it cannot be opened: ") + (db ? sqlite3_errmsg(db) : "out of memory");
+        return std::nullopt;
+    }
+    bool hasTable = false;
+    if (auto problem = Inspect(db, true, hasTable))
+    {
+        why = problem->what;
+        return std::nullopt;
+    }
+    if (!hasTable)
+    {
+        why = "it holds no saved values";
+        return std::nullopt;
+    }
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value, typeof(key) FROM prefs", -1, &select, nullptr) !=
+        SQLITE_OK)
+    {
+        why = sqlite3_errmsg(db);
+        return std::nullopt;
+    }
+    Values values;
+    int step;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW)
+    {
+        const std::string key = ColumnText(select, 0);
+        auto value =
+            ColumnText(select, 3) == "text" ? ReadValue(select, sqlite3_column_int(select, 1)) : std::nullopt;
+        if (!value)
+        {
+            why = "the value of key '" + key + "' does not fit its kind";
+            break;
+        }
+        values[key] = std::move(*value);
+    }
+    if (step != SQLITE_DONE && why.empty())
+        why = sqlite3_errmsg(db);
+    sqlite3_finalize(select);
+    if (!why.empty())
+        return std::nullopt;
+    return values;
+}
+
+bool SqlitePrefsStore::CopyFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                                std::string& error)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+    if (rc != SQLITE_OK)
+    {
+        error = std::string("cannot open ") + source.string() + ": " +
+                (db ? sqlite3_errmsg(db) : "out of memory");
+        return false;
+    }
+    return VacuumInto(db, target, error);
+}
+
+bool SqlitePrefsStore::CopyTo(const std::filesystem::path& target, std::string& error)
+{
+    return VacuumInto(m_impl->db, target, error);
+}
+
+void SqlitePrefsStore::ReplaceAll(const Values& values)
+{
+    for (const auto& [key, value] : m_impl->values)
+        if (!values.count(key))
+            m_impl->pending[key] = std::nullopt;
+    for (const auto& [key, value] : values)
+        m_impl->pending[key] = value;
+    m_impl->values = values;
+}
+
+const std::string& SqlitePrefsStore::File() const
+{
+    return m_impl->file;
 }
 
 SqlitePrefsStore::SqlitePrefsStore(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}

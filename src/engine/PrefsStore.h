@@ -69,6 +69,16 @@ private:
     int m_flushCount = 0;
 };
 
+// Why a database file was not opened.
+enum class PrefsOpenError
+{
+    None,
+    CannotOpen,  // the file or its folder cannot be reached (permissions, a missing device, ...)
+    NotWritable, // it opens but refuses a write: a read-only file or a full disk
+    Damaged,     // not a database, or one that fails its check
+    WrongLayout, // a sound database that is not a preferences store (another table layout)
+};
+
 // SQLite-backed store. Open(":memory:") gives an in-memory database with the same code path.
 // Values live in memory from Open on; Set and DeleteKey only mark keys pending, and Flush writes every
 // pending key with prepared statements in one transaction. Destroying the store drops what was not
@@ -76,11 +86,31 @@ private:
 class SqlitePrefsStore : public IPrefsStore
 {
 public:
-    // Opens or creates the database (and its folder) and loads every value. Nothing, and a logged error
-    // naming the file, when it cannot be opened or is not a database; such a file is left untouched.
+    using Values = std::map<std::string, PrefsValue>;
+
+    // Opens or creates the database (and its folder), checks it and loads every value. The check runs
+    // before anything is written: a file that is not a database, fails SQLite's quick check or has
+    // another layout is refused untouched (Damaged, WrongLayout). A good file must then take a real
+    // write (NotWritable otherwise), so a save that could never be flushed is refused at once.
+    // Nothing, with a logged error naming the file and `error` set, when refused.
     // A row whose value does not fit its kind is logged with its key and skipped; the rest loads.
-    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file,
+                                                  PrefsOpenError* error = nullptr);
+    // Reads a database file without changing it and checks it fully: SQLite's integrity check, the
+    // layout, and every row a value of its kind. The values, or nothing with `why` saying what is wrong.
+    static std::optional<Values> ReadChecked(const std::filesystem::path& file, std::string& why);
+    // A consistent copy of `source` (a closed database file) at `target`, as CopyTo does.
+    static bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                         std::string& error);
     ~SqlitePrefsStore() override;
+
+    // A consistent copy of what was flushed, written by SQLite (VACUUM INTO) to a file beside `target`,
+    // synced and renamed onto it, so `target` is either the old file or the whole copy. The copy is a
+    // plain database (no write-ahead log). False, with `error` saying why, when it cannot be written.
+    bool CopyTo(const std::filesystem::path& target, std::string& error);
+    // Makes `values` the whole content: keys not in it are deleted. Durable at the next Flush.
+    void ReplaceAll(const Values& values);
+    const std::string& File() const;
 
     bool HasKey(const std::string& key) const override;
     std::optional<PrefsValue> Get(const std::string& key) const override;

@@ -106,6 +106,7 @@ std::shared_ptr<FakeClock> Runtime::ResetForTests()
     // Reads still running from the previous test finish here and their completions are dropped.
     S().assets.reset();
     S().app = Application();
+    Application::ClearStopSignalForTests();
     return clock;
 }
 

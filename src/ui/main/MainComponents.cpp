@@ -7,6 +7,7 @@
 #include "ui/main/MainView.h"
 #include "ui/main/MasterNameView.h"
 #include "ui/main/OfflineView.h"
+#include "ui/main/SaveWarningView.h"
 
 void MainComponents::Register(engine::ComponentRegistry& registry)
 {
@@ -16,4 +17,5 @@ void MainComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<MasterNameView>("MasterNameView");
     registry.Register<OfflineView>("OfflineView");
     registry.Register<DoubleGoldTimeView>("DoubleGoldTimeView");
+    registry.Register<SaveWarningView>("SaveWarningView");
 }

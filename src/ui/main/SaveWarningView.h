@@ -1,0 +1,28 @@
+#pragma once
+// The banner that tells the player progress is not being saved ("SaveWarningView" under the UI root):
+// shown from the first refused flush (a full disk, a save made read-only) until a flush succeeds again.
+// Its object must be visible at scene start so that the component starts and registers; it then hides
+// itself while saves work.
+
+#include "core/IEventReceiver.h"
+#include "engine/FreshOnCopy.h"
+#include "engine/LayoutComponent.h"
+
+class SaveWarningView : public engine::LayoutComponent<SaveWarningView>, public IEventReceiver
+{
+public:
+    ~SaveWarningView() override;
+
+    void Fields(engine::FieldVisitor&) {}
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnEvent(GameEvent& e) override;
+    void UiUpdate();
+
+private:
+    void Unregister();
+
+    // A copy starts unregistered.
+    engine::FreshOnCopy<bool> m_registered;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// Runs the real program (the tenfold binary of this build) as a player or a system would: in the
+// foreground with its output collected, or in the background to be signalled or killed; and reads what
+// it left in its save database.
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace programtest
+{
+
+struct Limits
+{
+    // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored so a write past it fails as on a full disk.
+    std::optional<long> fileSize;
+};
+
+struct Finished
+{
+    // The exit status, or -signal when a signal ended it.
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `args` and waits for it. `env` entries ("NAME=value") are added.
+Finished RunProgram(const std::vector<std::string>& args, const Limits& limits = {},
+                    const std::vector<std::string>& env = {});
+
+// A program running in the background; its output goes to files under `outputDir`.
+class Running
+{
+public:
+    Running(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+            const std::vector<std::string>& env = {});
+    ~Running(); // kills it (SIGKILL) if it still runs
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    void Signal(int signal) const;
+    // The status as in Finished, or nothing when it still ran after `timeout`.
+    std::optional<int> Wait(std::chrono::milliseconds timeout);
+    std::string Err() const;
+
+private:
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+    std::filesystem::path m_err;
+};
+
+// Waits until `file` contains `text` (true) or `timeout` passed (false).
+bool WaitForText(const std::filesystem::path& file, const std::string& text,
+                 std::chrono::milliseconds timeout);
+
+// What the save database at `file` holds, read through a read-only connection.
+struct SaveState
+{
+    bool integrityOk = false;
+    std::string integrity;
+    long double gold = 0;
+    long double totalGold = 0;
+    std::map<int, int> levels; // role type -> level, for the keys present
+};
+SaveState ReadSave(const std::filesystem::path& file);
+// Every row of the prefs table as "key=kind:value" lines, sorted.
+std::string DumpSave(const std::filesystem::path& file);
+
+// A fresh folder removed afterwards.
+class Folder
+{
+public:
+    Folder();
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::string ReadFile(const std::filesystem::path& file);
+
+} // namespace programtest
