@@ -37,6 +37,16 @@ char* WriteDigits(char* end, std::uint64_t n, bool grouped)
     return end;
 }
 
+// v rounded to a whole number, halves away from zero, for |v| < 2^62 (std::round is a library call).
+// Taking the whole part off is exact, so the half is judged on the exact remainder.
+std::int64_t RoundHalfAway(double v)
+{
+    auto whole = static_cast<std::int64_t>(v);
+    const double rest = v - static_cast<double>(whole);
+    whole += static_cast<std::int64_t>(rest >= 0.5) - static_cast<std::int64_t>(rest <= -0.5);
+    return whole;
+}
+
 const char* NonFiniteText(double v)
 {
     if (std::isnan(v))
@@ -88,20 +98,21 @@ std::string BigNumber::ToString() const
     if (n.m_unit < 2)
     {
         // "N0": a rounded whole number with "," groups; one that rounds to zero shows without a sign.
-        const double rounded = std::round(n.m_unit == 1 ? n.m_num * 1000.0 : n.m_num);
-        if (std::fabs(rounded) >= 1e18)
-            return HugeN0(rounded);
-        begin = WriteDigits(mid, static_cast<std::uint64_t>(std::fabs(rounded)), true);
+        const double shown = n.m_unit == 1 ? n.m_num * 1000.0 : n.m_num;
+        if (std::fabs(shown) >= 1e18)
+            return HugeN0(std::round(shown));
+        const std::int64_t rounded = RoundHalfAway(shown);
+        begin = WriteDigits(mid, static_cast<std::uint64_t>(rounded < 0 ? -rounded : rounded), true);
         if (rounded < 0)
             *--begin = '-';
         return std::string(begin, mid);
     }
 
     // "F3": three decimals, no groups. A normal mantissa is at most 1000, so this is at most 1000000.
-    const double scaled = std::round(n.m_num * 1000.0);
-    if (std::fabs(scaled) >= 1e18)
+    if (std::fabs(n.m_num) >= 1e15)
         return fmt::format("{:.3f}", n.m_num) + std::string(UnitName(n.m_unit));
-    auto whole = static_cast<std::uint64_t>(std::fabs(scaled));
+    const std::int64_t scaled = RoundHalfAway(n.m_num * 1000.0);
+    auto whole = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
     const auto frac = static_cast<unsigned>(whole % 1000);
     whole /= 1000;
     *--begin = static_cast<char>('0' + frac % 10);
