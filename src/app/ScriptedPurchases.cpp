@@ -114,8 +114,8 @@ bool ScriptedPurchases::Apply(const std::vector<Grant>& grants, const std::vecto
         if (done)
             report << "bought " << p.text << " (level " << before << " -> " << role->GetLevel() << ")\n";
         else
-            report << "refused " << p.text << " (level " << before << ", gold "
-                   << wallet.GetGold().Clone().ToString() << ")\n";
+            report << "refused " << p.text << " (level " << before << ", gold " << wallet.GetGold().ToString()
+                   << ")\n";
     }
     return true;
 }

@@ -12,8 +12,10 @@
 
 nlohmann::json StatePrinter::BigNumberJson(const BigNumber& number)
 {
+    // The printed fields are the normal form the text shows.
     BigNumber n = number;
-    const std::string text = n.ToString();
+    n.ChangeToShowStyle();
+    const std::string text = number.ToString();
     nlohmann::json j;
     j["num"] = std::isfinite(n.GetNum()) ? nlohmann::json(n.GetNum()) : nlohmann::json(nullptr);
     j["unit"] = n.GetUnit();

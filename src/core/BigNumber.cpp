@@ -5,12 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <spdlog/fmt/fmt.h>
 
 namespace
 {
-
-BigNumber::UnitNameLookup g_unitNameLookup = nullptr;
 
 // floor(log2(|v|)) for a finite v other than 0, read from the bits (ilogb is a library call).
 int BinaryExponent(double v)
@@ -19,138 +18,152 @@ int BinaryExponent(double v)
     return exponentBits != 0 ? exponentBits - 1023 : std::ilogb(v);
 }
 
-// Decimal digits of v (a whole number >= 0) with "," between groups of three when `grouped`.
-void AppendWhole(std::string& out, double v, bool grouped)
+// Writes the decimal digits of n backwards, ending just before `end`, with "," between groups of three
+// when `grouped`. Returns the first character written.
+char* WriteDigits(char* end, std::uint64_t n, bool grouped)
 {
-    char digits[400];
-    int len = 0;
-    if (v < 9.0e15)
+    int inGroup = 0;
+    do
     {
-        auto n = static_cast<std::uint64_t>(v);
-        do
+        if (grouped && inGroup == 3)
         {
-            digits[len++] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-    }
-    else
-    {
-        // Beyond 2^53 every double is a whole number; fmt writes its exact digits.
-        const auto text = fmt::format("{:.0f}", v);
-        for (auto it = text.rbegin(); it != text.rend(); ++it)
-            digits[len++] = *it;
-    }
-    char buffer[540];
-    int pos = 0;
-    for (int i = len - 1; i >= 0; --i)
-    {
-        buffer[pos++] = digits[i];
-        if (grouped && i > 0 && i % 3 == 0)
-            buffer[pos++] = ',';
-    }
-    out.append(buffer, static_cast<std::size_t>(pos));
+            *--end = ',';
+            inGroup = 0;
+        }
+        *--end = static_cast<char>('0' + n % 10);
+        n /= 10;
+        ++inGroup;
+    } while (n != 0);
+    return end;
 }
 
-bool AppendNonFinite(std::string& out, double v)
+// v rounded to a whole number, halves away from zero, for |v| < 2^62 (std::round is a library call).
+// Taking the whole part off is exact, so the half is judged on the exact remainder.
+std::int64_t RoundHalfAway(double v)
+{
+    auto whole = static_cast<std::int64_t>(v);
+    const double rest = v - static_cast<double>(whole);
+    whole += static_cast<std::int64_t>(rest >= 0.5) - static_cast<std::int64_t>(rest <= -0.5);
+    return whole;
+}
+
+const char* NonFiniteText(double v)
 {
     if (std::isnan(v))
-        out += "NaN";
-    else if (std::isinf(v))
-        out += v > 0 ? "Infinity" : "-Infinity";
-    else
-        return false;
-    return true;
+        return "NaN";
+    return v > 0 ? "Infinity" : "-Infinity";
 }
 
-// "N0": rounded whole number, halves away from zero, "," groups. A value that rounds to zero shows "0".
-void AppendN0(std::string& out, double v)
+// "N0" of a whole number too large for 64 bits (a large negative amount at unit 0): beyond 2^53 every
+// double is whole, and fmt writes its exact digits.
+std::string HugeN0(double rounded)
 {
-    if (AppendNonFinite(out, v))
-        return;
-    const double r = std::round(v);
-    if (r < 0)
-        out += '-';
-    AppendWhole(out, std::fabs(r), true);
-}
-
-// "F3": three decimals, halves away from zero, no groups.
-void AppendF3(std::string& out, double v)
-{
-    if (AppendNonFinite(out, v))
-        return;
-    const double scaled = std::round(v * 1000.0);
-    if (std::fabs(scaled) >= 9.0e15)
+    const auto digits = fmt::format("{:.0f}", std::fabs(rounded));
+    std::string out = rounded < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i)
     {
-        out += fmt::format("{:.3f}", v);
-        return;
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
     }
-    const auto n = static_cast<std::int64_t>(scaled);
-    if (n < 0)
-        out += '-';
-    const std::uint64_t a = static_cast<std::uint64_t>(n < 0 ? -n : n);
-    AppendWhole(out, static_cast<double>(a / 1000), false);
-    const auto frac = static_cast<unsigned>(a % 1000);
-    const char tail[4] = {'.', static_cast<char>('0' + frac / 100), static_cast<char>('0' + frac / 10 % 10),
-                          static_cast<char>('0' + frac % 10)};
-    out.append(tail, 4);
+    return out;
 }
 
 } // namespace
 
-double BigNumber::GetDouble()
+std::span<const std::string_view> BigNumber::s_unitNames;
+
+double BigNumber::GetDouble() const
 {
-    ChangeToShowStyle();
-    if (m_unit > 6)
+    BigNumber n = *this;
+    n.ChangeToShowStyle();
+    if (n.m_unit > 6)
         return -1.0;
     // Single-precision powers, widened: exact up to unit 3.
     static constexpr float POW1000F[7] = {1.0f, 1e3f, 1e6f, 1e9f, 1e12f, 1e15f, 1e18f};
-    return m_num * static_cast<double>(POW1000F[m_unit]);
+    return n.m_num * static_cast<double>(POW1000F[n.m_unit]);
 }
 
-std::string BigNumber::ToString()
+std::string BigNumber::ToString() const
 {
-    ChangeToShowStyle();
-    std::string out;
-    if (m_unit < 2)
-        AppendN0(out, m_unit == 1 ? m_num * 1000.0 : m_num);
-    else
-        AppendF3(out, m_num);
-    if (m_unit >= 2 && g_unitNameLookup != nullptr)
-        out += g_unitNameLookup(m_unit - 1);
-    return out;
+    BigNumber n = *this;
+    n.ChangeToShowStyle();
+    if (!std::isfinite(n.m_num))
+        return NonFiniteText(n.m_num);
+
+    // Digits are written backwards ending at `mid`, the suffix copied after them, and the text built once.
+    char buffer[96];
+    char* const mid = buffer + 48;
+    char* begin = mid;
+    if (n.m_unit < 2)
+    {
+        // "N0": a rounded whole number with "," groups; one that rounds to zero shows without a sign.
+        const double shown = n.m_unit == 1 ? n.m_num * 1000.0 : n.m_num;
+        if (std::fabs(shown) >= 1e18)
+            return HugeN0(std::round(shown));
+        const std::int64_t rounded = RoundHalfAway(shown);
+        begin = WriteDigits(mid, static_cast<std::uint64_t>(rounded < 0 ? -rounded : rounded), true);
+        if (rounded < 0)
+            *--begin = '-';
+        return std::string(begin, mid);
+    }
+
+    // "F3": three decimals, no groups. A normal mantissa is at most 1000, so this is at most 1000000.
+    if (std::fabs(n.m_num) >= 1e15)
+        return fmt::format("{:.3f}", n.m_num) + std::string(UnitName(n.m_unit));
+    const std::int64_t scaled = RoundHalfAway(n.m_num * 1000.0);
+    auto whole = static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled);
+    const auto frac = static_cast<unsigned>(whole % 1000);
+    whole /= 1000;
+    *--begin = static_cast<char>('0' + frac % 10);
+    *--begin = static_cast<char>('0' + frac / 10 % 10);
+    *--begin = static_cast<char>('0' + frac / 100);
+    *--begin = '.';
+    begin = WriteDigits(begin, whole, false);
+    if (scaled < 0)
+        *--begin = '-';
+    const std::string_view name = UnitName(n.m_unit);
+    if (name.size() > static_cast<std::size_t>(buffer + sizeof buffer - mid))
+        return std::string(begin, mid) + std::string(name);
+    name.copy(mid, name.size());
+    return std::string(begin, mid + name.size());
 }
 
-std::string BigNumber::GetUnitString() const
+void BigNumber::SetUnitNames(std::span<const std::string_view> names)
 {
-    if (m_unit < 2 || g_unitNameLookup == nullptr)
-        return {};
-    return std::string(g_unitNameLookup(m_unit - 1));
+    s_unitNames = names;
 }
 
-void BigNumber::SetUnitNameLookup(UnitNameLookup lookup)
-{
-    g_unitNameLookup = lookup;
-}
-
-void BigNumber::ScaleFar(std::int64_t diff)
+double BigNumber::ScaleFar(double m, std::int64_t diff)
 {
     // Stops early once the mantissa is 0 or no longer finite, so a wild unit cannot loop for long.
-    while (diff > MAX_TABLE_UNIT && std::isfinite(m_num) && m_num != 0.0)
+    while (diff > MAX_TABLE_UNIT && std::isfinite(m) && m != 0.0)
     {
-        m_num *= POW1000[MAX_TABLE_UNIT];
+        m *= SCALE[2 * MAX_TABLE_UNIT];
         diff -= MAX_TABLE_UNIT;
     }
-    while (diff < -MAX_TABLE_UNIT && std::isfinite(m_num) && m_num != 0.0)
+    while (diff < -MAX_TABLE_UNIT && std::isfinite(m) && m != 0.0)
     {
-        m_num /= POW1000[MAX_TABLE_UNIT];
+        m *= SCALE[0];
         diff += MAX_TABLE_UNIT;
     }
     if (diff > MAX_TABLE_UNIT || diff < -MAX_TABLE_UNIT)
-        return; // mantissa is 0, infinite or NaN: further steps change nothing
-    if (diff >= 0)
-        m_num *= POW1000[diff];
-    else
-        m_num /= POW1000[-diff];
+        return m; // 0, infinite or NaN: further steps change nothing
+    return m * SCALE[diff + MAX_TABLE_UNIT];
+}
+
+void BigNumber::LeaveUnitRange(bool upwards)
+{
+    if (upwards)
+    {
+        if (m_num != 0.0 && !std::isnan(m_num))
+            m_num = std::copysign(std::numeric_limits<double>::infinity(), m_num);
+    }
+    else if (std::isfinite(m_num))
+    {
+        m_num = 0.0;
+    }
+    m_unit = 0;
 }
 
 void BigNumber::ChangeToShowStyleSlow()
@@ -163,26 +176,28 @@ void BigNumber::ChangeToShowStyleSlow()
         m_unit = 0;
         return;
     }
+    const auto pow1000 = [](int k) { return SCALE[MAX_TABLE_UNIT + k]; };
 
-    // 1. Above 1000: the fewest divisions by 1000 that bring it to 1000 or below.
+    // 1. Above 1000: the fewest steps of 1000 that bring it to 1000 or below, counted from the binary
+    // exponent (floor(log10) within one) and settled on the scaled value itself.
     if (m_num > 1000.0)
     {
-        // Mostly one unit too high (after an Add, or a table value with zeros): one division settles it.
-        int k = 1;
-        double scaled = m_num / POW1000[1];
-        if (scaled > 1000.0)
+        const int decimalExponent = (BinaryExponent(m_num) * 1233) >> 12;
+        int k = decimalExponent / 3;
+        k = k < 1 ? 1 : (k > MAX_TABLE_UNIT ? MAX_TABLE_UNIT : k);
+        double scaled = m_num * pow1000(-k);
+        while (scaled > 1000.0 && k < MAX_TABLE_UNIT)
+            scaled = m_num * pow1000(-(++k));
+        while (scaled < 1.0 && k > 1)
+            scaled = m_num * pow1000(-(--k));
+        const std::int64_t unit = static_cast<std::int64_t>(m_unit) + k;
+        if (unit > std::numeric_limits<std::int32_t>::max())
         {
-            // Estimate from the binary exponent (floor(log10) within one), then settle on the exact count.
-            const int decimalExponent = (BinaryExponent(m_num) * 1233) >> 12;
-            k = decimalExponent / 3 > 2 ? decimalExponent / 3 : 2;
-            while (k > 2 && m_num / POW1000[k - 1] <= 1000.0)
-                --k;
-            while (k < MAX_TABLE_UNIT && m_num / POW1000[k] > 1000.0)
-                ++k;
-            scaled = m_num / POW1000[k];
+            LeaveUnitRange(true);
+            return;
         }
         m_num = scaled;
-        m_unit += k;
+        m_unit = static_cast<std::int32_t>(unit);
     }
 
     // 2. Below 1 with units to spare: multiply by 1000 until it reaches 1 or the unit reaches 0. Zero and
@@ -191,7 +206,7 @@ void BigNumber::ChangeToShowStyleSlow()
     {
         if (m_num <= 0.0)
         {
-            ScaleFar(m_unit);
+            m_num = ScaleFar(m_num, m_unit);
             m_unit = 0;
             break;
         }
@@ -199,18 +214,18 @@ void BigNumber::ChangeToShowStyleSlow()
         const int decimalZeros = (-BinaryExponent(m_num) * 1233) >> 12;
         int j = decimalZeros / 3;
         j = j < 1 ? 1 : (j > cap ? cap : j);
-        while (j > 1 && m_num * POW1000[j - 1] >= 1.0)
+        while (j > 1 && m_num * pow1000(j - 1) >= 1.0)
             --j;
-        while (j < cap && m_num * POW1000[j] < 1.0)
+        while (j < cap && m_num * pow1000(j) < 1.0)
             ++j;
-        m_num *= POW1000[j];
+        m_num *= pow1000(j);
         m_unit -= j;
     }
 
     // 3. Below unit 0: divide back up to unit 0.
     if (m_unit < 0)
     {
-        ScaleFar(m_unit);
+        m_num = ScaleFar(m_num, m_unit);
         m_unit = 0;
     }
 }

@@ -45,7 +45,10 @@ GameDataManager::GameDataManager()
     engine::SceneManager::DontDestroyOnLoad(engine::GameObject::Create("GameDataManager"));
 }
 
-GameDataManager::~GameDataManager() = default;
+GameDataManager::~GameDataManager()
+{
+    BigNumber::SetUnitNames({});
+}
 
 void GameDataManager::Init()
 {
@@ -68,8 +71,7 @@ void GameDataManager::InitData()
     InitArray(names[7], m_robornDataArray, [this] { BuildJitianBounds(); });
     InitArray(names[8], m_incomeIndexDataArray);
     InitArray(names[9], m_costIndexDataArray);
-    InitArray(names[10], m_unitDataArray,
-              [] { BigNumber::SetUnitNameLookup(&GameDataManager::UnitNameLookup); });
+    InitArray(names[10], m_unitDataArray, [this] { BuildUnitNames(); });
     InitArray(names[11], m_dropDataArray);
     InitArray(names[12], m_itemDataArray);
     InitArray(names[13], m_luckDrawDataArray);
@@ -167,10 +169,27 @@ void GameDataManager::BuildJitianBounds()
                                     BigNumber::GetBigNumber(row.IncomeMaxParam(), row.IncomeMaxZeroNum()));
 }
 
-std::string_view GameDataManager::UnitNameLookup(int unitIndex)
+void GameDataManager::BuildUnitNames()
 {
-    // Installed once and never removed, so it must not bring a manager back to life after a test reset.
-    return Exists() ? Instance().GetBigNumberUnit(unitIndex) : std::string_view();
+    // Ids past this are no unit a double can reach (1000^103 is beyond one); a row there is skipped, so
+    // a broken id cannot make the index huge.
+    constexpr std::int32_t MAX_UNIT_ID = 4096;
+    m_unitNames.clear();
+    for (const auto& row : m_unitDataArray)
+    {
+        if (row.ID() < 0 || row.ID() > MAX_UNIT_ID)
+        {
+            engine::Log::Warning("{}{}: unit row {} is out of range, skipped", DATA_FOLDER,
+                                 m_unitDataArray.FileName(), row.ID());
+            continue;
+        }
+        const auto id = static_cast<std::size_t>(row.ID());
+        if (id >= m_unitNames.size())
+            m_unitNames.resize(id + 1);
+        if (row.Unit() && m_unitNames[id].empty())
+            m_unitNames[id] = std::string_view(row.Unit()->c_str(), row.Unit()->size());
+    }
+    BigNumber::SetUnitNames(m_unitNames);
 }
 
 // --- Table lookups
@@ -223,10 +242,8 @@ const dataconfig::REBORN_DATA* GameDataManager::GetJitianData(const BigNumber& t
 
 std::string_view GameDataManager::GetBigNumberUnit(std::int32_t unit) const
 {
-    const auto* row = m_unitDataArray.ItemsByKey(unit);
-    if (!row || !row->Unit())
-        return {};
-    return std::string_view(row->Unit()->c_str(), row->Unit()->size());
+    const auto index = static_cast<std::uint64_t>(static_cast<std::int64_t>(unit));
+    return index < m_unitNames.size() ? m_unitNames[index] : std::string_view();
 }
 
 const dataconfig::LUCKDRAW_DATA& GameDataManager::GetLuckDropData(std::int32_t id) const

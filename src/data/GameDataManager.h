@@ -160,7 +160,7 @@ private:
 
     void BuildLanguageIndex();
     void BuildJitianBounds();
-    static std::string_view UnitNameLookup(int unitIndex);
+    void BuildUnitNames();
 
     template <typename TTable>
     const typename TTable::Row& FindSegmentRow(const TTable& table, std::int32_t type, std::int32_t level,
@@ -212,6 +212,9 @@ private:
     std::unordered_map<std::string_view, const dataconfig::LANGUAGE_DATA*> m_languageIndex;
     // Each prestige bracket's bounds, built once from the table.
     std::vector<std::pair<BigNumber, BigNumber>> m_jitianBounds;
+    // Unit suffixes by row id, so a number's text finds its suffix by index; installed in BigNumber while
+    // this manager lives. The views point into the unit table's bytes.
+    std::vector<std::string_view> m_unitNames;
     // Per file: the last fault logged and how many reads failed, so a retry loop logs a fault once.
     std::map<std::string, std::pair<std::string, int>> m_loadFaults;
     mutable std::set<std::pair<std::string, std::int64_t>> m_loggedMisses;

@@ -207,8 +207,7 @@ std::string Real(double value, int generalDigits, const FormatSpec& spec)
 
 LanguageParam::LanguageParam(const BigNumber& value)
 {
-    BigNumber shown = value.Clone();
-    m_value = shown.ToString();
+    m_value = value.ToString();
 }
 
 std::string LanguageParam::ToText(std::string_view format) const

@@ -8,6 +8,7 @@
 #include "core/BigNumber.h"
 
 #include <cmath>
+#include <cstdint>
 
 class BigNumberSum
 {
@@ -23,25 +24,27 @@ private:
 
     static void Combine(BigNumber& sum, const BigNumber& value, bool reduce)
     {
-        BigNumber v = value;
-        if (v.GetUnit() > sum.GetUnit())
-            sum.ChangeToSameUnit(v.GetUnit());
-        else if (sum.GetUnit() - v.GetUnit() > NEGLIGIBLE_UNITS && IsNegligible(sum, v))
+        if (value.GetUnit() > sum.GetUnit())
+            sum.ChangeToSameUnit(value.GetUnit());
+        else if (static_cast<std::int64_t>(sum.GetUnit()) - value.GetUnit() > NEGLIGIBLE_UNITS &&
+                 IsNegligible(sum, value))
             return; // rescaling it would cost a long walk of divisions and give 0 anyway
         if (reduce)
-            sum.Reduce(v);
+            sum.Reduce(value);
         else
-            sum.Add(v);
+            sum.Add(value);
         if (std::fabs(sum.GetNum()) > SAFE_MANTISSA)
             sum.ChangeToShowStyle();
     }
 
-    static bool IsNegligible(BigNumber& sum, BigNumber& v)
+    static bool IsNegligible(BigNumber& sum, const BigNumber& value)
     {
         BigNumber s = sum;
         s.ChangeToShowStyle();
+        BigNumber v = value;
         v.ChangeToShowStyle();
-        if (s.GetNum() > 0.0 && v.GetNum() >= 0.0 && s.GetUnit() - v.GetUnit() > NEGLIGIBLE_UNITS)
+        if (s.GetNum() > 0.0 && v.GetNum() >= 0.0 &&
+            static_cast<std::int64_t>(s.GetUnit()) - v.GetUnit() > NEGLIGIBLE_UNITS)
         {
             sum = s;
             return true;

@@ -106,10 +106,9 @@ void MainManager::ReduceGold(const BigNumber& bigNumber)
     m_goldChange = true;
 }
 
-bool MainManager::IsGoldEnough(const BigNumber& val)
+bool MainManager::IsGoldEnough(const BigNumber& val) const
 {
-    BigNumber price = val;
-    return m_gold.IsBiggerThan(price);
+    return m_gold.IsBiggerThan(val);
 }
 
 bool MainManager::UseGold(const BigNumber& val)

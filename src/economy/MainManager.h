@@ -62,7 +62,7 @@ public:
     void AddGold(const BigNumber& bigNumber);
     void ReduceGold(const BigNumber& bigNumber);
     // Strictly more gold than val: an amount equal to the gold is not enough.
-    bool IsGoldEnough(const BigNumber& val);
+    bool IsGoldEnough(const BigNumber& val) const;
     // Pays val, or logs "gold is not enough!!!" and changes nothing.
     bool UseGold(const BigNumber& val);
     // The prestige reset: gold 0, written at once. The lifetime total stays.

@@ -3,9 +3,12 @@
 #include "CoreTest.h"
 #include "core/SaveDataTools.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -15,13 +18,23 @@ class BigNumberTest : public CoreTest
 };
 
 // Suffixes as the unit table would give them: row i is "u<i>", rows beyond 50 are missing.
-std::string_view TestUnitName(int index)
+std::span<const std::string_view> TestUnitNames()
 {
-    static std::string names[51];
-    if (index < 0 || index > 50)
-        return {};
-    names[index] = "u" + std::to_string(index);
-    return names[index];
+    static const std::array<std::string, 51> texts = []
+    {
+        std::array<std::string, 51> t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = "u" + std::to_string(i);
+        return t;
+    }();
+    static const std::array<std::string_view, 51> names = []
+    {
+        std::array<std::string_view, 51> n;
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = texts[i];
+        return n;
+    }();
+    return names;
 }
 
 void ExpectFields(const BigNumber& n, double num, int unit, const std::string& what)
@@ -105,8 +118,9 @@ TEST_F(BigNumberTest, NonFiniteMantissaNormalisesAndEnds)
 
     BigNumber nan(std::nan(""), 2);
     EXPECT_FALSE(nan.IsBiggerThanZero());
-    EXPECT_EQ(nan.GetUnit(), 0);
     EXPECT_EQ(nan.ToString(), "NaN");
+    nan.ChangeToShowStyle();
+    EXPECT_EQ(nan.GetUnit(), 0);
 }
 
 // 999 plus 1 is 1000 at unit 0, left as it is; showing it prints 1,000 and still leaves 1000 at unit 0.
@@ -120,22 +134,25 @@ TEST_F(BigNumberTest, AddDoesNotNormaliseAndExactThousandStays)
     ExpectFields(n, 1000, 0, "after ToString");
 }
 
-// Add and Reduce keep the receiver's unit and rescale the operand, also across units beyond the table of
-// powers (where the rescale goes in steps).
-TEST_F(BigNumberTest, AddAndReduceRescaleTheOperandToTheReceiversUnit)
+// Add and Reduce keep the receiver's unit and read the operand at it, also across units beyond the table
+// of powers (where the rescale goes in steps). The operand is left as it was.
+TEST_F(BigNumberTest, AddAndReduceReadTheOperandAtTheReceiversUnit)
 {
     BigNumber a(5, 2);
-    BigNumber three(3, 0);
+    const BigNumber three(3, 0);
     a.Add(three);
     ExpectFields(a, 5.000003, 2, "5 at 2 + 3 at 0");
-    EXPECT_EQ(three.GetUnit(), 2);
-    EXPECT_DOUBLE_EQ(three.GetNum(), 3e-6);
+    ExpectFields(three, 3, 0, "the operand");
+    BigNumber c(2, 0);
+    c.Add(BigNumber(0.004, 2));
+    ExpectFields(c, 4002, 0, "2 at 0 + 0.004 at 2");
 
     BigNumber b(3, 1);
     BigNumber five(5, 1);
     b.Reduce(five);
     ExpectFields(b, -2, 1, "3 at 1 - 5 at 1");
     EXPECT_EQ(b.ToString(), "-2,000");
+    b.ChangeToShowStyle();
     ExpectFields(b, -2000, 0, "negative normalised");
 
     BigNumber low(1, 0);
@@ -157,8 +174,8 @@ TEST_F(BigNumberTest, MultiplyAndDivide)
     BigNumber n(600, 3);
     n.Multiply(2);
     ExpectFields(n, 1200, 3, "600 at 3 times 2");
-    n.ToString();
-    ExpectFields(n, 1.2, 4, "after ToString");
+    EXPECT_EQ(n.ToString(), "1.200");
+    ExpectFields(n, 1200, 3, "after ToString");
 
     BigNumber m(4, 2);
     m.Multiply(BigNumber(1.5, 3));
@@ -167,33 +184,159 @@ TEST_F(BigNumberTest, MultiplyAndDivide)
     ExpectFields(m, 3, 4, "divided by 2 at 1");
 }
 
-// Comparison normalises both sides first: a number is never bigger than its clone, units decide before
-// mantissas, and a mantissa over 1000 counts in its real unit.
-TEST_F(BigNumberTest, IsBiggerThanComparesNormalisedValues)
+// Comparison is by value: a number is never bigger than its clone, units decide before mantissas, a
+// mantissa over 1000 counts in its real unit, and infinities order as doubles do.
+TEST_F(BigNumberTest, IsBiggerThanComparesValues)
 {
-    BigNumber a(1.5, 2);
-    BigNumber clone = a.Clone();
+    const BigNumber a(1.5, 2);
+    const BigNumber clone = a.Clone();
     EXPECT_FALSE(a.IsBiggerThan(clone));
     EXPECT_FALSE(clone.IsBiggerThan(a));
 
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case
     {
         BigNumber left;
         BigNumber right;
         bool bigger;
     };
-    Case cases[] = {
-        {{1, 3}, {999, 2}, true},     {{999, 2}, {1, 3}, false},   {{1500, 0}, {1.2, 1}, true},
-        {{0.5, 1}, {600, 0}, false},  {{-1, 1}, {-2000, 0}, true}, {{0, 0}, {0, 5}, false},
-        {{2, 0}, {0.0021, 1}, false}, {{1000, 1}, {1, 2}, false},
+    const Case cases[] = {
+        {{1, 3}, {999, 2}, true},           {{999, 2}, {1, 3}, false},          {{1500, 0}, {1.2, 1}, true},
+        {{0.5, 1}, {600, 0}, false},        {{-1, 1}, {-2000, 0}, true},        {{0, 0}, {0, 5}, false},
+        {{2, 0}, {0.0021, 1}, false},       {{1000, 1}, {1, 2}, false},         {{1000.001, 1}, {1, 2}, true},
+        {{1, 2}, {999.999, 1}, true},       {{1e6, 0}, {999, 1}, true},         {{1, 200}, {1000, 0}, true},
+        {{-1e300, 0}, {1, 150}, false},     {{1e-20, 0}, {0, 0}, true},         {{inf, 0}, {5, 300}, true},
+        {{5, 300}, {inf, 0}, false},        {{inf, 0}, {inf, 0}, false},        {{5, 0}, {-inf, 0}, true},
+        {{std::nan(""), 0}, {1, 0}, false}, {{1, 0}, {std::nan(""), 3}, false},
     };
-    for (Case& c : cases)
-        EXPECT_EQ(c.left.IsBiggerThan(c.right), c.bigger) << c.left.GetNum() << " vs " << c.right.GetNum();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.left.IsBiggerThan(c.right), c.bigger)
+            << c.left.GetNum() << " at " << c.left.GetUnit() << " vs " << c.right.GetNum() << " at "
+            << c.right.GetUnit();
 
-    BigNumber zero;
-    BigNumber fraction(0.001, 1);
-    EXPECT_FALSE(zero.IsBiggerThanZero());
-    EXPECT_TRUE(fraction.IsBiggerThanZero());
+    EXPECT_FALSE(BigNumber().IsBiggerThanZero());
+    EXPECT_TRUE(BigNumber(0.001, 1).IsBiggerThanZero());
+    EXPECT_FALSE(BigNumber(-3, 4).IsBiggerThanZero());
+    EXPECT_TRUE(BigNumber(5, -2).IsBiggerThanZero());
+}
+
+// Regression: equal amounts in two normal forms compared by unit first, so 1 at unit 2 was "bigger" than
+// 1000 at unit 1, and amounts a rounding apart (ten payments of a hundredth of a unit) were bigger or not
+// by chance. Amounts within a billionth of each other are equal both ways; a millionth apart is not.
+TEST_F(BigNumberTest, AmountsEqualWithinRoundingAreNotBigger)
+{
+    BigNumber drifted(0, 1);
+    for (int i = 0; i < 40; ++i)
+        drifted.Add(BigNumber(10, 0)); // 400 paid in tens, a rounding off 0.4 at unit 1
+    struct Case
+    {
+        const char* what;
+        BigNumber left;
+        BigNumber right;
+    };
+    const Case equal[] = {
+        {"1 at unit 2 and 1000 at unit 1", {1, 2}, {1000, 1}},
+        {"0.001 at unit 3 and 1 at unit 2", {0.001, 3}, {1, 2}},
+        {"400 paid in tens and 400", drifted, {400, 0}},
+        {"a billionth apart at unit 7", {123.456, 7}, {123.456 * (1 + 1e-10), 7}},
+        {"a billionth apart across a unit", {1000 * (1 - 1e-10), 4}, {1, 5}},
+        {"zero in two units", {0, 0}, {0, 9}},
+    };
+    for (const Case& c : equal)
+    {
+        EXPECT_FALSE(c.left.IsBiggerThan(c.right)) << c.what;
+        EXPECT_FALSE(c.right.IsBiggerThan(c.left)) << c.what;
+    }
+    EXPECT_TRUE(BigNumber(400.0004, 0).IsBiggerThan(drifted));
+    EXPECT_TRUE(BigNumber(1, 2).IsBiggerThan(BigNumber(1000 * (1 - 1e-6), 1)));
+}
+
+// Queries read a normalised copy: ToString, GetDouble, the comparisons and the suffix leave the fields of
+// numbers that are not in normal form as they were, on both sides of a comparison.
+TEST_F(BigNumberTest, QueriesLeaveTheNumberAsItIs)
+{
+    BigNumber::SetUnitNames(TestUnitNames());
+    const BigNumber raw[] = {{1200, 3}, {0.5, 2}, {-2, 1}, {5e6, -1}, {0, 4}, {1e300, 0}};
+    for (const BigNumber& before : raw)
+    {
+        BigNumber n = before; // not const: a query that normalised in place would show here
+        BigNumber other(1e6, 0);
+        (void)n.ToString();
+        (void)n.GetDouble();
+        (void)n.IsBiggerThanZero();
+        (void)n.IsBiggerThan(other);
+        (void)other.IsBiggerThan(n);
+        (void)(n > other);
+        (void)n.GetUnitString();
+        EXPECT_EQ(n.GetNum(), before.GetNum()) << before.GetNum() << " at " << before.GetUnit();
+        EXPECT_EQ(n.GetUnit(), before.GetUnit()) << before.GetNum() << " at " << before.GetUnit();
+        EXPECT_EQ(other.GetNum(), 1e6);
+        EXPECT_EQ(other.GetUnit(), 0);
+    }
+}
+
+// Regression: a unit of 2147483647 (read from a save) overflowed the int when normalising, which the
+// sanitizer aborts on. Units at both ends of the range now work: a value beyond the top unit becomes an
+// infinity of its sign, one below the bottom becomes zero, and nothing overflows.
+TEST_F(BigNumberTest, UnitsAtTheEndsOfTheRangeDoNotOverflow)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        BigNumber result;
+        double num;
+        int unit;
+    };
+    auto normalised = [](BigNumber n)
+    {
+        n.ChangeToShowStyle();
+        return n;
+    };
+    const Case cases[] = {
+        {"5000 at the top unit", normalised({5000, top}), inf, 0},
+        {"-5000 at the top unit", normalised({-5000, top}), -inf, 0},
+        {"5 at the top unit", normalised({5, top}), 5, top},
+        {"0.5 at the top unit", normalised({0.5, top}), 500, top - 1},
+        {"5 at the bottom unit", normalised({5, bottom}), 0, 0},
+        {"top times unit 1", BigNumber(2, top) * BigNumber(3, 1), inf, 0},
+        {"bottom times unit -1", BigNumber(2, bottom) * BigNumber(3, -1), 0, 0},
+        {"bottom over unit 1", BigNumber(2, bottom) / BigNumber(4, 1), 0, 0},
+        {"top over the bottom", BigNumber(-2, top) / BigNumber(4, bottom), -inf, 0},
+        {"zero times the top", BigNumber(0, top) * BigNumber(1, top), 0, 0},
+        {"top plus bottom", BigNumber(2, top) + BigNumber(3, bottom), 2, top},
+        {"bottom plus top", BigNumber(2, bottom) + BigNumber(3, top), inf, bottom},
+        {"table value with the most zeros", BigNumber::GetBigNumber(5, top), 50, top / 3},
+        {"table value with the fewest zeros", BigNumber::GetBigNumber(5, bottom), 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.result.GetNum(), c.num) << c.what;
+        EXPECT_EQ(c.result.GetUnit(), c.unit) << c.what;
+    }
+
+    BigNumber::SetUnitNames(TestUnitNames());
+    EXPECT_EQ(BigNumber(5, top).ToString(), "5.000");
+    EXPECT_EQ(BigNumber(5000, top).ToString(), "Infinity");
+    EXPECT_TRUE(BigNumber(5, top).IsBiggerThan(BigNumber(999, top - 1)));
+    EXPECT_FALSE(BigNumber(5, bottom).IsBiggerThan(BigNumber(0, 0)));
+    EXPECT_DOUBLE_EQ(BigNumber(5, top).GetDouble(), -1.0);
+
+    BigNumber moved(3, top);
+    moved.ChangeToSameUnit(bottom);
+    EXPECT_EQ(moved.GetNum(), inf);
+    moved = BigNumber(3, bottom);
+    moved.ChangeToSameUnit(top);
+    EXPECT_EQ(moved.GetNum(), 0.0);
+
+    SaveDataTools::SetDouble("save_key_gold", 5000);
+    SaveDataTools::SetInt(BigNumber::GetKeyUnit("save_key_gold"), top);
+    BigNumber loaded;
+    loaded.Load("save_key_gold", 0, 0);
+    EXPECT_EQ(loaded.ToString(), "Infinity");
+    EXPECT_TRUE(loaded.IsBiggerThan(BigNumber(1, 9)));
 }
 
 // Operators work on copies: neither operand changes, and the result is not normalised.
@@ -221,16 +364,16 @@ TEST_F(BigNumberTest, GetDouble)
     EXPECT_DOUBLE_EQ(two.GetDouble(), 2000000.0);
     BigNumber seven(1, 7);
     EXPECT_DOUBLE_EQ(seven.GetDouble(), -1.0);
-    BigNumber raw(1500, 2);
+    const BigNumber raw(1500, 2);
     EXPECT_DOUBLE_EQ(raw.GetDouble(), 1.5e9);
-    EXPECT_EQ(raw.GetUnit(), 3);
+    ExpectFields(raw, 1500, 2, "after GetDouble");
 }
 
 // Display: whole numbers with "," groups below unit 2, three decimals and the unit suffix from unit 2 on,
 // halves rounded away from zero, a rounded zero shown without a sign.
 TEST_F(BigNumberTest, ToStringFormatsAsPlayersSeeIt)
 {
-    BigNumber::SetUnitNameLookup(TestUnitName);
+    BigNumber::SetUnitNames(TestUnitNames());
     struct Case
     {
         BigNumber n;
@@ -250,6 +393,9 @@ TEST_F(BigNumberTest, ToStringFormatsAsPlayersSeeIt)
         {{2.0625, 2}, "2.063u1"},
         {{1000, 3}, "1000.000u2"},
         {{-1e20, 0}, "-100,000,000,000,000,000,000"},
+        {{-123456789012345678.0, 0}, "-123,456,789,012,345,680"},
+        {{0.49999999999999994, 0}, "0"},
+        {{-0.5, 1}, "-500"},
         {{5, 60}, "5.000"}, // no table row for this unit: no suffix
     };
     for (Case& c : cases)
@@ -259,10 +405,10 @@ TEST_F(BigNumberTest, ToStringFormatsAsPlayersSeeIt)
 // The unit suffix reads the fields as they are: below unit 2 there is none.
 TEST_F(BigNumberTest, GetUnitStringUsesTheRawUnit)
 {
-    BigNumber::SetUnitNameLookup(TestUnitName);
+    BigNumber::SetUnitNames(TestUnitNames());
     EXPECT_EQ(BigNumber(5000, 1).GetUnitString(), "");
     EXPECT_EQ(BigNumber(0.5, 3).GetUnitString(), "u2");
-    BigNumber::SetUnitNameLookup(nullptr);
+    BigNumber::SetUnitNames({});
     EXPECT_EQ(BigNumber(1, 3).GetUnitString(), "");
 }
 

@@ -19,7 +19,7 @@ protected:
         Singletons::ResetAllForTests();
         m_clock = engine::Runtime::ResetForTests();
         SaveDataTools::ResetForTests();
-        BigNumber::SetUnitNameLookup(nullptr);
+        BigNumber::SetUnitNames({});
         engine::Log::SetConsole(false);
     }
 

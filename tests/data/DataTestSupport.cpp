@@ -290,7 +290,7 @@ void DataTest::SetUp()
     Singletons::ResetAllForTests();
     m_clock = engine::Runtime::ResetForTests();
     SaveDataTools::ResetForTests();
-    BigNumber::SetUnitNameLookup(nullptr);
+    BigNumber::SetUnitNames({});
     m_source = std::make_shared<MemoryAssetSource>();
     engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(m_source));
 }
@@ -300,7 +300,7 @@ void DataTest::TearDown()
     // The reader goes first, so no completion of this case runs against the next case's managers.
     engine::Runtime::SetAssets(nullptr);
     Singletons::ResetAllForTests();
-    BigNumber::SetUnitNameLookup(nullptr);
+    BigNumber::SetUnitNames({});
 }
 
 void DataTest::Install(const TableSet& tables)

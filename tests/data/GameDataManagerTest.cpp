@@ -191,6 +191,32 @@ TEST_F(GameDataManagerTest, BigNumberUnitsComeFromTheUnitTable)
     EXPECT_EQ(BigNumber(2, 4).ToString(), "2.000");
 }
 
+// Unit rows need not be contiguous: a gap has no suffix, and an id no unit can reach (in the billions,
+// from a broken file) is skipped with a line naming the file instead of sizing the index by it.
+// The suffixes leave with the manager, so no number reads a table that is gone.
+TEST_F(GameDataManagerTest, UnitIndexSkipsGapsAndUnreachableIds)
+{
+    TableSet tables = TableSet::Standard();
+    for (const std::int32_t id : {5, 2000000000})
+        AddRow(tables.unit.Items,
+               [id](auto& r)
+               {
+                   r.ID = id;
+                   r.Unit = "far";
+               });
+    Install(tables);
+    engine::LogCapture log;
+    ASSERT_TRUE(LoadAll());
+    EXPECT_EQ(Data().GetBigNumberUnit(5), "far");
+    EXPECT_EQ(Data().GetBigNumberUnit(4), "");
+    EXPECT_EQ(Data().GetBigNumberUnit(2000000000), "");
+    EXPECT_EQ(BigNumber(7, 6).ToString(), "7.000far");
+    EXPECT_TRUE(log.Contains("unit_data.fpb: unit row 2000000000 is out of range"));
+
+    Singletons::ResetAllForTests();
+    EXPECT_EQ(BigNumber(7, 6).ToString(), "7.000");
+}
+
 // The language index answers like a walk of the table from its first row: for every key, duplicates
 // included, the first row in file order.
 TEST_F(GameDataManagerTest, LanguageIndexAgreesWithFirstRowInFileOrder)

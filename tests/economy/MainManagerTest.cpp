@@ -65,6 +65,46 @@ TEST_F(MainManagerTest, UseGoldIsStrict)
     }
 }
 
+// Regression: the wallet paid a price a hair above its gold when the two were in different units (1 at
+// unit 2 against 1000.0000001 at unit 1 left it negative), and gold that had drifted a rounding above a
+// price it showed equal to (400 paid in tens) paid it. Gold equal to the price in any form is not enough;
+// gold that pays leaves the wallet above zero.
+TEST_F(MainManagerTest, GoldEqualToThePriceInAnyFormDoesNotPay)
+{
+    InitGameManagers();
+    BigNumber paidInTens(0, 1);
+    for (int i = 0; i < 40; ++i)
+        paidInTens.Add(BigNumber(10, 0));
+    struct Case
+    {
+        const char* what;
+        BigNumber gold;
+        BigNumber price;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"1 at unit 2 for 1000 at unit 1", {1, 2}, {1000, 1}, false},
+        {"1 at unit 2 for a hair above 1000 at unit 1", {1, 2}, {1000.0000001, 1}, false},
+        {"400 paid in tens for 400", paidInTens, {400, 0}, false},
+        {"400 for 400 paid in tens", {400, 0}, paidInTens, false},
+        {"a tenth more than 400 paid in tens", {400.1, 0}, paidInTens, true},
+        {"1000.001 at unit 1 for 1 at unit 2", {1000.001, 1}, {1, 2}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetWallet(c.gold);
+        EXPECT_EQ(Wallet().UseGold(c.price), c.paid);
+        BigNumber left = Wallet().GetGold();
+        left.ChangeToShowStyle();
+        EXPECT_GE(left.GetNum(), 0.0);
+        if (!c.paid)
+        {
+            EXPECT_TRUE(SameValue(Wallet().GetGold(), c.gold));
+        }
+    }
+}
+
 // Diamonds: enough means at least the amount; every change is saved and announced.
 TEST_F(MainManagerTest, Diamonds)
 {

@@ -55,7 +55,7 @@ void GameFixture::ResetWorld()
 {
     Singletons::ResetAllForTests();
     SaveDataTools::ResetForTests();
-    BigNumber::SetUnitNameLookup(nullptr);
+    BigNumber::SetUnitNames({});
     m_clock = engine::Runtime::ResetForTests();
 }
 

@@ -18,9 +18,7 @@ void JitianManager::Init()
 
 bool JitianManager::IsGoldEnough() const
 {
-    BigNumber total = MainManager::Instance().GetTotalGold();
-    BigNumber need = m_needGold;
-    return total.IsBiggerThan(need);
+    return MainManager::Instance().GetTotalGold().IsBiggerThan(m_needGold);
 }
 
 BigNumber JitianManager::GetCurBuff()
@@ -35,7 +33,7 @@ void JitianManager::CalculateCurBuff()
     m_curBuff = GetBuffValue(m_sl);
 }
 
-BigNumber JitianManager::GetBuffValue(BigNumber sl) const
+BigNumber JitianManager::GetBuffValue(const BigNumber& sl) const
 {
     if (!sl.IsBiggerThanZero())
         return BigNumber(1.0, 0);

@@ -38,7 +38,7 @@ public:
     // Recomputes the multiplier; the buff manager calls it when a JitianAdd buff changes.
     void CalculateCurBuff();
     // 1 for a level not above 0; otherwise sl × (JitianAdd total × 0.02).
-    BigNumber GetBuffValue(BigNumber sl) const;
+    BigNumber GetBuffValue(const BigNumber& sl) const;
     // The level a prestige would give now; nothing when no bracket of the prestige table holds the
     // lifetime gold (the screens then show no next level).
     std::optional<BigNumber> GetNextSl() const;

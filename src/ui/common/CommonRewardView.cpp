@@ -79,7 +79,7 @@ void CommonRewardView::Show(const std::string& info, bool canAdDouble, const std
 
     const bool showGold = HasGold(m_gold);
     if (showGold && m_goldText)
-        m_goldText->SetText(BigNumber(*m_gold).ToString());
+        m_goldText->SetText(m_gold->ToString());
     SetShown(m_goldText, showGold);
 
     const bool showDiamond = m_diamond > 0;
@@ -137,7 +137,7 @@ void CommonRewardView::OnAdSuccess(int showing)
     m_doubled = true;
     if (HasGold(m_gold))
     {
-        const std::string text = BigNumber(*m_gold).ToString();
+        const std::string text = m_gold->ToString();
         if (m_goldText)
             m_goldText->SetText(text + " + " + text);
         MainManager::Instance().AddGold(*m_gold);

@@ -245,8 +245,7 @@ void MainView::UiUpdateGold()
 {
     if (m_gold)
     {
-        BigNumber gold = MainManager::Instance().GetGold();
-        m_gold->SetText(gold.ToString());
+        m_gold->SetText(MainManager::Instance().GetGold().ToString());
     }
 }
 

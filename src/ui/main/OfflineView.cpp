@@ -18,8 +18,7 @@ void OfflineView::Awake()
 void OfflineView::Open()
 {
     MainManager& wallet = MainManager::Instance();
-    BigNumber gold = wallet.GetOffLineGold();
-    m_goldText->SetText(gold.ToString());
+    m_goldText->SetText(wallet.GetOffLineGold().ToString());
     m_leftTiemText->SetText(CommonTools::GetTimeString(static_cast<float>(wallet.GetOffLineTime())));
     Owner().SetActive(true);
 }
