@@ -1,6 +1,7 @@
 #include "core/BigNumber.h"
 
 #include "core/SaveDataTools.h"
+#include "engine/StaticResets.h"
 
 #include <bit>
 #include <cmath>
@@ -11,6 +12,8 @@ namespace
 {
 
 BigNumber::UnitNameLookup g_unitNameLookup = nullptr;
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { g_unitNameLookup = nullptr; });
 
 // floor(log2(|v|)) for a finite v other than 0, read from the bits (ilogb is a library call).
 int BinaryExponent(double v)
