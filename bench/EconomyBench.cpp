@@ -5,7 +5,6 @@
 // Goals: a frame under 2 µs; the 9999-level walk under 300 µs warm and, cold, every walk under 1.5 ms.
 
 #include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "core/UpdatorManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
@@ -30,14 +29,12 @@ const BigNumber WALK_GOLD(1.0, 100000);
 // `gold` in the wallet. False when the tables are not there.
 bool BootGame(int level, const BigNumber& gold)
 {
-    Singletons::ResetAllForTests();
-    SaveDataTools::ResetForTests();
-    engine::Runtime::ResetForTests();
+    BenchGame::Reset();
     if (!BenchGame::LoadTables())
         return false;
     for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)
         SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), level);
-    BenchGame::InitEconomy();
+    BenchGame::InitGameManagers();
     MainManager::Instance().AddGold(gold);
     // Init's writes are flushed here, not in the first measured frame.
     SaveDataTools::Save();

@@ -4,7 +4,6 @@
 //
 // Goals: all tables read and verified in under 20 ms; a text lookup under 100 ns.
 
-#include "core/Singletons.h"
 #include "data/GameDataManager.h"
 #include "data/Language.h"
 #include "engine/Log.h"
@@ -21,8 +20,7 @@ namespace
 // A fresh manager on fresh engine services, loaded headless. False when the tables are not there.
 bool LoadTables()
 {
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
+    BenchGame::Reset();
     return BenchGame::LoadTables();
 }
 
@@ -41,8 +39,7 @@ void BM_LoadAllTables(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        Singletons::ResetAllForTests();
-        engine::Runtime::ResetForTests();
+        BenchGame::Reset();
         state.ResumeTiming();
         auto& data = GameDataManager::GetInstance();
         data.Init();

@@ -8,9 +8,9 @@
 // 1 ms is SDL converting the finished frame into this surface's format; the software path keeps
 // stretched and sliced sprites at their drawn size and copies opaque runs instead of blending them.
 
+#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/ComponentRegistry.h"
@@ -26,7 +26,6 @@
 #include "engine/sdl/TreeRenderer.h"
 #include "platform/Services.h"
 #include "support/BenchGame.h"
-#include "ui/common/ComponentTypes.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -43,9 +42,7 @@ constexpr float FRAME = 1.0f / 30.0f;
 bool ShowMainScreen()
 {
     engine::Log::SetConsole(false);
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
+    BenchGame::Reset();
     if (!BenchGame::LoadTables())
         return false;
     EventManager::Instance().UpdateByTime(0.0f);
@@ -55,8 +52,8 @@ bool ShowMainScreen()
         SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), 40 - 3 * type);
     SaveDataTools::SetFloat(MainManager::SAVE_KEY_DOUBLE_GOLD_TIME, 10800.0f);
 
-    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
-    BenchGame::InitEconomy();
+    GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    BenchGame::InitGameManagers();
     MainManager::Instance().AddGold(BigNumber(1.0, 4));
 
     engine::LayoutLoader::RegisterSceneBuilders();
@@ -106,10 +103,7 @@ void BM_DrawMainFrame(benchmark::State& state)
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     engine::sdl::SdlLibraries::Release();
-    engine::SceneManager::ResetForTests();
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
+    BenchGame::Reset();
 }
 BENCHMARK(BM_DrawMainFrame)->Unit(benchmark::kMillisecond);
 

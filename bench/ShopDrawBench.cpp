@@ -11,12 +11,8 @@
 // blending. What is left is mostly copying opaque rows: the stage background and the panels' insides
 // come to about 3.4 screens a frame.
 
+#include "app/GameComposition.h"
 #include "core/EventManager.h"
-#include "core/Singletons.h"
-#include "core/UpdatorManager.h"
-#include "data/GameDataManager.h"
-#include "economy/BuffManager.h"
-#include "economy/MainManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,12 +24,9 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
-#include "features/items/ItemManager.h"
-#include "features/jitian/JitianManager.h"
 #include "platform/Services.h"
 #include "services/AdManager.h"
-#include "services/ShopManager.h"
-#include "ui/common/ComponentTypes.h"
+#include "support/BenchGame.h"
 #include "ui/shop/ShopView.h"
 
 #include <SDL.h>
@@ -49,30 +42,15 @@ namespace
 bool OpenShop(bool withMainScreen)
 {
     engine::Log::SetConsole(false);
-    Singletons::ResetAllForTests();
-    auto clock = engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
-    auto& data = GameDataManager::GetInstance();
-    data.Init();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
-    {
-        engine::Runtime::Assets().WaitIdle();
-        engine::Runtime::Assets().PumpCompletions();
-    }
-    if (!data.IsInitComplete())
+    BenchGame::Reset();
+    if (!BenchGame::LoadTables())
         return false;
     EventManager::Instance().UpdateByTime(0.0f);
 
-    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
     platform::Services::Store().Init();
-    UpdatorManager::GetInstance().Init();
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().Init();
-    MainManager::Instance().Init();
     AdManager::Instance().Init();
-    ShopManager::Instance().Init();
+    BenchGame::InitGameManagers();
 
     engine::LayoutLoader::RegisterSceneBuilders();
     engine::SceneManager::LoadScene("Game");
@@ -88,7 +66,6 @@ bool OpenShop(bool withMainScreen)
             main->SetActive(false);
     for (int i = 0; i < 3; ++i)
         engine::Engine::Frame(1.0f / 30.0f);
-    (void)clock;
     return true;
 }
 
@@ -134,10 +111,7 @@ void BM_DrawShopFrame(benchmark::State& state)
         SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     engine::sdl::SdlLibraries::Release();
-    engine::SceneManager::ResetForTests();
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
+    BenchGame::Reset();
 }
 // Arguments: the target's pixel format (a window surface's ARGB8888, or the RGBA32 of screenshots),
 // whether the main screen is drawn under the shop, and whether the frame goes through a software

@@ -1,19 +1,22 @@
 #include "BenchGame.h"
 
-#include "core/UpdatorManager.h"
+#include "app/GameComposition.h"
 #include "data/GameDataManager.h"
-#include "economy/BuffManager.h"
-#include "economy/MainManager.h"
 #include "engine/Runtime.h"
-#include "features/items/ItemManager.h"
-#include "features/jitian/JitianManager.h"
+#include "engine/StaticResets.h"
 
 #include <chrono>
+
+void BenchGame::Reset()
+{
+    engine::StaticResets::ResetAll();
+    GameComposition::Install();
+}
 
 bool BenchGame::LoadTables()
 {
     auto& data = GameDataManager::GetInstance();
-    data.Init();
+    GameComposition::LoadTables();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
     {
@@ -23,11 +26,7 @@ bool BenchGame::LoadTables()
     return data.IsInitComplete();
 }
 
-void BenchGame::InitEconomy()
+void BenchGame::InitGameManagers()
 {
-    UpdatorManager::GetInstance().Init();
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().Init();
-    MainManager::Instance().Init();
+    GameComposition::InitGameManagers();
 }

@@ -1,14 +1,15 @@
 #pragma once
 // Boots the game on the shipped tables (the build's assets/GameData) for a benchmark, headless and with
-// the real engine services. Each bench resets the singletons it depends on first, then calls these.
+// the real engine services, through the game's own composition.
 
 class BenchGame
 {
 public:
+    // Every static back to its start (engine::StaticResets) and the composition's hooks installed.
+    static void Reset();
     // Starts the config load and pumps the asset loader until it completes, for 5 s at the most. False
     // when the tables did not load (the tenfold_gamedata_files target not built).
     static bool LoadTables();
-    // Initialises the economy's managers in the game's boot order: the tick driver, buffs, items,
-    // prestige and last the main manager, which reads the saved roles.
-    static void InitEconomy();
+    // The game's managers in their boot order, with their hooks and the tick list, as the program runs it.
+    static void InitGameManagers();
 };

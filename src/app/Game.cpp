@@ -2,6 +2,7 @@
 
 #include "app/BootScene.h"
 #include "app/DataDirectory.h"
+#include "app/GameComposition.h"
 #include "app/ScriptedPurchases.h"
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
@@ -17,8 +18,7 @@
 #include "engine/ScriptRunner.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
-#include "ui/common/ComponentTypes.h"
-#include "ui/common/DevDialogsView.h"
+#include "ui/main/DevDialogsView.h"
 
 #include <algorithm>
 #include <chrono>
@@ -260,7 +260,8 @@ bool Game::SetUp(std::string& error)
 
     engine::Log::Info("tenfold {} starting; data directory {}", TENFOLD_VERSION, dir.string());
     // Scenes come from the layout files; a broken one stops the start with the file and object logged.
-    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    GameComposition::Install();
+    GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
     DevDialogsView::SetEnabled(m_options.devDialogs);
     engine::LayoutLoader::RegisterSceneBuilders();
     if (!engine::LayoutLoader::CheckAll())

@@ -1,6 +1,7 @@
 #include "core/BigNumber.h"
 
 #include "core/SaveDataTools.h"
+#include "engine/StaticResets.h"
 
 #include <bit>
 #include <cmath>
@@ -72,6 +73,12 @@ std::string HugeN0(double rounded)
 } // namespace
 
 std::span<const std::string_view> BigNumber::s_unitNames;
+
+namespace
+{
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { BigNumber::SetUnitNames({}); });
+} // namespace
 
 double BigNumber::GetDouble() const
 {

@@ -1,6 +1,16 @@
 #include "core/InitializeOnLoad.h"
 
 #include "engine/SceneManager.h"
+#include "engine/StaticResets.h"
+
+namespace
+{
+
+[[maybe_unused]] const bool s_reset = engine::StaticResets::Add(
+    engine::StaticResets::Layer::Game,
+    [] { InitializeOnLoad::m_firstSceneName = InitializeOnLoad::DEFAULT_FIRST_SCENE; });
+
+} // namespace
 
 void InitializeOnLoad::Initialize()
 {

@@ -7,7 +7,8 @@
 class InitializeOnLoad
 {
 public:
-    static inline std::string m_firstSceneName = "Launch";
+    static constexpr const char* DEFAULT_FIRST_SCENE = "Launch";
+    static inline std::string m_firstSceneName = DEFAULT_FIRST_SCENE;
 
     // When m_firstSceneName is set and another scene is active, loads it in place of the active one (at
     // the next frame boundary).

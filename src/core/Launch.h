@@ -2,14 +2,15 @@
 // The boot screen's controller, on scene "Launch". When the screen starts it sets the frame rate,
 // starts the services and the tick loop, asks the config loader for every table and loads scene "Game"
 // with its activation held. While that load runs, the progress bar shows its progress. When the loader
-// posts GE_DATA_INIT_COMPLETE, the feature managers are initialised once, in their fixed order, and the
-// game scene may appear.
+// posts GE_DATA_INIT_COMPLETE, the feature managers are initialised once (by the hook the composition
+// installs) and the game scene may appear.
 
 #include "core/IEventReceiver.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Image.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine
@@ -35,6 +36,19 @@ public:
     void Update() override;
     void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
+
+    // The game's own steps of the boot, installed by the game's composition at start, since core knows
+    // no manager by name. A step left empty is skipped (without a table load the game scene stays held).
+    struct Steps
+    {
+        // After the purchase service, before the tick loop: analytics and the ad service.
+        std::function<void()> startServices;
+        // Starts the asynchronous read of every table; the loader posts GE_DATA_INIT_COMPLETE.
+        std::function<void()> loadTables;
+        // Once, when the tables are in: the managers in their boot order.
+        std::function<void()> initGameManagers;
+    };
+    static void SetSteps(Steps steps);
 
     bool IsGameManagerInit() const { return m_initGameManager; }
     const std::shared_ptr<engine::AsyncOperation>& GameSceneLoad() const { return m_async; }

@@ -3,9 +3,13 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "engine/Runtime.h"
+#include "engine/StaticResets.h"
 
 namespace
 {
+
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { SaveDataTools::ResetForTests(); });
 
 engine::IPrefsStore& Store()
 {

@@ -1,5 +1,15 @@
 #include "core/Singletons.h"
 
+#include "engine/StaticResets.h"
+
+namespace
+{
+
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Managers, [] { Singletons::ResetAllForTests(); });
+
+} // namespace
+
 std::vector<std::function<void()>>& Singletons::Resets()
 {
     static std::vector<std::function<void()>> resets;

@@ -7,7 +7,8 @@
 class Singletons
 {
 public:
-    // Destroys every singleton made so far, newest first. Tests call it in SetUp (see tests/support).
+    // Destroys every singleton made so far, newest first. Registered with engine::StaticResets, which
+    // the test fixtures call.
     static void ResetAllForTests();
     // Used by Singleton<T>; registers how to destroy one instance.
     static void Register(std::function<void()> reset);

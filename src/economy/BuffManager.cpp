@@ -2,7 +2,6 @@
 
 #include "buff_save_data_generated.h"
 #include "core/SaveDataTools.h"
-#include "features/jitian/JitianManager.h"
 
 void BuffManager::Init()
 {
@@ -126,8 +125,8 @@ void BuffManager::WhenBuffChange(Buff::BuffType buffType, Buff::BuffTarget targe
             slot->reset();
         m_otherTotals.erase({static_cast<std::int32_t>(buffType), static_cast<std::int32_t>(target)});
     }
-    if (buffType == Buff::BuffType::JitianAdd)
-        JitianManager::Instance().CalculateCurBuff();
+    if (buffType == Buff::BuffType::JitianAdd && m_prestigeBuffChanged)
+        m_prestigeBuffChanged();
 }
 
 void BuffManager::SaveRecord() const

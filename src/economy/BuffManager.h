@@ -5,12 +5,14 @@
 // factors for R and for All (1 when there is none). Totals are cached and dropped when a buff they
 // depend on changes.
 
+#include "core/BigNumber.h"
 #include "core/Singleton.h"
 #include "economy/Buff.h"
 #include "economy/BuffSaveData.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -46,11 +48,22 @@ public:
     // buff change: read it, do not keep it.
     const Buff& GetTotalBuff(Buff::BuffType type, Buff::BuffTarget target);
 
+    // The prestige multiplier on every role's income (0 until set: no multiplier). The prestige feature
+    // above the economy computes it and sets it here whenever it changes; the roles read it every tick.
+    void SetPrestigeMultiplier(const BigNumber& multiplier) { m_prestigeMultiplier = multiplier; }
+    BigNumber GetPrestigeMultiplier() const { return m_prestigeMultiplier; }
+    // Runs after a JitianAdd buff changed, so the prestige feature computes its multiplier again. The
+    // game's composition installs it.
+    void SetPrestigeBuffChanged(std::function<void()> changed) { m_prestigeBuffChanged = std::move(changed); }
+
     // Writes the record and drops the cached totals a change of (type, target) affects.
     void WhenBuffChange(Buff::BuffType buffType, Buff::BuffTarget target);
 
 private:
     BuffManager() = default;
+
+    BigNumber m_prestigeMultiplier;
+    std::function<void()> m_prestigeBuffChanged;
 
     Buff* FindBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType, Buff::BuffTarget target);
     void SaveRecord() const;

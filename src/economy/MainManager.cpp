@@ -27,7 +27,6 @@ void MainManager::Init()
 {
     EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_DONE);
     EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_BEGIN);
-    UpdatorManager::Instance().AddUpdator(this);
 
     m_gold.Load(SAVE_KEY_GOLD, 0.0, 0);
     m_totalGold.Load(SAVE_KEY_TOTAL_GOLD, 0.0, 0);
@@ -37,7 +36,7 @@ void MainManager::Init()
 
     m_roleList.clear();
     for (std::int32_t type = 1; type <= ROLE_COUNT; ++type)
-        m_roleList.push_back(std::make_unique<Role>(type));
+        m_roleList.push_back(std::make_unique<Role>(type, m_roleCardFactory));
 
     CheckOfflineGold();
     CheckIsNewDay();

@@ -43,8 +43,8 @@ public:
     ~MainManager() override;
 
     // --- Life cycle
-    // Registers for the save events and as an updater, loads the wallet, builds the roles, computes
-    // offline gold and checks for a new day (GE_NEW_DAY may be sent from here).
+    // Registers for the save events, loads the wallet, builds the roles, computes offline gold and checks
+    // for a new day (GE_NEW_DAY may be sent from here). The composition adds the wallet to the tick driver.
     void Init();
     bool HasInit() const { return m_init; }
     void UpdateByTime(float time) override;
@@ -110,6 +110,8 @@ public:
     // --- Hooks for what comes with the screens and the ads
     // Called after a saved double-gold change, for the main screen's double-gold label.
     void SetDoubleGoldRefresh(std::function<void()> refresh) { m_doubleGoldRefresh = std::move(refresh); }
+    // Builds each role's cards; set before Init. Without it the roles have no cards.
+    void SetRoleCardFactory(IRoleCard::Factory factory) { m_roleCardFactory = std::move(factory); }
     // Whether an ad is on screen, and whether one closed less than `seconds` ago. Without them: no ad.
     void SetAdState(std::function<bool()> isPlayingAd, std::function<bool(float seconds)> isBackFromAd)
     {
@@ -118,6 +120,7 @@ public:
     }
 
 private:
+    IRoleCard::Factory m_roleCardFactory;
     MainManager() = default;
 
     BigNumber m_gold;

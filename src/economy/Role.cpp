@@ -9,12 +9,10 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "engine/Log.h"
-#include "features/cards/RoleCard.h"
-#include "features/jitian/JitianManager.h"
 
 #include <utility>
 
-Role::Role(std::int32_t type)
+Role::Role(std::int32_t type, const IRoleCard::Factory& makeCard)
     : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)),
       m_roleLevelUpCost(type)
 {
@@ -24,7 +22,8 @@ Role::Role(std::int32_t type)
 
     const auto& cards = GameDataManager::GetInstance().GetStarIndexData(type);
     for (std::int32_t id : {cards.ItemID1(), cards.ItemID2(), cards.ItemID3(), cards.ItemID4()})
-        m_roleCard.push_back(std::make_unique<RoleCard>(id, type));
+        if (makeCard)
+            m_roleCard.push_back(makeCard(id, type));
 }
 
 Role::~Role() = default;
@@ -65,7 +64,7 @@ BigNumber Role::GetAddGold() const
     const Buff& gold =
         BuffManager::Instance().GetTotalBuff(Buff::BuffType::GoldAdd, static_cast<Buff::BuffTarget>(m_type));
     g.Multiply(*gold.GetBigNumber());
-    BigNumber jitian = JitianManager::Instance().GetCurBuff();
+    BigNumber jitian = BuffManager::Instance().GetPrestigeMultiplier();
     if (jitian.IsBiggerThanZero())
         g.Multiply(jitian);
     if (MainManager::Instance().IsDoubleGoldTime())
@@ -214,7 +213,7 @@ std::int32_t Role::GetBattleNextLevel() const
     return BattleLevels(m_type, m_level).second;
 }
 
-RoleCard* Role::GetRoleCard(int index) const
+IRoleCard* Role::GetRoleCard(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_roleCard.size()))
         return nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/BigNumber.h"
 #include "data/RoleLevelData.h"
+#include "economy/IRoleCard.h"
 #include "economy/LevelUpType.h"
 #include "economy/RoleLevelUpCost.h"
 
@@ -16,8 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class RoleCard;
 
 namespace dataconfig
 {
@@ -33,7 +32,9 @@ public:
     static constexpr float SAVE_ADD_GOLD_TIME_ABOVE = 60.0f;
 
     // Reads the saved level and (for long cycles) the cycle progress; the buff totals must be loaded.
-    explicit Role(std::int32_t type);
+    // The cards come from makeCard (the cards feature's, installed in the wallet); without it the role
+    // has none.
+    Role(std::int32_t type, const IRoleCard::Factory& makeCard);
     ~Role();
     Role(const Role&) = delete;
     Role& operator=(const Role&) = delete;
@@ -96,7 +97,7 @@ public:
     // --- Cards
     static constexpr int CARD_COUNT = 4;
     // Position 0..3; null outside.
-    RoleCard* GetRoleCard(int index) const;
+    IRoleCard* GetRoleCard(int index) const;
 
 private:
     std::int32_t m_type;
@@ -105,5 +106,5 @@ private:
     std::optional<RoleLevelData> m_roleLevelData;
     const dataconfig::ROLE_BASE_DATA* m_roleBaseData;
     RoleLevelUpCost m_roleLevelUpCost;
-    std::vector<std::unique_ptr<RoleCard>> m_roleCard;
+    std::vector<std::unique_ptr<IRoleCard>> m_roleCard;
 };

@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include "engine/NullAudio.h"
+#include "engine/StaticResets.h"
 
 namespace engine
 {
@@ -13,6 +14,9 @@ std::shared_ptr<IAudio>& Current()
     static std::shared_ptr<IAudio> audio = std::make_shared<NullAudio>();
     return audio;
 }
+
+[[maybe_unused]] const bool s_reset =
+    StaticResets::Add(StaticResets::Layer::Engine, [] { Current() = std::make_shared<NullAudio>(); });
 
 } // namespace
 

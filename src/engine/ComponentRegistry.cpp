@@ -1,5 +1,7 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/StaticResets.h"
+
 namespace engine
 {
 
@@ -8,6 +10,15 @@ ComponentRegistry& ComponentRegistry::Global()
     static ComponentRegistry registry;
     return registry;
 }
+
+namespace
+{
+
+// A type a test registered does not stay known to the next test's layouts.
+[[maybe_unused]] const bool s_reset =
+    StaticResets::Add(StaticResets::Layer::Engine, [] { ComponentRegistry::Global().Clear(); });
+
+} // namespace
 
 void ComponentRegistry::Register(const std::string& name, Entry entry)
 {

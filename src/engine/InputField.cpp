@@ -1,5 +1,7 @@
 #include "engine/InputField.h"
 
+#include "engine/StaticResets.h"
+
 namespace engine
 {
 
@@ -7,6 +9,8 @@ namespace
 {
 
 InputField* g_focused = nullptr;
+[[maybe_unused]] const bool s_reset =
+    StaticResets::Add(StaticResets::Layer::Engine, [] { g_focused = nullptr; });
 
 bool IsContinuation(unsigned char c)
 {

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ScrollList.h"
 #include "engine/SpriteCache.h"
+#include "engine/StaticResets.h"
 #include "engine/TweenSequence.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ constexpr const char* I18N_TYPE = "I18n";
 constexpr const char* I18N_FIELD = "m_key";
 
 bool g_buildFailed = false;
+[[maybe_unused]] const bool s_reset =
+    StaticResets::Add(StaticResets::Layer::Engine, [] { g_buildFailed = false; });
 
 // Include paths stay inside the layout folder: relative, no "..", a ".json" file.
 bool IsSafeLayoutPath(const std::string& path)

@@ -1,6 +1,7 @@
 #include "engine/SpriteCache.h"
 
 #include "engine/Runtime.h"
+#include "engine/StaticResets.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,8 @@ std::unordered_map<std::string, SpritePtr>& Cache()
     static std::unordered_map<std::string, SpritePtr> cache;
     return cache;
 }
+
+[[maybe_unused]] const bool s_reset = StaticResets::Add(StaticResets::Layer::Engine, [] { Cache().clear(); });
 
 bool IsSafeRelative(const std::string& path)
 {

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ScrollList.h"
+#include "engine/StaticResets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,9 @@ struct PointerState
 };
 
 PointerState g_pointer;
+// The pressed object may be gone with the previous test's scene: only forget it.
+[[maybe_unused]] const bool s_reset =
+    StaticResets::Add(StaticResets::Layer::Engine, [] { g_pointer = PointerState{}; });
 
 struct KeyListenerEntry
 {

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "engine/StaticResets.h"
 #include "platform/LocalAdService.h"
 #include "platform/LocalAppEventService.h"
 #include "platform/LocalAttributionService.h"
@@ -95,6 +96,14 @@ void Services::SetStore(std::shared_ptr<IStoreService> store)
 {
     S().store = std::move(store);
 }
+
+namespace
+{
+
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { Services::ResetForTests(); });
+
+} // namespace
 
 void Services::ResetForTests()
 {

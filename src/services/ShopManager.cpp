@@ -1,10 +1,10 @@
 #include "services/ShopManager.h"
 
+#include "core/DialogGate.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "engine/Log.h"
 #include "platform/Services.h"
-#include "ui/common/CommonRewardView.h"
 
 ShopManager::~ShopManager()
 {
@@ -56,9 +56,10 @@ void ShopManager::BuySuccess(const std::string& productName)
 {
     const std::int32_t diamonds = GetDiamondByProductName(productName);
     MainManager::Instance().ChangeDiamond(diamonds);
-    if (CommonRewardView* view = CommonRewardView::GetInstance())
-        view->Show(Language::GetContent("buySuccess"), false, "", std::nullopt, diamonds, std::nullopt);
-    else
+    DialogGate::Reward reward;
+    reward.info = Language::GetContent("buySuccess");
+    reward.diamond = diamonds;
+    if (!DialogGate::ShowReward(reward))
         engine::Log::Warning("ShopManager: {} diamonds granted; no reward dialog to show them", diamonds);
 }
 

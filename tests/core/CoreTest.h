@@ -1,12 +1,13 @@
 #pragma once
-// Fixture for the core suites: every case starts with no singletons, fresh engine services (fake clock at
-// 2026-01-01 12:00:00, seed 1, empty in-memory store), a clean save flag and no unit-name lookup.
+// Fixture for the core suites: every case starts with every static reset (no singletons, a clean save
+// flag, no unit-name lookup...) and fresh engine services (fake clock at 2026-01-01 12:00:00, seed 1,
+// empty in-memory store).
 
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/StaticResets.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,10 +17,7 @@ class CoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Singletons::ResetAllForTests();
-        m_clock = engine::Runtime::ResetForTests();
-        SaveDataTools::ResetForTests();
-        BigNumber::SetUnitNames({});
+        m_clock = engine::StaticResets::ResetAll();
         engine::Log::SetConsole(false);
     }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -154,22 +155,26 @@ TEST_F(LaunchTest, DataCompleteShowsTheGameScene)
     UpdatorManager::GetInstance().RemoveUpdator(&probe);
 }
 
-// The real boot on the built tables: the loader's own completion initialises the managers and "Game"
-// appears (reads are waited for between frames, as the fast headless run does).
-TEST_F(LaunchTest, RealTablesCompleteTheBoot)
+// The boot steps the game installs run in their places: the services before the tick loop, the table
+// load after it, and the managers' boot once, also when the completion arrives twice.
+TEST_F(LaunchTest, InstalledStepsRunInTheirPlaces)
 {
-    auto disk = std::make_shared<engine::AssetReader>(std::make_shared<engine::DiskAssetSource>(
-        std::vector<std::filesystem::path>{TENFOLD_BINARY_DIR "/assets", TENFOLD_SOURCE_DIR "/assets"}));
-    if (disk->Source().Locate("GameData/role_base_data.fpb").empty())
-        FAIL() << "the config tables are not built in " TENFOLD_BINARY_DIR "/assets";
-    engine::Runtime::SetAssets(disk);
+    std::vector<std::string> steps;
+    Launch::SetSteps(
+        {[&] { steps.push_back(UpdatorManager::Exists() ? "services after the tick loop" : "services"); },
+         [&]
+         {
+             steps.push_back(UpdatorManager::Exists() && UpdatorManager::GetInstance().IsInit()
+                                 ? "tables"
+                                 : "tables before the tick loop");
+         },
+         [&] { steps.push_back("managers"); }});
+    BootToHeldGameScene();
+    EXPECT_EQ(steps, (std::vector<std::string>{"services", "tables"}));
 
-    InitializeOnLoad::Initialize();
-    for (int frame = 0; frame < 300 && ActiveScene() != "Game"; ++frame)
-    {
-        engine::Runtime::Assets().WaitIdle();
-        Frames(1);
-    }
+    EventManager::GetInstance().PostEvent(GE_DATA_INIT_COMPLETE);
+    EventManager::GetInstance().PostEvent(GE_DATA_INIT_COMPLETE);
+    Frames(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"services", "tables", "managers"}));
     EXPECT_EQ(ActiveScene(), "Game");
-    EXPECT_FALSE(EventManager::GetInstance().HasReceivers(GE_DATA_INIT_COMPLETE));
 }

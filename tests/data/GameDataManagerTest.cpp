@@ -1,7 +1,7 @@
-#include "DataTestSupport.h"
 #include "core/GameEventId.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "support/DataTestSupport.h"
 
 #include <algorithm>
 

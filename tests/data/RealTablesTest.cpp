@@ -1,7 +1,6 @@
-#include "DataTestSupport.h"
 #include "core/GameEventId.h"
 #include "data/Language.h"
-#include "ui/common/GameTools.h"
+#include "support/DataTestSupport.h"
 
 #include <chrono>
 #include <filesystem>
@@ -101,5 +100,4 @@ TEST_F(RealTablesTest, LanguageIndexMatchesTheTable)
     for (const std::string key :
          {"roleType1", "roleType10", "roleType99", "buff1", "buff2", "buff3", "buff4"})
         EXPECT_NE(Data().GetLanguageByKey(key), nullptr) << key;
-    EXPECT_FALSE(GameTools::GetBuffString(3, 2, 1.0f, BigNumber(2, 1)).empty());
 }

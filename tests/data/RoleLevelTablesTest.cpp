@@ -1,5 +1,5 @@
-#include "DataTestSupport.h"
 #include "support/BigNumberAssert.h"
+#include "support/DataTestSupport.h"
 
 #include <cmath>
 

@@ -6,7 +6,6 @@
 #include "economy/Buff.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "features/jitian/JitianManager.h"
 #include "support/BigNumberAssert.h"
 #include "support/GameFixture.h"
 
@@ -108,16 +107,6 @@ TEST_F(BuffManagerTest, CachedTotalsDropWhenTheirBuffsChange)
     EXPECT_TRUE(SameValue(GoldTotal(2), Big(2)));
     EXPECT_TRUE(SameValue(GoldTotal(3), Big(1)));
     EXPECT_TRUE(Buffs().GetBuffSaveList(System::Battle)->empty());
-}
-
-// A JitianAdd change reaches the prestige multiplier even after it was cached.
-TEST_F(BuffManagerTest, JitianAddChangeRecomputesTheMultiplier)
-{
-    SaveDataTools::SetDouble("save_key_sl", 100.0);
-    JitianManager::Instance().Init();
-    EXPECT_TRUE(SameValue(JitianManager::Instance().GetCurBuff(), Big(2), 1e-6));
-    Buffs().AddBuff(System::Invest, Type::JitianAdd, Target::All, 1.0f, 0);
-    EXPECT_TRUE(SameValue(JitianManager::Instance().GetCurBuff(), Big(4), 1e-6));
 }
 
 // Combining buffs of different kinds is refused with the error line and changes nothing.

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/StaticResets.h"
 
 #include <filesystem>
 #include <functional>
@@ -69,9 +70,9 @@ protected:
     void SetUp() override
     {
         engine::Log::SetConsole(false);
-        clock = engine::Runtime::ResetForTests();
+        clock = engine::StaticResets::ResetAll();
     }
-    void TearDown() override { engine::Runtime::ResetForTests(); }
+    void TearDown() override { engine::StaticResets::ResetAll(); }
 
     // The journal since the last call.
     Journal Take()

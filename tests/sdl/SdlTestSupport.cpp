@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteCache.h"
+#include "engine/StaticResets.h"
 #include "engine/UiInput.h"
 #include "support/TestCanvas.h"
 
@@ -35,17 +36,14 @@ void SdlTest::SetUp()
 {
     (void)g_drivers;
     Log::SetConsole(false);
-    Runtime::ResetForTests();
-    SpriteCache::Clear();
+    StaticResets::ResetAll();
     UiInput::Cancel();
-    Audio::Set(nullptr);
 }
 
 void SdlTest::TearDown()
 {
     UiInput::Cancel();
-    Runtime::ResetForTests();
-    SpriteCache::Clear();
+    StaticResets::ResetAll();
     if (!m_temp.empty())
     {
         std::error_code ec;

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/StaticResets.h"
 #include "platform/Services.h"
 #include "services/AnalyticsManager.h"
 #include "services/RecordingAppEvents.h"
@@ -43,21 +44,13 @@ protected:
     void SetUp() override
     {
         engine::Log::SetConsole(false);
-        Singletons::ResetAllForTests();
-        SaveDataTools::ResetForTests();
-        m_clock = engine::Runtime::ResetForTests();
-        platform::Services::ResetForTests();
+        m_clock = engine::StaticResets::ResetAll();
         platform::Services::SetAds(m_ads);
         platform::Services::SetAppEvents(m_events);
         AnalyticsManager::Init();
         m_events->names.clear();
     }
-    void TearDown() override
-    {
-        Singletons::ResetAllForTests();
-        engine::Runtime::ResetForTests();
-        platform::Services::ResetForTests();
-    }
+    void TearDown() override { engine::StaticResets::ResetAll(); }
 
     AdManager& Ads() { return AdManager::Instance(); }
     // Game time and the clock move together, as in play.

@@ -1,20 +1,15 @@
 #include "support/GameFixture.h"
 
-#include "core/BigNumber.h"
+#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
-#include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "core/UpdatorManager.h"
 #include "data/GameDataManager.h"
-#include "economy/BuffManager.h"
-#include "economy/MainManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
-#include "features/items/ItemManager.h"
-#include "features/jitian/JitianManager.h"
+#include "engine/StaticResets.h"
 
 #include <string>
 
@@ -42,8 +37,7 @@ void GameFixture::SetUp()
 
 void GameFixture::TearDown()
 {
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
+    engine::StaticResets::ResetAll();
     if (!m_tempDir.empty())
     {
         std::error_code ec;
@@ -53,16 +47,14 @@ void GameFixture::TearDown()
 
 void GameFixture::ResetWorld()
 {
-    Singletons::ResetAllForTests();
-    SaveDataTools::ResetForTests();
-    BigNumber::SetUnitNames({});
-    m_clock = engine::Runtime::ResetForTests();
+    m_clock = engine::StaticResets::ResetAll();
+    GameComposition::Install();
 }
 
 void GameFixture::LoadGameData()
 {
     GameDataManager& data = GameDataManager::GetInstance();
-    data.Init();
+    GameComposition::LoadTables();
     // Reads finish on worker threads; each pump runs the completions that arrived.
     for (int round = 0; round < 1000 && !data.IsInitComplete(); ++round)
     {
@@ -76,11 +68,10 @@ void GameFixture::LoadGameData()
 
 void GameFixture::InitGameManagers()
 {
+    // The boot controller has the event bus ticking before the tables load; the fixture loads them
+    // without it, so the bus joins here, first, as in the program.
     UpdatorManager::GetInstance().Init();
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().Init();
-    MainManager::Instance().Init();
+    GameComposition::InitGameManagers();
 }
 
 void GameFixture::Tick(float dt)

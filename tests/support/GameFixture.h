@@ -2,8 +2,9 @@
 // Boots the real game managers on the real tables (the built GameData/*.fpb, read through the engine's
 // asset reader) with a fake clock, for tests that play the game headless.
 //
-//   SetUp            fresh singletons, save flag and engine services; the tables loaded; no manager yet
-//   InitGameManagers the boot order of the managers that exist, as the boot controller runs it
+//   SetUp            every static reset (engine::StaticResets) and the game's hooks installed; the
+//                    tables loaded; no manager yet
+//   InitGameManagers the game's boot of its managers (GameComposition), as the program runs it
 //   Tick / Frames    advance the clock and run the tick driver (updaters, then the save flush)
 //   EngineFrame      the same through the engine's whole frame loop
 //   UseSqliteStore / RestartProcess
@@ -25,8 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Singletons, save flag and engine services back to their test defaults (clock at
-    // 2026-01-01 12:00:00, seed 1, empty in-memory store).
+    // Every static back to its start and the engine services to their test defaults (clock at
+    // 2026-01-01 12:00:00, seed 1, empty in-memory store); the composition's hooks installed.
     void ResetWorld();
     // Issues the table reads and pumps completions until GE_DATA_INIT_COMPLETE has been delivered.
     void LoadGameData();

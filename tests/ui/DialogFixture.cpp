@@ -1,5 +1,6 @@
 #include "ui/DialogFixture.h"
 
+#include "app/GameComposition.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Runtime.h"
@@ -8,7 +9,6 @@
 #include "platform/Services.h"
 #include "services/AdManager.h"
 #include "services/ShopManager.h"
-#include "ui/common/ComponentTypes.h"
 
 namespace
 {
@@ -22,14 +22,11 @@ constexpr const char* SCENE =
 void DialogFixture::SetUp()
 {
     GameFixture::SetUp();
-    engine::SpriteCache::Clear();
-    platform::Services::ResetForTests();
     platform::Services::SetAds(m_ads);
     platform::Services::SetStore(m_store);
-    ui::RegisterComponentTypes(m_registry);
+    GameComposition::RegisterComponentTypes(m_registry);
     InitGameManagers();
     AdManager::Instance().Init();
-    ShopManager::Instance().Init();
     LoadScene();
 }
 
@@ -37,7 +34,6 @@ void DialogFixture::TearDown()
 {
     engine::SceneManager::ResetForTests();
     GameFixture::TearDown();
-    platform::Services::ResetForTests();
 }
 
 void DialogFixture::LoadScene()

@@ -15,6 +15,12 @@ class GameToolsTest : public DialogFixture
 {
 };
 
+// The shipped tables name every bonus target the screens show: a cost bonus of role 2 has a text.
+TEST_F(GameToolsTest, BuffStringOnTheShippedTables)
+{
+    EXPECT_FALSE(GameTools::GetBuffString(3, 2, 1.0f, BigNumber(2, 1)).empty());
+}
+
 TEST_F(GameToolsTest, MissingSpritesAreLoggedAndGiveNone)
 {
     // Each operation loads its path and, when there is no sprite, logs its own error line.

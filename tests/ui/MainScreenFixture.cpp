@@ -1,5 +1,6 @@
 #include "ui/MainScreenFixture.h"
 
+#include "app/GameComposition.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/LayoutLoader.h"
@@ -7,26 +8,20 @@
 #include "engine/SpriteCache.h"
 #include "platform/Services.h"
 #include "ui/common/BaseView.h"
-#include "ui/common/ComponentTypes.h"
 #include "ui/main/MainView.h"
 
 void MainScreenFixture::SetUp()
 {
     GameFixture::SetUp();
-    engine::SpriteCache::Clear();
-    BaseView::ForgetRoot();
-    platform::Services::ResetForTests();
     platform::Services::SetAds(m_ads);
-    ui::RegisterComponentTypes(m_registry);
+    GameComposition::RegisterComponentTypes(m_registry);
 }
 
 void MainScreenFixture::TearDown()
 {
     // The scene goes before the managers its panels listen to.
     engine::SceneManager::ResetForTests();
-    BaseView::ForgetRoot();
     GameFixture::TearDown();
-    platform::Services::ResetForTests();
 }
 
 void MainScreenFixture::StartGame()

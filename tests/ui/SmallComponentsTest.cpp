@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/StaticResets.h"
 #include "engine/UiInput.h"
 #include "ui/common/DestroyByTime.h"
 #include "ui/common/NoDrawingRayCast.h"
@@ -22,11 +23,11 @@ protected:
     void SetUp() override
     {
         engine::Log::SetConsole(false);
-        engine::Runtime::ResetForTests();
+        engine::StaticResets::ResetAll();
         m_canvas = engine::SceneManager::GetActiveScene().CreateObject("Canvas");
         m_canvas->Transform() = engine::RectTransform::Stretch();
     }
-    void TearDown() override { engine::Runtime::ResetForTests(); }
+    void TearDown() override { engine::StaticResets::ResetAll(); }
 
     engine::GameObject* m_canvas = nullptr;
 };

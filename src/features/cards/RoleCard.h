@@ -7,6 +7,7 @@
 
 #include "core/IEventReceiver.h"
 #include "economy/Buff.h"
+#include "economy/IRoleCard.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,7 @@
 
 class RoleCardLevelData;
 
-class RoleCard : public IEventReceiver
+class RoleCard : public IRoleCard, public IEventReceiver
 {
 public:
     static constexpr const char* SAVE_KEY_ROLE_CARD = "role_card_";
@@ -26,22 +27,22 @@ public:
     RoleCard(const RoleCard&) = delete;
     RoleCard& operator=(const RoleCard&) = delete;
 
-    std::int32_t GetItemId() const { return m_itemId; }
-    std::int32_t GetRoleType() const { return m_roleType; }
-    std::int32_t GetLevel() const { return m_level; }
-    const std::optional<Buff>& GetBuff() const { return m_buff; }
-    std::string GetLevelSaveKey() const { return SAVE_KEY_ROLE_CARD + std::to_string(m_itemId); }
+    std::int32_t GetItemId() const override { return m_itemId; }
+    std::int32_t GetRoleType() const override { return m_roleType; }
+    std::int32_t GetLevel() const override { return m_level; }
+    const std::optional<Buff>& GetBuff() const override { return m_buff; }
+    std::string GetLevelSaveKey() const override { return SAVE_KEY_ROLE_CARD + std::to_string(m_itemId); }
 
     // None at level 0.
-    std::optional<Buff> GetBuffByLevel(std::int32_t level) const;
+    std::optional<Buff> GetBuffByLevel(std::int32_t level) const override;
     // The level's row asks for no further copies (a count of 0, or a broken negative one).
-    bool IsMaxLevel() const;
+    bool IsMaxLevel() const override;
     // Copies the next star consumes; 1 at level 0 (shown against the held copies).
-    std::int32_t GetLevelUpCost() const;
+    std::int32_t GetLevelUpCost() const override;
     // Held copies that count towards the next star: every copy before the first star (which takes
     // none), all but the one an owned card keeps from then on. The star comes when they reach
     // GetLevelUpCost(), so the room's progress bar is full exactly then.
-    std::int32_t GetSpareCopies() const;
+    std::int32_t GetSpareCopies() const override;
 
     void OnEvent(GameEvent& e) override;
     void TryLevelUp();

@@ -13,7 +13,7 @@ void JitianManager::Init()
     m_needGold.Load(SAVE_KEY_JITIAN_NEED_GOLD, 10.0, 9);
     m_jitianTime = SaveDataTools::GetLong(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
     m_jitianCount = SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0);
-    m_curBuff.reset();
+    SetCurBuff(GetBuffValue(m_sl));
 }
 
 bool JitianManager::IsGoldEnough() const
@@ -24,13 +24,20 @@ bool JitianManager::IsGoldEnough() const
 BigNumber JitianManager::GetCurBuff()
 {
     if (!m_curBuff)
-        m_curBuff = GetBuffValue(m_sl);
+        SetCurBuff(GetBuffValue(m_sl));
     return *m_curBuff;
 }
 
 void JitianManager::CalculateCurBuff()
 {
-    m_curBuff = GetBuffValue(m_sl);
+    SetCurBuff(GetBuffValue(m_sl));
+}
+
+void JitianManager::SetCurBuff(const BigNumber& buff)
+{
+    m_curBuff = buff;
+    // The roles read the multiplier from the buff manager on every tick.
+    BuffManager::Instance().SetPrestigeMultiplier(buff);
 }
 
 BigNumber JitianManager::GetBuffValue(const BigNumber& sl) const

@@ -53,6 +53,8 @@ public:
     void ChangeTimeToNext();
 
 private:
+    // Keeps the multiplier and hands it to the buff manager, which the roles read.
+    void SetCurBuff(const BigNumber& buff);
     JitianManager() = default;
 
     BigNumber m_sl;

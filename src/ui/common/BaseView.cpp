@@ -1,6 +1,9 @@
 #include "ui/common/BaseView.h"
 
-engine::GameObject* BaseView::m_root = nullptr;
+#include "engine/StaticResets.h"
+
+engine::GameObject* BaseView::m_root = engine::StaticResets::Registered<engine::GameObject*>(
+    engine::StaticResets::Layer::Game, [] { m_root = nullptr; }, nullptr);
 
 namespace
 {

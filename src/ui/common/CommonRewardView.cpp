@@ -3,11 +3,13 @@
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "engine/ListLayout.h"
+#include "engine/StaticResets.h"
 #include "features/items/ItemManager.h"
 #include "services/AdManager.h"
 #include "ui/common/GameTools.h"
 
-CommonRewardView* CommonRewardView::m_instance = nullptr;
+CommonRewardView* CommonRewardView::m_instance = engine::StaticResets::Registered<CommonRewardView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
 namespace
 {
@@ -34,6 +36,18 @@ CommonRewardView::~CommonRewardView()
 CommonRewardView* CommonRewardView::GetInstance()
 {
     return CachedInstance(m_instance, GAME_OBJECT_NAME);
+}
+
+bool CommonRewardView::ShowRequest(const DialogGate::Reward& reward)
+{
+    CommonRewardView* view = GetInstance();
+    if (!view)
+        return false;
+    std::optional<Item> item;
+    if (reward.item)
+        item = Item(reward.item->id, reward.item->count);
+    view->Show(reward.info, reward.canAdDouble, reward.adPlace, reward.gold, reward.diamond, item);
+    return true;
 }
 
 void CommonRewardView::Awake()

@@ -5,6 +5,7 @@
 // diamonds. Confirm and close only hide it; nothing is granted here except the doubling.
 
 #include "core/BigNumber.h"
+#include "core/DialogGate.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
@@ -38,6 +39,8 @@ public:
     }
 
     static CommonRewardView* GetInstance();
+    // The handler the game installs in DialogGate for its reward dialog: false without a dialog here.
+    static bool ShowRequest(const DialogGate::Reward& reward);
 
     // `gold` and `item` may be absent, `diomond` 0. The ad button shows exactly when canAdDouble.
     void Show(const std::string& info, bool canAdDouble, const std::string& adPlace,

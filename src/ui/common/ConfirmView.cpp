@@ -1,6 +1,9 @@
 #include "ui/common/ConfirmView.h"
 
-ConfirmView* ConfirmView::m_instance = nullptr;
+#include "engine/StaticResets.h"
+
+ConfirmView* ConfirmView::m_instance = engine::StaticResets::Registered<ConfirmView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
 ConfirmView::~ConfirmView()
 {

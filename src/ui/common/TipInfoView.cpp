@@ -2,8 +2,10 @@
 
 #include "data/Language.h"
 #include "engine/Engine.h"
+#include "engine/StaticResets.h"
 
-TipInfoView* TipInfoView::m_instance = nullptr;
+TipInfoView* TipInfoView::m_instance = engine::StaticResets::Registered<TipInfoView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
 TipInfoView::~TipInfoView()
 {

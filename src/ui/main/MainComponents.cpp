@@ -1,6 +1,7 @@
 #include "ui/main/MainComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/main/DevDialogsView.h"
 #include "ui/main/DoubleGoldTimeView.h"
 #include "ui/main/InfoView.h"
 #include "ui/main/MainBtn.h"
@@ -18,4 +19,5 @@ void MainComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<OfflineView>("OfflineView");
     registry.Register<DoubleGoldTimeView>("DoubleGoldTimeView");
     registry.Register<SaveWarningView>("SaveWarningView");
+    registry.Register<DevDialogsView>("DevDialogsView");
 }

@@ -5,9 +5,11 @@
 #include "economy/MainManager.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
+#include "engine/StaticResets.h"
 #include "ui/common/TipInfoView.h"
 
-MasterNameView* MasterNameView::m_instance = nullptr;
+MasterNameView* MasterNameView::m_instance = engine::StaticResets::Registered<MasterNameView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
 MasterNameView::~MasterNameView()
 {

@@ -7,10 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/StaticResets.h"
 
 #include <string>
 
-LevelUpNumBtn::LevelUpType LevelUpNumBtn::m_levelUpType = LevelUpNumBtn::LevelUpType::One;
+LevelUpNumBtn::LevelUpType LevelUpNumBtn::m_levelUpType =
+    engine::StaticResets::Registered<LevelUpNumBtn::LevelUpType>(
+        engine::StaticResets::Layer::Game, [] { ResetForTests(); }, LevelUpNumBtn::LevelUpType::One);
 
 LevelUpNumBtn::LevelUpType LevelUpNumBtn::NextLevelUpType(LevelUpType type)
 {

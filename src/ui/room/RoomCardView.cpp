@@ -1,13 +1,13 @@
 #include "ui/room/RoomCardView.h"
 
 #include "data/Language.h"
+#include "economy/IRoleCard.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "features/cards/RoleCard.h"
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
 #include "ui/common/GameTools.h"
@@ -44,7 +44,7 @@ int RoomCardView::GetStarTier(std::int32_t level)
 void RoomCardView::UiUpdate()
 {
     Role* role = MainManager::Instance().GetRole(m_roleId);
-    RoleCard* card = role ? role->GetRoleCard(m_index) : nullptr;
+    IRoleCard* card = role ? role->GetRoleCard(m_index) : nullptr;
     if (!card)
     {
         engine::Log::Error("RoomCardView: role {} has no card {}", m_roleId, m_index);

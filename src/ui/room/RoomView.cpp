@@ -6,12 +6,14 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/StaticResets.h"
 #include "ui/common/GameTools.h"
 #include "ui/room/RoomCardView.h"
 
 #include <string>
 
-RoomView* RoomView::m_instance = nullptr;
+RoomView* RoomView::m_instance = engine::StaticResets::Registered<RoomView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
 RoomView::~RoomView()
 {

@@ -1,8 +1,10 @@
 #include "ui/shop/ShopView.h"
 
+#include "engine/StaticResets.h"
 #include "ui/common/SoundManager.h"
 
-ShopView* ShopView::m_instance = nullptr;
+ShopView* ShopView::m_instance = engine::StaticResets::Registered<ShopView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
 ShopView::~ShopView()
 {

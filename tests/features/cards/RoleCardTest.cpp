@@ -46,7 +46,7 @@ protected:
         return entry->GetFloat() == buff.GetFloat();
     }
 
-    RoleCard* m_card = nullptr;
+    IRoleCard* m_card = nullptr;
     int m_id = 0;
 };
 

@@ -23,6 +23,18 @@ protected:
     }
 };
 
+// A JitianAdd change reaches the prestige multiplier even after it was cached: the buff manager's
+// hook, installed by the game's boot, makes the prestige manager compute it again.
+TEST_F(JitianManagerTest, JitianAddChangeRecomputesTheMultiplier)
+{
+    SaveDataTools::SetDouble("save_key_sl", 100.0);
+    InitGameManagers();
+    EXPECT_TRUE(SameValue(Jitian().GetCurBuff(), Big(2), 1e-6));
+    BuffManager::Instance().AddBuff(Buff::BuffSystem::Invest, Buff::BuffType::JitianAdd,
+                                    Buff::BuffTarget::All, 1.0f, 0);
+    EXPECT_TRUE(SameValue(Jitian().GetCurBuff(), Big(4), 1e-6));
+}
+
 // Before the first prestige: level 0, multiplier 1, threshold 10^28, cooldown over.
 TEST_F(JitianManagerTest, FirstStart)
 {

@@ -3,7 +3,7 @@
 
 #include "platform/LocalStoreService.h"
 
-#include "platform/OverlayFixture.h"
+#include "app/OverlayFixture.h"
 #include "platform/ServiceSettings.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/OverlayFixture.h"
+#include "app/OverlayFixture.h"
 
-#include "core/Singletons.h"
+#include "app/GameComposition.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -8,24 +8,20 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/StaticResets.h"
 #include "platform/OverlayCanvas.h"
 #include "platform/Services.h"
-#include "ui/common/ComponentTypes.h"
 
 void OverlayFixture::SetUp()
 {
     engine::Log::SetConsole(false);
-    Singletons::ResetAllForTests();
-    m_clock = engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
-    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    m_clock = engine::StaticResets::ResetAll();
+    GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
 }
 
 void OverlayFixture::TearDown()
 {
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
+    engine::StaticResets::ResetAll();
 }
 
 void OverlayFixture::Frames(int count, float dt)

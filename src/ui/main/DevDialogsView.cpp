@@ -1,9 +1,10 @@
-#include "ui/common/DevDialogsView.h"
+#include "ui/main/DevDialogsView.h"
 
 #include "core/BigNumber.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "engine/GameObject.h"
+#include "engine/StaticResets.h"
 #include "features/items/ItemManager.h"
 #include "ui/common/CommonRewardView.h"
 #include "ui/common/ConfirmView.h"
@@ -14,6 +15,9 @@
 
 namespace
 {
+
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { DevDialogsView::SetEnabled(false); });
 
 constexpr std::int32_t SAMPLE_CARD = 1011; // a role card: it has a name and an icon
 

@@ -1,6 +1,7 @@
-#include "DataTestSupport.h"
+#include "support/DataTestSupport.h"
 
 #include "core/SaveDataTools.h"
+#include "engine/StaticResets.h"
 
 namespace datatest
 {
@@ -287,10 +288,7 @@ std::map<std::string, Bytes> TableSet::Files() const
 void DataTest::SetUp()
 {
     engine::Log::SetConsole(false);
-    Singletons::ResetAllForTests();
-    m_clock = engine::Runtime::ResetForTests();
-    SaveDataTools::ResetForTests();
-    BigNumber::SetUnitNames({});
+    m_clock = engine::StaticResets::ResetAll();
     m_source = std::make_shared<MemoryAssetSource>();
     engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(m_source));
 }
@@ -299,8 +297,7 @@ void DataTest::TearDown()
 {
     // The reader goes first, so no completion of this case runs against the next case's managers.
     engine::Runtime::SetAssets(nullptr);
-    Singletons::ResetAllForTests();
-    BigNumber::SetUnitNames({});
+    engine::StaticResets::ResetAll();
 }
 
 void DataTest::Install(const TableSet& tables)

@@ -2,14 +2,15 @@
 // in the data directory: what Init reports, the event shapes each back-end produces, and that the
 // keys of the settings never reach the log or an analytics file.
 
+#include "app/GameComposition.h"
 #include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/StaticResets.h"
 #include "platform/AttributionCallbackReceiver.h"
 #include "platform/LocalAppEventService.h"
 #include "platform/LocalAttributionService.h"
@@ -18,7 +19,6 @@
 #include "services/AnalyticsManager.h"
 #include "services/AppAnalytics.h"
 #include "services/AttributionAnalytics.h"
-#include "ui/common/ComponentTypes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -40,10 +40,7 @@ protected:
     void SetUp() override
     {
         engine::Log::SetConsole(false);
-        Singletons::ResetAllForTests();
-        SaveDataTools::ResetForTests();
-        engine::Runtime::ResetForTests();
-        platform::Services::ResetForTests();
+        engine::StaticResets::ResetAll();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" /
                 (std::string("Analytics.") + info->name());
@@ -51,13 +48,11 @@ protected:
         std::filesystem::create_directories(m_dir);
         engine::Runtime::App().SetDataDirectory(m_dir);
         // The ad service's screens are layouts with localised captions.
-        ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+        GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
     }
     void TearDown() override
     {
-        Singletons::ResetAllForTests();
-        engine::Runtime::ResetForTests();
-        platform::Services::ResetForTests();
+        engine::StaticResets::ResetAll();
         std::filesystem::remove_all(m_dir);
     }
 

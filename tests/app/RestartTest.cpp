@@ -114,7 +114,7 @@ TEST_F(RestartTest, AbsenceIsCountedFromTheLastFlush)
 TEST_F(RestartTest, CardLevelsDoNotAddTheirBuffsTwice)
 {
     InitGameManagers();
-    RoleCard& card = *Wallet().GetRole(1)->GetRoleCard(0);
+    IRoleCard& card = *Wallet().GetRole(1)->GetRoleCard(0);
     const int id = card.GetItemId();
     ItemManager::Instance().ChangeItem(id, 1);
     ASSERT_EQ(card.GetLevel(), 1);
@@ -123,7 +123,7 @@ TEST_F(RestartTest, CardLevelsDoNotAddTheirBuffsTwice)
     SaveDataTools::Save();
 
     RestartProcess(Now());
-    RoleCard& restored = *Wallet().GetRole(1)->GetRoleCard(0);
+    IRoleCard& restored = *Wallet().GetRole(1)->GetRoleCard(0);
     EXPECT_EQ(restored.GetLevel(), 1);
     EXPECT_TRUE(SameFactor(System::Card, star1, star1));
 

@@ -1,0 +1,23 @@
+# cmake -DROOT=<src> -DSTAMP=<file> -P CheckIncludes.cmake
+# Fails when a source under ROOT includes a path with a ".." part (in quotes or brackets): such an
+# include reaches a folder its layer does not link. Every such include is listed with its file.
+get_filename_component(ROOT ${ROOT} ABSOLUTE)
+get_filename_component(above ${ROOT} DIRECTORY)
+file(GLOB_RECURSE files ${ROOT}/*.h ${ROOT}/*.cpp)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
+      set(path ${CMAKE_MATCH_1})
+      if(path MATCHES "(^|/)\\.\\.(/|$)")
+        file(RELATIVE_PATH rel ${above} ${f})
+        string(APPEND bad "\n  ${rel}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "includes that climb out of their folder (include by layer path, e.g. \"core/BigNumber.h\"):${bad}")
+endif()
+file(WRITE ${STAMP} "")

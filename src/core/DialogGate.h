@@ -1,0 +1,43 @@
+#pragma once
+// How a manager shows a dialog without knowing the screens. The UI installs one handler per kind of
+// dialog at start (the game's composition does it); a manager fills in a request and calls Show...,
+// which answers false when no screen took it (no handler yet, or no dialog in the scene, as in a test
+// without a canvas), so the caller can log what it granted instead.
+//
+// The reward dialog covers what the coming managers grant too (boxes, sign-in, titles, tasks, the
+// timed reward): a headline, gold, diamonds and an item, with a one-time doubling by a rewarded video.
+// Another kind of dialog (a result panel, a longer reward list) joins as one more request type with
+// its Set...Handler and Show... pair here.
+
+#include "core/BigNumber.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class DialogGate
+{
+public:
+    struct ItemGrant
+    {
+        std::int32_t id = 0;
+        std::int32_t count = 0;
+    };
+
+    // A reward the caller has already granted. When canAdDouble, the dialog offers to grant it once more
+    // by a rewarded video for adPlace. Absent gold or item and 0 diamonds are not shown.
+    struct Reward
+    {
+        std::string info;
+        bool canAdDouble = false;
+        std::string adPlace;
+        std::optional<BigNumber> gold;
+        std::int32_t diamond = 0;
+        std::optional<ItemGrant> item;
+    };
+
+    // The handler answers whether a dialog showed the request. Null removes it.
+    static void SetRewardHandler(std::function<bool(const Reward&)> handler);
+    static bool ShowReward(const Reward& reward);
+};
