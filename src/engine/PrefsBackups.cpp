@@ -94,8 +94,8 @@ std::optional<std::filesystem::path> PrefsBackups::MoveAside(const LocalDateTime
     std::error_code ec;
     for (int n = 1;; ++n)
     {
-        aside =
-            m_database.parent_path() / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".db");
+        aside = m_database.parent_path() /
+                (n == 1 ? fmt::format("{}.db", base) : fmt::format("{}-{}.db", base, n));
         if (!std::filesystem::exists(aside, ec))
             break;
     }

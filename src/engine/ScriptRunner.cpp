@@ -15,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <spdlog/fmt/fmt.h>
 #include <sstream>
 #include <string_view>
 
@@ -55,7 +56,7 @@ std::string Excerpt(const std::string& s, std::size_t limit = 120)
 
 std::string Quoted(const std::string& s)
 {
-    return "\"" + Excerpt(s) + "\"";
+    return fmt::format("\"{}\"", Excerpt(s));
 }
 
 // A finite number of the whole word ("1.5", "-400"); false for anything else.
