@@ -152,8 +152,9 @@ TEST(TableFormatSchemaTest, EverySchemaHasAFormat)
 // The comparison itself finds each kind of drift, named by field, on a small table.
 TEST(TableFormatSchemaTest, DriftIsNamedByField)
 {
-    const TableFormat format("sample_data", true,
-                             {{"Id", FieldType::Int}, {"Level", FieldType::Short}, {"Ids", FieldType::IntVector}});
+    const TableFormat format(
+        "sample_data", true,
+        {{"Id", FieldType::Int}, {"Level", FieldType::Short}, {"Ids", FieldType::IntVector}});
     const auto schema = [](const std::string& fields, const std::string& root = "SAMPLE_DATA_ARRAY")
     {
         return "namespace dataconfig;\ntable SAMPLE_DATA {\n" + fields +
@@ -180,7 +181,8 @@ TEST(TableFormatSchemaTest, DriftIsNamedByField)
         {"a field the format lacks",
          schema("Id:int (id: 0, key); Level:short (id: 1); Ids:[int] (id: 2); Extra:int (id: 3);"),
          "schema field Extra (id 3) has no column in the format"},
-        {"a field missing", schema("Id:int (id: 0, key); Level:short (id: 1);"), "schema has 2 fields, the format 3"},
+        {"a field missing", schema("Id:int (id: 0, key); Level:short (id: 1);"),
+         "schema has 2 fields, the format 3"},
         {"another root", schema(good, "SAMPLE_DATA"), "root type is not SAMPLE_DATA_ARRAY"},
     };
     for (const Case& c : cases)
@@ -188,7 +190,9 @@ TEST(TableFormatSchemaTest, DriftIsNamedByField)
             << c.what << ":\n"
             << Lines(Disagreements(format, c.schema));
 
-    const TableFormat positional("sample_data", false,
-                                 {{"Id", FieldType::Int}, {"Level", FieldType::Short}, {"Ids", FieldType::IntVector}});
-    EXPECT_NE(Lines(Disagreements(positional, schema(good))).find("field Id must not be the key"), std::string::npos);
+    const TableFormat positional(
+        "sample_data", false,
+        {{"Id", FieldType::Int}, {"Level", FieldType::Short}, {"Ids", FieldType::IntVector}});
+    EXPECT_NE(Lines(Disagreements(positional, schema(good))).find("field Id must not be the key"),
+              std::string::npos);
 }
