@@ -7,14 +7,13 @@
 // The trailer sits after the buffer, so the buffer itself is a standard one and its root stays at byte 0.
 // The CRC-32 is zlib's (the one of PNG and gzip); it catches every flipped bit and every burst up to 32.
 
-#include <zlib.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 class TableChecksum
 {
