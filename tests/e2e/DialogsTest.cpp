@@ -31,7 +31,8 @@ TEST_P(Dialogs, ScriptPasses)
 {
     const auto dir = FreshDir("dialogs_" + GetParam());
     Run({"--headless", "--data-dir", dir.string(), "--lang", "en", "--seed", "11", "--start-time",
-         "2026-03-02T10:00:00", "--dev-dialogs", "--script", (ScriptsDir() / ("dialogs_" + GetParam() + ".txt")).string()},
+         "2026-03-02T10:00:00", "--dev-dialogs", "--script",
+         (ScriptsDir() / ("dialogs_" + GetParam() + ".txt")).string()},
         0, "dialogs script " + GetParam());
 }
 
@@ -49,7 +50,8 @@ TEST_P(DialogScreenshots, EveryShotAtTheDesignSize)
 {
     const auto dir = FreshDir("dialogs_screenshots_" + GetParam());
     std::filesystem::create_directories(dir / "shots");
-    const auto script = CopyScript("dialogs_screenshots.txt", dir / "script.txt", {{"${SHOTS}", (dir / "shots").string()}});
+    const auto script =
+        CopyScript("dialogs_screenshots.txt", dir / "script.txt", {{"${SHOTS}", (dir / "shots").string()}});
     Run({"--headless", "--data-dir", dir.string(), "--lang", GetParam(), "--seed", "11", "--start-time",
          "2026-03-02T10:00:00", "--dev-dialogs", "--script", script.string()},
         0, "the screenshot script in " + GetParam());
@@ -66,5 +68,6 @@ TEST_P(DialogScreenshots, EveryShotAtTheDesignSize)
     EXPECT_GT(shots, 0) << "the script takes no screenshot";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogScreenshots, ::testing::Values("en", "zh-Hans", "zh-Hant"), ParamName);
+INSTANTIATE_TEST_SUITE_P(Languages, DialogScreenshots, ::testing::Values("en", "zh-Hans", "zh-Hant"),
+                         ParamName);
 #endif

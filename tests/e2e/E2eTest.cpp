@@ -1,15 +1,14 @@
 #include "e2e/E2eTest.h"
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
 #include <regex>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -134,7 +133,8 @@ ProgramRun E2eTest::Run(const std::vector<std::string>& args, int expectedExit, 
             name += "'";
         }
         throw E2eFailure(name + " exited " + std::to_string(run.exitCode) +
-                         (expectedExit != 0 ? ", expected " + std::to_string(expectedExit) : "") + run.Output());
+                         (expectedExit != 0 ? ", expected " + std::to_string(expectedExit) : "") +
+                         run.Output());
     }
     return run;
 }
@@ -182,7 +182,8 @@ std::filesystem::path E2eTest::CopyScript(const std::string& name, const std::fi
     return to;
 }
 
-void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::string& what, const std::string& more)
+void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
+                              const std::string& more)
 {
     if (!std::filesystem::exists(file))
         throw E2eFailure("no " + what + " written" + more);

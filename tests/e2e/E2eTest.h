@@ -5,13 +5,12 @@
 // with the message, the program's output included; checks of values are ordinary EXPECTs.
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace e2e
 {
@@ -43,7 +42,8 @@ public:
     ProgramRun RunCommand(const std::vector<std::string>& command) const;
     // Runs the game; throws unless it exits with `expectedExit`. `what` names the run in the message
     // (the arguments when empty).
-    ProgramRun Run(const std::vector<std::string>& args, int expectedExit = 0, const std::string& what = "") const;
+    ProgramRun Run(const std::vector<std::string>& args, int expectedExit = 0,
+                   const std::string& what = "") const;
     // The JSON state a --print-state run printed on stdout; throws when there is none.
     static nlohmann::json State(const ProgramRun& run, const std::string& what = "the run");
 

@@ -47,7 +47,8 @@ std::int64_t Micro(const nlohmann::json& number)
 TEST_F(Economy, OfflineGoldBetweenRuns)
 {
     const auto dir = FreshDir("economy_two_runs");
-    const std::vector<std::string> common = {"--headless", "--data-dir", dir.string(), "--seed", "7", "--print-state"};
+    const std::vector<std::string> common = {"--headless", "--data-dir", dir.string(),
+                                             "--seed",     "7",          "--print-state"};
     auto with = [&common](std::vector<std::string> more)
     {
         more.insert(more.begin(), common.begin(), common.end());
@@ -70,7 +71,8 @@ TEST_F(Economy, OfflineGoldBetweenRuns)
 
     const ProgramRun run2 = Run(with({"--start-time", "2026-03-01T10:01:00", "--run-seconds", "1"}));
     const nlohmann::json second = State(run2, "run 2");
-    EXPECT_EQ(second.at("offlineSeconds"), 3600) << "run 2 should be 3600 s after run 1's final flush\n" << second;
+    EXPECT_EQ(second.at("offlineSeconds"), 3600) << "run 2 should be 3600 s after run 1's final flush\n"
+                                                 << second;
     ASSERT_TRUE(second.at("offlineGold").is_object()) << "run 2 reports no offline gold after an hour away:\n"
                                                       << second;
     const std::int64_t income = Micro(second.at("incomePerSecond"));

@@ -35,9 +35,9 @@ std::string ParamName(const ::testing::TestParamInfo<BadCommandLine>& info)
 TEST_F(Headless, TwoRunsShareTheSave)
 {
     const auto dir = FreshDir("two_runs");
-    const std::vector<std::string> run = {"--headless",   "--data-dir", dir.string(),          "--run-seconds",
-                                          "60",           "--start-time", "2026-03-01T09:00:00", "--seed",
-                                          "7"};
+    const std::vector<std::string> run = {"--headless",          "--data-dir", dir.string(),
+                                          "--run-seconds",       "60",         "--start-time",
+                                          "2026-03-01T09:00:00", "--seed",     "7"};
 
     const ProgramRun first = Run(run, 0, "first run");
     for (const char* file : {"tenfold.db", "tenfold.log"})
@@ -73,7 +73,8 @@ TEST_P(BadOption, ExitsWithOneLineAndTouchesNothing)
     EXPECT_TRUE(Matches(line, R"(^tenfold: [^\n]+$)"))
         << "should print one line starting with 'tenfold: ', got:\n"
         << run.err;
-    EXPECT_FALSE(std::filesystem::exists(dir)) << "created the data directory although the command line was refused";
+    EXPECT_FALSE(std::filesystem::exists(dir))
+        << "created the data directory although the command line was refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Headless, BadOption,
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Headless, BadOption,
                                            BadCommandLine{"negative_seconds", {"--run-seconds", "-1"}},
                                            BadCommandLine{"seed_not_a_number", {"--seed", "12x"}},
                                            BadCommandLine{"unknown_language", {"--lang", "fr"}},
-                                           BadCommandLine{"impossible_date", {"--start-time", "2026-02-30T10:00:00"}},
+                                           BadCommandLine{"impossible_date",
+                                                          {"--start-time", "2026-02-30T10:00:00"}},
                                            BadCommandLine{"value_on_a_flag", {"--headless=yes"}}),
                          ParamName);
 
@@ -94,5 +96,6 @@ INSTANTIATE_TEST_SUITE_P(EconomySpec, BadOption,
                                            BadCommandLine{"buy_empty_entry", {"--buy", "unlock:1,,unlock:2"}},
                                            BadCommandLine{"grant_item_zero", {"--grant", "0:5"}},
                                            BadCommandLine{"grant_no_count", {"--grant", "101"}},
-                                           BadCommandLine{"grant_count_not_a_number", {"--grant", "101:many"}}),
+                                           BadCommandLine{"grant_count_not_a_number",
+                                                          {"--grant", "101:many"}}),
                          ParamName);

@@ -17,7 +17,8 @@ protected:
     // Runs the game on this case's data directory; with `printState` the JSON state comes back.
     nlohmann::json RunMain(const std::vector<std::string>& args, bool printState = false)
     {
-        std::vector<std::string> all = {"--headless", "--data-dir", m_dir.string(), "--lang", "en", "--seed", "5"};
+        std::vector<std::string> all = {"--headless", "--data-dir", m_dir.string(), "--lang", "en",
+                                        "--seed",     "5"};
         all.insert(all.end(), args.begin(), args.end());
         if (printState)
             all.push_back("--print-state");
@@ -56,7 +57,8 @@ long long StateGold(const nlohmann::json& state)
 TEST_F(MainScreen, FreshStart)
 {
     UseDir("main_fresh_start");
-    const auto s = RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_fresh_start.txt")}, true);
+    const auto s =
+        RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_fresh_start.txt")}, true);
     const long long gold = StateGold(s);
     EXPECT_GE(gold, 324040) << "gold after the time buttons and five seconds";
     EXPECT_LE(gold, 324070) << "gold after the time buttons and five seconds";
@@ -78,11 +80,13 @@ TEST_F(MainScreen, Name)
 TEST_F(MainScreen, OfflineCollect)
 {
     UseDir("main_offline_collect");
-    const long long before = StateGold(RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5"}, true));
-    const auto second =
-        RunMain({"--start-time", "2026-03-01T10:00:05", "--script", Script("main_offline_collect.txt")}, true);
-    EXPECT_TRUE(second.at("offlineGold").is_null()) << "the offline gold is still waiting after it was collected:\n"
-                                                    << second;
+    const long long before =
+        StateGold(RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5"}, true));
+    const auto second = RunMain(
+        {"--start-time", "2026-03-01T10:00:05", "--script", Script("main_offline_collect.txt")}, true);
+    EXPECT_TRUE(second.at("offlineGold").is_null())
+        << "the offline gold is still waiting after it was collected:\n"
+        << second;
     EXPECT_EQ(StateGold(second) - before, 36000) << "gold collected once";
 }
 
@@ -91,11 +95,13 @@ TEST_F(MainScreen, OfflineCollect)
 TEST_F(MainScreen, OfflineDouble)
 {
     UseDir("main_offline_double");
-    const long long before = StateGold(RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5"}, true));
+    const long long before =
+        StateGold(RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5"}, true));
     const auto second =
         RunMain({"--start-time", "2026-03-01T10:00:05", "--script", Script("main_offline_double.txt")}, true);
-    EXPECT_TRUE(second.at("offlineGold").is_null()) << "the offline gold is still waiting after it was collected:\n"
-                                                    << second;
+    EXPECT_TRUE(second.at("offlineGold").is_null())
+        << "the offline gold is still waiting after it was collected:\n"
+        << second;
     const long long gained = StateGold(second) - before;
     EXPECT_GE(gained, 72000) << "gold collected twice";
     EXPECT_LE(gained, 72100) << "gold collected twice";
@@ -105,7 +111,8 @@ TEST_F(MainScreen, OfflineDouble)
 TEST_F(MainScreen, DoubleGold)
 {
     UseDir("main_double_gold");
-    const auto s = RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_double_gold.txt")}, true);
+    const auto s =
+        RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_double_gold.txt")}, true);
     const auto left = static_cast<long long>(s.at("doubleGoldSeconds").get<double>());
     EXPECT_GE(left, 10794) << "double-gold seconds left";
     EXPECT_LE(left, 10797) << "double-gold seconds left";
@@ -124,7 +131,8 @@ TEST_F(MainScreen, Screenshots)
                                     "--start-time", "2026-03-01T09:00:00", "--script", script.string()},
                                    0, "the " + lang + " screenshot script");
         for (const std::string shot : {"main", "info", "name", "double"})
-            ExpectDesignPng(dir / (shot + ".png"), lang + " screenshot " + shot + ".png", "\nstderr:\n" + run.err);
+            ExpectDesignPng(dir / (shot + ".png"), lang + " screenshot " + shot + ".png",
+                            "\nstderr:\n" + run.err);
     }
 }
 #endif

@@ -33,10 +33,7 @@ protected:
         return out;
     }
 
-    static void Sleep(double seconds)
-    {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
+    static void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 };
 
 // Stops what the test started, by process id, however the test ends.
@@ -69,8 +66,8 @@ TEST_F(MainWindow, PlayAndClose)
     Started started;
 
     // A display of its own: Xvfb picks a free number and writes it once it accepts clients.
-    const pid_t xvfb = std::stoi(Sh("Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>'" + (dir / "display").string() +
-                                    "' >/dev/null 2>&1 & echo $!"));
+    const pid_t xvfb = std::stoi(Sh("Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>'" +
+                                    (dir / "display").string() + "' >/dev/null 2>&1 & echo $!"));
     started.pids.push_back(xvfb);
     std::string display;
     for (int i = 0; i <= 100 && !std::regex_match(display, std::regex("^[0-9]+$")); ++i)
@@ -103,7 +100,8 @@ TEST_F(MainWindow, PlayAndClose)
     // The window opens at 450 x 800 points: canvas units times 0.625.
     const auto tap = [&](int x, int y)
     {
-        Sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        Sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+           " click 1");
         Sleep(0.4);
     };
     tap(335, 111); // +1 hour
@@ -134,24 +132,26 @@ TEST_F(MainWindow, PlayAndClose)
     // The frame rate the window kept, from the frames and the game time of the stop line (target 30).
     const std::string text = ReadFile(gameDir / "tenfold.log");
     std::smatch stop;
-    ASSERT_TRUE(std::regex_search(text, stop, std::regex(R"(stopped after ([0-9]+)\.([0-9]) s of game time, ([0-9]+) frames)")))
+    ASSERT_TRUE(std::regex_search(
+        text, stop, std::regex(R"(stopped after ([0-9]+)\.([0-9]) s of game time, ([0-9]+) frames)")))
         << "the log has no stop line with the frame count" << log();
     const long tenths = std::stol(stop[1]) * 10 + std::stol(stop[2]);
     const long frames = std::stol(stop[3]);
     std::printf("window: %ld frames in %s.%s s\n", frames, stop[1].str().c_str(), stop[2].str().c_str());
-    EXPECT_GE(frames * 100 / tenths, 250) << "the window ran " << frames << " frames in " << stop[1] << "." << stop[2]
-                                          << " s, below 25 a second" << log();
+    EXPECT_GE(frames * 100 / tenths, 250) << "the window ran " << frames << " frames in " << stop[1] << "."
+                                          << stop[2] << " s, below 25 a second" << log();
 
     // What the taps did, as the game printed it when the window closed.
     const auto state = nlohmann::json::parse(ReadFile(dir / "state.json"));
     const std::string gold = state.at("gold").at("text").get<std::string>();
-    ASSERT_EQ(state.at("roles").at(1).at("level"), 1) << "the tap on role 2's unlock button did not hire it\nstate: "
-                                                      << state;
+    ASSERT_EQ(state.at("roles").at(1).at("level"), 1)
+        << "the tap on role 2's unlock button did not hire it\nstate: " << state;
 
     // The next start, headless, shows the gold the closed window saved.
     WriteFile(dir / "next.txt", "wait 0.2\nexpect-text MainView/Header/GoldBar/Gold " + gold + "\nquit\n");
-    const ProgramRun next = RunCommand({Program().string(), "--headless", "--data-dir", gameDir.string(), "--lang", "en",
-                                        "--script", (dir / "next.txt").string()});
-    EXPECT_EQ(next.exitCode, 0) << "the next start does not show the saved gold " << gold << ":\n" << next.err;
+    const ProgramRun next = RunCommand({Program().string(), "--headless", "--data-dir", gameDir.string(),
+                                        "--lang", "en", "--script", (dir / "next.txt").string()});
+    EXPECT_EQ(next.exitCode, 0) << "the next start does not show the saved gold " << gold << ":\n"
+                                << next.err;
 }
 #endif

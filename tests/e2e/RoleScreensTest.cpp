@@ -18,7 +18,8 @@ protected:
     ProgramRun RunOn(const std::filesystem::path& dir, const std::string& lang,
                      const std::vector<std::string>& more) const
     {
-        std::vector<std::string> args = {"--headless", "--data-dir", dir.string(), "--lang", lang, "--seed", "3"};
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.string(), "--lang",
+                                         lang,         "--seed",     "3"};
         args.insert(args.end(), more.begin(), more.end());
         return Run(args);
     }
@@ -41,7 +42,8 @@ protected:
     }
 };
 
-class RoomCards : public RoleScreens, public ::testing::WithParamInterface<std::pair<std::string, std::string>>
+class RoomCards : public RoleScreens,
+                  public ::testing::WithParamInterface<std::pair<std::string, std::string>>
 {
 };
 
@@ -74,7 +76,8 @@ TEST_F(RoleScreens, UnlockByVideo)
                                    {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "1", "--grant",
                                     "99998:30000", "--buy", "unlock:2,unlock:3,unlock:4,unlock:5"});
     for (int role = 2; role <= 5; ++role)
-        ASSERT_NE(first.err.find("bought unlock:" + std::to_string(role) + " (level 0 -> 1)\n"), std::string::npos)
+        ASSERT_NE(first.err.find("bought unlock:" + std::to_string(role) + " (level 0 -> 1)\n"),
+                  std::string::npos)
             << first.err;
     RunScript(dir, "role_ad_unlock.txt", "2026-03-01T09:00:05");
 }
@@ -87,9 +90,11 @@ TEST_P(RoomCards, StarsAndCounts)
 {
     const auto& [lang, maxStars] = GetParam();
     const auto dir = FreshMadeDir("room_" + lang);
-    const ProgramRun first =
-        RunOn(dir, lang, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "1", "--grant", "1011:16,1012:24,1013:66"});
-    ASSERT_NE(first.err.find("granted 1011:16\ngranted 1012:24\ngranted 1013:66\n"), std::string::npos) << first.err;
+    const ProgramRun first = RunOn(
+        dir, lang,
+        {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "1", "--grant", "1011:16,1012:24,1013:66"});
+    ASSERT_NE(first.err.find("granted 1011:16\ngranted 1012:24\ngranted 1013:66\n"), std::string::npos)
+        << first.err;
     RunScript(dir, "room_cards.txt", "2026-03-01T09:00:05", {{"${MAX_STARS}", maxStars}}, lang);
     EXPECT_TRUE(std::filesystem::exists(dir / "room.png")) << "the room script wrote no screenshot";
 }

@@ -18,10 +18,13 @@ protected:
     // Runs the game on the data directory `dir`; throws unless it exits 0.
     ProgramRun RunGame(const std::filesystem::path& dir, const std::vector<std::string>& more) const
     {
-        std::vector<std::string> args = {"--headless", "--lang", "en", "--seed", "13", "--start-time",
-                                         "2026-03-02T10:00:00", "--dev-dialogs", "--data-dir", dir.string()};
+        std::vector<std::string> args = {
+            "--headless",          "--lang",        "en",         "--seed",    "13", "--start-time",
+            "2026-03-02T10:00:00", "--dev-dialogs", "--data-dir", dir.string()};
         args.insert(args.end(), more.begin(), more.end());
-        return Run(args, 0, ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(": the game"));
+        return Run(args, 0,
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                       std::string(": the game"));
     }
 
     std::string Script(const std::string& name) const { return (ScriptsDir() / name).string(); }
@@ -37,15 +40,18 @@ TEST_F(Services, FirstStart)
     RunGame(dir, {"--run-seconds", "2"});
     const auto settings = nlohmann::json::parse(ReadFile(dir / "settings.json"));
     EXPECT_EQ(settings.at("ads").at("appKey"), "") << "the default settings must hold no key:\n" << settings;
-    EXPECT_EQ(settings.at("attribution").at("devKey"), "") << "the default settings must hold no key:\n" << settings;
-    EXPECT_EQ(settings.at("store").at("prices").at("diamond4"), 11.99) << "diamond4 should cost 11.99 by default";
+    EXPECT_EQ(settings.at("attribution").at("devKey"), "") << "the default settings must hold no key:\n"
+                                                           << settings;
+    EXPECT_EQ(settings.at("store").at("prices").at("diamond4"), 11.99)
+        << "diamond4 should cost 11.99 by default";
     const std::string log = ReadFile(dir / "tenfold.log");
     for (const std::string setting : {R"(ads\.appKey)", R"(attribution\.devKey)"})
         EXPECT_EQ(CountMatches(log, R"(\[warning\][^\n]*")" + setting + "\""), 1)
             << "expected one warning naming " << setting << ":\n"
             << log;
-    EXPECT_TRUE(Matches(log, "running in local test mode")) << "the ad service should say it runs in its test mode:\n"
-                                                            << log;
+    EXPECT_TRUE(Matches(log, "running in local test mode"))
+        << "the ad service should say it runs in its test mode:\n"
+        << log;
     EXPECT_TRUE(Matches(ReadFile(dir / "analytics_app.jsonl"), R"("event":"app_open")"))
         << "no app-open event in analytics_app.jsonl";
     EXPECT_FALSE(std::filesystem::exists(dir / "analytics_attribution.jsonl"))
@@ -57,8 +63,10 @@ TEST_F(Services, FirstStart)
 TEST_F(Services, ShopPurchase)
 {
     const auto dir = FreshDir("services_shop_purchase");
-    const auto cancelled = State(RunGame(dir / "cancel", {"--script", Script("services_shop_cancel.txt"), "--print-state"}));
-    const auto bought = State(RunGame(dir / "buy", {"--script", Script("services_shop_buy.txt"), "--print-state"}));
+    const auto cancelled =
+        State(RunGame(dir / "cancel", {"--script", Script("services_shop_cancel.txt"), "--print-state"}));
+    const auto bought =
+        State(RunGame(dir / "buy", {"--script", Script("services_shop_buy.txt"), "--print-state"}));
     EXPECT_EQ(bought.at("diamond").get<long long>() - cancelled.at("diamond").get<long long>(), 3200)
         << "buying diamond4 should give 3200 diamonds more than cancelling";
 }
@@ -80,8 +88,8 @@ TEST_F(Services, AdNotReady)
 TEST_F(Services, KeysKeptSecret)
 {
     const auto dir = FreshDir("services_keys_kept_secret");
-    WriteFile(dir / "settings.json",
-              "{\"ads\": {\"appKey\": \"" + AD_KEY + "\"}, \"attribution\": {\"devKey\": \"" + DEV_KEY + "\"}}\n");
+    WriteFile(dir / "settings.json", "{\"ads\": {\"appKey\": \"" + AD_KEY +
+                                         "\"}, \"attribution\": {\"devKey\": \"" + DEV_KEY + "\"}}\n");
     RunGame(dir, {"--script", Script("dialogs_reward.txt")});
     for (const char* file : {"tenfold.log", "analytics_app.jsonl", "analytics_attribution.jsonl"})
     {
@@ -94,8 +102,9 @@ TEST_F(Services, KeysKeptSecret)
                         R"("event":"ad_rewarded_complete_title","values":\{"":""\})"))
         << "attribution should hold the video's completion";
     const std::string log = ReadFile(dir / "tenfold.log");
-    EXPECT_FALSE(Matches(log, R"(ads\.appKey|attribution\.devKey)")) << "well-formed keys should raise no warning:\n"
-                                                                     << log;
+    EXPECT_FALSE(Matches(log, R"(ads\.appKey|attribution\.devKey)"))
+        << "well-formed keys should raise no warning:\n"
+        << log;
 }
 
 // A settings file that is not JSON is named in the log without quoting its key, the game runs on the
@@ -107,8 +116,9 @@ TEST_F(Services, BrokenSettings)
     WriteFile(dir / "settings.json", broken);
     RunGame(dir, {"--run-seconds", "2"});
     const std::string log = ReadFile(dir / "tenfold.log");
-    EXPECT_TRUE(Matches(log, R"(settings\.json: not valid JSON)")) << "the broken settings file should be named in the log:\n"
-                                                                   << log;
+    EXPECT_TRUE(Matches(log, R"(settings\.json: not valid JSON)"))
+        << "the broken settings file should be named in the log:\n"
+        << log;
     EXPECT_EQ(log.find(AD_KEY), std::string::npos) << "the log quotes the broken file's key";
     EXPECT_EQ(ReadFile(dir / "settings.json"), broken) << "the broken settings file was changed";
 }

@@ -15,7 +15,8 @@ protected:
 
     std::vector<std::string> Common(const std::filesystem::path& dir) const
     {
-        return {"--headless", "--data-dir", dir.string(), "--start-time", "2026-03-01T09:00:00", "--seed", "3"};
+        return {"--headless",          "--data-dir", dir.string(), "--start-time",
+                "2026-03-01T09:00:00", "--seed",     "3"};
     }
 
     static std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more)
@@ -32,9 +33,11 @@ TEST_F(UiScript, LaunchScript)
 {
     const auto dir = FreshDir("ui_launch_script");
     std::filesystem::create_directories(dir);
-    const auto script = CopyScript("ui_launch.txt", dir / "launch.txt", {{"${SHOT}", (dir / "from_script.png").string()}});
-    const ProgramRun run = Run(Plus(Common(dir), {"--script", script.string(), "--screenshot", (dir / "at_end.png").string()}),
-                               0, "the boot screen script");
+    const auto script =
+        CopyScript("ui_launch.txt", dir / "launch.txt", {{"${SHOT}", (dir / "from_script.png").string()}});
+    const ProgramRun run =
+        Run(Plus(Common(dir), {"--script", script.string(), "--screenshot", (dir / "at_end.png").string()}),
+            0, "the boot screen script");
     for (const std::string shot : {"from_script", "at_end"})
         ExpectDesignPng(dir / (shot + ".png"), shot + ".png", "\nstderr:\n" + run.err);
 }
@@ -44,7 +47,8 @@ TEST_F(UiScript, FailingCheck)
 {
     const auto dir = FreshDir("ui_failing_check");
     const ProgramRun run =
-        Run(Plus(Common(dir), {"--script", (ScriptsDir() / "ui_failing_check.txt").string()}), 1, "a failed check");
+        Run(Plus(Common(dir), {"--script", (ScriptsDir() / "ui_failing_check.txt").string()}), 1,
+            "a failed check");
     EXPECT_TRUE(Matches(run.err, R"(ui_failing_check\.txt:4: no object Canvas/NoSuchPanel)"))
         << "the failure should name the file and line 4, got:\n"
         << run.err;
