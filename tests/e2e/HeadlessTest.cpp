@@ -99,3 +99,12 @@ INSTANTIATE_TEST_SUITE_P(EconomySpec, BadOption,
                                            BadCommandLine{"grant_count_not_a_number",
                                                           {"--grant", "101:many"}}),
                          ParamName);
+
+// Missing script files and missing folders for written files are refused the same way.
+INSTANTIATE_TEST_SUITE_P(
+    RunEdges, BadOption,
+    ::testing::Values(
+        BadCommandLine{"script_missing", {"--script", "/nonexistent-tenfold-folder/play.txt"}},
+        BadCommandLine{"screenshot_folder_missing", {"--screenshot", "/nonexistent-tenfold-folder/shot.png"}},
+        BadCommandLine{"export_folder_missing", {"--export-save", "/nonexistent-tenfold-folder/save.db"}}),
+    ParamName);
