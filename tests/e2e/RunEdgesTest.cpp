@@ -14,7 +14,8 @@ protected:
 
     static std::vector<std::string> Common(std::vector<std::string> more)
     {
-        std::vector<std::string> args = {"--headless", "--start-time", "2026-03-01T09:00:00", "--seed", "7", "--lang", "en"};
+        std::vector<std::string> args = {
+            "--headless", "--start-time", "2026-03-01T09:00:00", "--seed", "7", "--lang", "en"};
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
@@ -29,11 +30,12 @@ TEST_F(RunEdges, ZeroSeconds)
     for (const std::string seconds : {"0", "0.05"})
     {
         dir = FreshDir("run_edges_zero_seconds");
-        const ProgramRun run = Run(Common({"--data-dir", dir.string(), "--run-seconds", seconds, "--print-state",
-                                           "--grant", "99999:5", "--buy", "level:1:1"}),
+        const ProgramRun run = Run(Common({"--data-dir", dir.string(), "--run-seconds", seconds,
+                                           "--print-state", "--grant", "99999:5", "--buy", "level:1:1"}),
                                    0, "--run-seconds " + seconds);
         const auto state = State(run, "--run-seconds " + seconds);
-        EXPECT_EQ(state.at("diamond"), 5) << "--run-seconds " << seconds << ": the grant of 5 diamonds\n" << state;
+        EXPECT_EQ(state.at("diamond"), 5) << "--run-seconds " << seconds << ": the grant of 5 diamonds\n"
+                                          << state;
         EXPECT_TRUE(Matches(run.err, "refused level:1:1"))
             << "--run-seconds " << seconds << ": the purchase was not tried:\n"
             << run.err;
@@ -47,11 +49,14 @@ TEST_F(RunEdges, ScriptRefusedFirst)
 {
     const auto dir = FreshDir("run_edges_script_refused_first");
     WriteFile(dir / "scripts" / "bad.txt", "wait 1\ntap ProgressBar\n");
-    const ProgramRun run = Run(Common({"--data-dir", (dir / "data").string(), "--script", (dir / "scripts" / "bad.txt").string()}),
-                               2, "a script that does not parse");
-    EXPECT_TRUE(Matches(run.err, R"(bad\.txt:2: unknown command "tap")")) << "the refusal should name line 2, got:\n"
-                                                                          << run.err;
-    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the data directory was made although the script was refused";
+    const ProgramRun run = Run(
+        Common({"--data-dir", (dir / "data").string(), "--script", (dir / "scripts" / "bad.txt").string()}),
+        2, "a script that does not parse");
+    EXPECT_TRUE(Matches(run.err, R"(bad\.txt:2: unknown command "tap")"))
+        << "the refusal should name line 2, got:\n"
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"))
+        << "the data directory was made although the script was refused";
 }
 
 // After a fast run whose clock ran ahead of the wall clock (without --start-time a fast run's clock
@@ -60,9 +65,11 @@ TEST_F(RunEdges, ClockAhead)
 {
     const auto dir = FreshDir("run_edges_clock_ahead");
     Run({"--headless", "--data-dir", dir.string(), "--seed", "7", "--run-seconds", "120"}, 0, "the fast run");
-    const auto state = State(Run({"--headless", "--data-dir", dir.string(), "--seed", "7", "--run-seconds", "0", "--print-state"},
-                                 0, "the next run"));
-    EXPECT_EQ(state.at("offlineSeconds"), 0) << "the next run measured time away from a save made ahead of the clock";
+    const auto state = State(
+        Run({"--headless", "--data-dir", dir.string(), "--seed", "7", "--run-seconds", "0", "--print-state"},
+            0, "the next run"));
+    EXPECT_EQ(state.at("offlineSeconds"), 0)
+        << "the next run measured time away from a save made ahead of the clock";
 }
 
 #ifdef TENFOLD_HAS_WINDOW
@@ -99,8 +106,9 @@ TEST_F(RunEdges, ScreenshotFullDisk)
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here; nothing to check";
     const auto dir = FreshDir("run_edges_screenshot_full_disk");
-    const ProgramRun run = Run(Common({"--data-dir", dir.string(), "--run-seconds", "0", "--screenshot", "/dev/full"}), 1,
-                               "a screenshot to /dev/full");
+    const ProgramRun run =
+        Run(Common({"--data-dir", dir.string(), "--run-seconds", "0", "--screenshot", "/dev/full"}), 1,
+            "a screenshot to /dev/full");
     EXPECT_TRUE(Matches(run.err, "/dev/full: cannot write the whole file"))
         << "the failed screenshot should be named on stderr, got:\n"
         << run.err;
