@@ -1,16 +1,11 @@
 #include "e2e/E2eTest.h"
 
-#include <array>
-#include <cerrno>
+#include "program/ProgramRun.h"
+
 #include <fstream>
 #include <iterator>
-#include <poll.h>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace e2e
 {
@@ -38,83 +33,11 @@ void E2eTest::UseDummySdl()
 
 ProgramRun E2eTest::RunCommand(const std::vector<std::string>& command) const
 {
-    // Everything the child needs is built before the fork.
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e)
-    {
-        const std::string entry = *e;
-        if (!m_env.count(entry.substr(0, entry.find('='))))
-            envText.push_back(entry);
-    }
+    std::vector<std::string> env;
     for (const auto& [name, value] : m_env)
-        envText.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& entry : envText)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argText = command;
-    std::vector<char*> argv;
-    for (std::string& arg : argText)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    int outPipe[2];
-    int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0)
-        throw E2eFailure("cannot make pipes for " + command[0]);
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw E2eFailure("cannot start " + command[0]);
-    if (pid == 0)
-    {
-        dup2(outPipe[1], STDOUT_FILENO);
-        dup2(errPipe[1], STDERR_FILENO);
-        close(outPipe[0]);
-        close(outPipe[1]);
-        close(errPipe[0]);
-        close(errPipe[1]);
-        execvpe(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    close(outPipe[1]);
-    close(errPipe[1]);
-
-    ProgramRun run;
-    std::array<pollfd, 2> fds = {pollfd{outPipe[0], POLLIN, 0}, pollfd{errPipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&run.out, &run.err};
-    int open = 2;
-    while (open > 0)
-    {
-        if (poll(fds.data(), fds.size(), -1) < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        for (std::size_t i = 0; i < fds.size(); ++i)
-        {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            char buffer[65536];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0)
-            {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-            }
-            else
-            {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+        env.push_back(name + "=" + value);
+    const programtest::Finished done = programtest::RunCommand(command, {}, env);
+    return {done.status, done.out, done.err};
 }
 
 ProgramRun E2eTest::Run(const std::vector<std::string>& args, int expectedExit, const std::string& what) const

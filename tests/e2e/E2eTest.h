@@ -23,6 +23,7 @@ struct E2eFailure : std::runtime_error
 // What one run of a program did.
 struct ProgramRun
 {
+    // The exit status, or -signal when a signal ended it.
     int exitCode = -1;
     std::string out;
     std::string err;
