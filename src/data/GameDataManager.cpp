@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/MyUtils.h"
+#include "data/schemas/TableChecksum.h"
 #include "data/tables/EmptyRow.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -91,7 +92,7 @@ void GameDataManager::InitArray(const char* fileName, ConfigTable<TRoot>& slot,
     auto setArray = std::make_shared<SetArray>(
         [&slot, onLoaded = std::move(onLoaded)](std::vector<std::uint8_t> bytes, std::string& fault)
         {
-            if (!slot.Load(std::move(bytes), fault))
+            if (!TableChecksum::Open(bytes, fault) || !slot.Load(std::move(bytes), fault))
                 return false;
             if (onLoaded)
                 onLoaded();

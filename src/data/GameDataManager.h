@@ -6,7 +6,8 @@
 //
 // Sections: set-up and loading / table lookups / role level tables / role cards.
 //
-// Loading: every file is verified before it is read. A read that fails and a file that does not verify
+// Loading: every file must end in the checksum trailer the data builder writes (TableChecksum) and its
+// buffer must verify before it is read. A read that fails, a damaged file and one that does not verify
 // are the same to the game: the file stays pending, the boot screen stays up and the read is issued
 // again; the log names the file and the fault once, not on every retry.
 //

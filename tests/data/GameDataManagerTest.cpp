@@ -1,4 +1,5 @@
 #include "core/GameEventId.h"
+#include "data/schemas/TableChecksum.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "support/DataTestSupport.h"
@@ -91,8 +92,10 @@ TEST_F(GameDataManagerTest, CorruptFileIsNeverUsedAndLoggedOnce)
 {
     engine::LogCapture log;
     Install(TableSet::Standard());
-    Bytes corrupt = TableSet::Standard().Files().at("language_data.fpb");
+    // Half a buffer under a checksum that matches it: only the verifier can refuse it.
+    Bytes corrupt = Pack<dataconfig::LANGUAGE_DATA_ARRAY>(TableSet::Standard().language);
     corrupt.resize(corrupt.size() / 2);
+    corrupt = TableChecksum::Seal(corrupt);
     m_source->CorruptNext(DataPath("language_data.fpb"), corrupt, 5);
 
     Data().Init();
@@ -108,6 +111,60 @@ TEST_F(GameDataManagerTest, CorruptFileIsNeverUsedAndLoggedOnce)
     EXPECT_EQ(m_source->ReadCount(DataPath("language_data.fpb")), 6);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "GameData/language_data.fpb: not a valid table"), 1);
     ASSERT_NE(Data().GetLanguageByKey("title"), nullptr);
+}
+
+// Regression: one flipped bit in a table file was read as other numbers (income became Infinity). A
+// damaged file, one cut short and one without the builder's checksum are refused by name, each logged
+// once, and the boot waits for a good read of that file.
+TEST_F(GameDataManagerTest, DamagedFileIsRefusedByNameAndLoggedOnce)
+{
+    const Bytes good = TableSet::Standard().Files().at("role_base_data.fpb");
+    const auto flipped = [&good](std::size_t byte, int bit)
+    {
+        Bytes bytes = good;
+        bytes[byte] = static_cast<std::uint8_t>(bytes[byte] ^ (1u << bit));
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        Bytes bytes;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, "file is empty"},
+        {"shorter than a trailer", Bytes(good.begin(), good.begin() + 6),
+         "file is too short to hold a table (6 bytes)"},
+        {"cut short", Bytes(good.begin(), good.end() - 20), "file has no checksum at its end"},
+        {"without a checksum", Pack<dataconfig::ROLE_BASE_DATA_ARRAY>(TableSet::Standard().roleBase),
+         "file has no checksum at its end"},
+        {"a bit flipped in a row", flipped(good.size() / 2, 3), "file is damaged (checksum"},
+        {"a bit flipped in the root offset", flipped(0, 0), "file is damaged (checksum"},
+        {"a bit flipped in the checksum", flipped(good.size() - 1, 7), "file is damaged (checksum"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        engine::LogCapture log;
+        Install(TableSet::Standard());
+        m_source->CorruptNext(DataPath("role_base_data.fpb"), c.bytes, 3);
+        Data().Init();
+        for (int frame = 0; frame < 3; ++frame)
+            Pump();
+        EXPECT_FALSE(Data().IsInitComplete());
+        EXPECT_EQ(Data().PendingFiles(), std::vector<std::string>{"role_base_data.fpb"});
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("GameData/role_base_data.fpb: ") + c.fault),
+                  1)
+            << (log.Lines().empty() ? "no log line" : log.Lines()[0].text);
+
+        // Once a good copy is read, the game starts on it.
+        for (int frame = 0; frame < 5 && !Data().IsInitComplete(); ++frame)
+            Pump();
+        ASSERT_TRUE(Data().IsInitComplete());
+        EXPECT_FLOAT_EQ(Data().GetRoleBaseData(2).GetMoneyTime(), 3.0f);
+    }
 }
 
 // Files with and without a file identifier, and tables with no rows at all, load side by side.

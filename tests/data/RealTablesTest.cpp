@@ -1,9 +1,12 @@
 #include "core/GameEventId.h"
 #include "data/Language.h"
+#include "data/schemas/TableChecksum.h"
 #include "support/DataTestSupport.h"
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace datatest;
 
@@ -100,4 +103,70 @@ TEST_F(RealTablesTest, LanguageIndexMatchesTheTable)
     for (const std::string key :
          {"roleType1", "roleType10", "roleType99", "buff1", "buff2", "buff3", "buff4"})
         EXPECT_NE(Data().GetLanguageByKey(key), nullptr) << key;
+}
+
+namespace
+{
+Bytes ReadBuilt(const std::string& fileName)
+{
+    std::ifstream in(std::filesystem::path(TENFOLD_BINARY_DIR) / "assets" / "GameData" / fileName,
+                     std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+// Regression: one flipped bit in the shipped role table made income Infinity. Every single-bit flip of
+// the built file, wherever it falls, is refused by its checksum.
+TEST(RealTableChecksumTest, EveryFlippedBitOfTheRoleTableIsRefused)
+{
+    const Bytes built = ReadBuilt("role_base_data.fpb");
+    ASSERT_GT(built.size(), TableChecksum::TRAILER_SIZE);
+    Bytes opened = built;
+    std::string fault;
+    ASSERT_TRUE(TableChecksum::Open(opened, fault)) << fault;
+    EXPECT_EQ(opened.size(), built.size() - TableChecksum::TRAILER_SIZE);
+
+    for (std::size_t byte = 0; byte < built.size(); ++byte)
+        for (int bit = 0; bit < 8; ++bit)
+        {
+            Bytes damaged = built;
+            damaged[byte] = static_cast<std::uint8_t>(damaged[byte] ^ (1u << bit));
+            ASSERT_FALSE(TableChecksum::Open(damaged, fault)) << "byte " << byte << " bit " << bit;
+            ASSERT_EQ(damaged,
+                      [&]
+                      {
+                          Bytes again = built;
+                          again[byte] = static_cast<std::uint8_t>(again[byte] ^ (1u << bit));
+                          return again;
+                      }())
+                << "a refused file is left as it was";
+        }
+}
+
+namespace
+{
+class RealTableDamageTest : public DataTest
+{
+};
+} // namespace
+
+// The shipped tables with one bit of the role table flipped: the game does not start on it, and the log
+// names the file once.
+TEST_F(RealTableDamageTest, FlippedBitInTheShippedRoleTableIsNamedInTheLog)
+{
+    engine::LogCapture log;
+    for (const char* name : GameDataManager::TableFileNames())
+        m_source->Put(DataPath(name), ReadBuilt(name));
+    Bytes damaged = ReadBuilt("role_base_data.fpb");
+    damaged[damaged.size() / 3] ^= 0x10;
+    m_source->Put(DataPath("role_base_data.fpb"), damaged);
+
+    Data().Init();
+    for (int frame = 0; frame < 5; ++frame)
+        Pump();
+    EXPECT_FALSE(Data().IsInitComplete());
+    EXPECT_EQ(Data().PendingFiles(), std::vector<std::string>{"role_base_data.fpb"});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GameData/role_base_data.fpb: file is damaged (checksum"), 1)
+        << (log.Lines().empty() ? "no log line" : log.Lines()[0].text);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1);
 }

@@ -29,9 +29,10 @@ int StatusOf(int raw)
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
 }
 
-// In the child: output to the given descriptors, limits applied, then the program.
-[[noreturn]] void Exec(const std::vector<std::string>& args, const Limits& limits,
-                       const std::vector<std::string>& env, int out, int err)
+// In the child: output to the given descriptors, limits applied, then `command` (found on the PATH
+// when it names no folder).
+[[noreturn]] void ExecCommand(const std::vector<std::string>& command, const Limits& limits,
+                              const std::vector<std::string>& env, int out, int err)
 {
     dup2(out, 1);
     dup2(err, 2);
@@ -43,12 +44,21 @@ int StatusOf(int raw)
     }
     for (const auto& e : env)
         putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv{const_cast<char*>(Program())};
-    for (const auto& a : args)
+    std::vector<char*> argv;
+    for (const auto& a : command)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(Program(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
+}
+
+// The same with the program and its arguments.
+[[noreturn]] void Exec(const std::vector<std::string>& args, const Limits& limits,
+                       const std::vector<std::string>& env, int out, int err)
+{
+    std::vector<std::string> command{Program()};
+    command.insert(command.end(), args.begin(), args.end());
+    ExecCommand(command, limits, env, out, err);
 }
 
 } // namespace
@@ -62,6 +72,14 @@ std::string ReadFile(const std::filesystem::path& file)
 Finished RunProgram(const std::vector<std::string>& args, const Limits& limits,
                     const std::vector<std::string>& env)
 {
+    std::vector<std::string> command{Program()};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunCommand(command, limits, env);
+}
+
+Finished RunCommand(const std::vector<std::string>& command, const Limits& limits,
+                    const std::vector<std::string>& env)
+{
     // Pipes, not files: a file size limit given to the program must not cut its own output.
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
@@ -71,7 +89,7 @@ Finished RunProgram(const std::vector<std::string>& args, const Limits& limits,
     }
     const pid_t pid = fork();
     if (pid == 0)
-        Exec(args, limits, env, out[1], err[1]);
+        ExecCommand(command, limits, env, out[1], err[1]);
     close(out[1]);
     close(err[1]);
     Finished done;

@@ -31,6 +31,9 @@ struct Finished
 // Runs the program with `args` and waits for it. `env` entries ("NAME=value") are added.
 Finished RunProgram(const std::vector<std::string>& args, const Limits& limits = {},
                     const std::vector<std::string>& env = {});
+// The same for any command: its path (or a name found on the PATH) and its arguments.
+Finished RunCommand(const std::vector<std::string>& command, const Limits& limits = {},
+                    const std::vector<std::string>& env = {});
 
 // A program running in the background; its output goes to files under `outputDir`.
 class Running

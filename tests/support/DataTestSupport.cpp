@@ -1,6 +1,7 @@
 #include "support/DataTestSupport.h"
 
 #include "core/SaveDataTools.h"
+#include "data/schemas/TableChecksum.h"
 #include "engine/StaticResets.h"
 
 namespace datatest
@@ -279,7 +280,7 @@ std::map<std::string, Bytes> TableSet::Files() const
     };
     std::map<std::string, Bytes> files;
     for (std::size_t i = 0; i < names.size(); ++i)
-        files[names[i]] = packed[i];
+        files[names[i]] = TableChecksum::Seal(packed[i]);
     return files;
 }
 

@@ -101,7 +101,8 @@ struct TableSet
 
     static TableSet Standard();
     void AddText(const char* key, const char* cn, const char* tn, const char* en);
-    // File name to bytes for all 19 tables; every other file carries a file identifier.
+    // File name to bytes for all 19 tables, each sealed with its checksum trailer as the data builder
+    // writes them; every other file carries a file identifier.
     std::map<std::string, Bytes> Files() const;
 };
 

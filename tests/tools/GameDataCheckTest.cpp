@@ -4,6 +4,8 @@
 #include "GameDataBuilder.h"
 #include "LanguageChecker.h"
 #include "LevelRampExpander.h"
+#include "TableChecksum.h"
+#include "TableFormat.h"
 
 #include <filesystem>
 #include <fstream>
@@ -118,6 +120,26 @@ TEST(GameDataCheck, ShippedSourcesPass)
     {
         EXPECT_FALSE(builder.GetBytes(stem).empty()) << stem;
     }
+}
+
+// Every written file is its verified buffer followed by the checksum trailer, which opens back to
+// exactly that buffer.
+TEST(GameDataCheck, WrittenFilesCarryTheirChecksum)
+{
+    GameDataBuilder builder(ShippedSources());
+    ASSERT_TRUE(builder.Run()) << AllErrors(builder.GetDiagnostics());
+    const fs::path out = fs::temp_directory_path() / "tenfold_gamedata_written";
+    fs::remove_all(out);
+    ASSERT_TRUE(builder.WriteFiles(out)) << AllErrors(builder.GetDiagnostics());
+    for (const TableFormat& format : TableFormat::All())
+    {
+        const std::string text = ReadText(out / format.GetFileName());
+        std::vector<uint8_t> bytes(text.begin(), text.end());
+        std::string fault;
+        ASSERT_TRUE(TableChecksum::Open(bytes, fault)) << format.GetFileName() << ": " << fault;
+        EXPECT_EQ(bytes, builder.GetBytes(format.GetStem())) << format.GetFileName();
+    }
+    fs::remove_all(out);
 }
 
 struct BrokenSourceCase

@@ -4,6 +4,7 @@
 #include "LevelRampExpander.h"
 #include "StarTableExpander.h"
 #include "TableBuilder.h"
+#include "TableChecksum.h"
 #include "UnitTableExpander.h"
 
 #include <algorithm>
@@ -197,7 +198,7 @@ bool GameDataBuilder::WriteFiles(const fs::path& outDir)
     {
         fs::path path = outDir / format.GetFileName();
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const std::vector<uint8_t>& bytes = GetBytes(format.GetStem());
+        const std::vector<uint8_t> bytes = TableChecksum::Seal(GetBytes(format.GetStem()));
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out)
         {

@@ -20,8 +20,8 @@
 //   language/*.csv      texts (Key,CN,TN,EN), concatenated in file-name order
 //   text_keys.csv       keys the code asks for, with the parameter count callers pass
 // Run reads and expands the sources, builds and verifies the 19 buffers and checks them; WriteFiles
-// writes <stem>.fpb files. Without language files the language table is empty and text checks are
-// skipped with a warning.
+// writes <stem>.fpb files, each buffer followed by its checksum trailer. Without language files the
+// language table is empty and text checks are skipped with a warning.
 class GameDataBuilder
 {
 public:

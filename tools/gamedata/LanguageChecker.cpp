@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 
 bool LanguageChecker::LoadTextKeys(const std::filesystem::path& path, const std::string& displayName,
                                    std::map<std::string, TextKey>& keys, Diagnostics& diagnostics)
@@ -111,12 +112,24 @@ void LanguageChecker::Check(const SourceTable& language, const std::map<std::str
                             Diagnostics& diagnostics)
 {
     static const char* const COLUMNS[] = {"CN", "TN", "EN"};
+    // Columns by name, so the checks follow the table format rather than its field order.
+    const auto field = [&language](const char* name)
+    {
+        const int index = language.GetSpec().FindField(name);
+        if (index < 0)
+        {
+            throw std::logic_error(language.GetSpec().GetStem() + " has no column " + name);
+        }
+        return static_cast<size_t>(index);
+    };
+    const size_t keyField = field("Key");
+    const size_t textFields[] = {field(COLUMNS[0]), field(COLUMNS[1]), field(COLUMNS[2])};
     std::map<std::string, size_t> firstRow;
     const auto& rows = language.GetRows();
     for (size_t r = 0; r < rows.size(); ++r)
     {
         const SourceRow& row = rows[r];
-        const std::string& key = row.Text(0);
+        const std::string& key = row.Text(keyField);
         if (key.empty())
         {
             diagnostics.Error(row.origin, "Key", "is empty");
@@ -136,7 +149,7 @@ void LanguageChecker::Check(const SourceTable& language, const std::map<std::str
         {
             std::vector<int> indices;
             std::string error;
-            if (!ParsePlaceholders(row.Text(column + 1), indices, error))
+            if (!ParsePlaceholders(row.Text(textFields[column]), indices, error))
             {
                 diagnostics.Error(row.origin, COLUMNS[column], error);
                 continue;
@@ -169,7 +182,7 @@ void LanguageChecker::Check(const SourceTable& language, const std::map<std::str
         const SourceRow& row = rows[found->second];
         for (size_t column = 0; column < 3; ++column)
         {
-            if (row.Text(column + 1).empty())
+            if (row.Text(textFields[column]).empty())
             {
                 diagnostics.Error(row.origin, COLUMNS[column], "text of \"" + key + "\" is empty");
             }

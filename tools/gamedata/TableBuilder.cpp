@@ -22,6 +22,8 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -30,14 +32,67 @@ using namespace dataconfig;
 // The record type a table's root holds a list of.
 template <typename RootT> using ItemOf = typename decltype(RootT::Items)::value_type::element_type;
 
+// A source row read by column name, so the writers below never depend on the order of a format's fields.
+// A name the format lacks, or a column whose declared type differs from the record field's, is a fault
+// of this tool, thrown as a logic_error and reported by Build.
+class NamedRow
+{
+public:
+    NamedRow(const TableFormat& format, const SourceRow& row) : m_format(format), m_row(row) {}
+
+    void CopyTo(int32_t& field, const char* name) const
+    {
+        field = static_cast<int32_t>(Cell(name, FieldType::Int).integer);
+    }
+    void CopyTo(int16_t& field, const char* name) const
+    {
+        field = static_cast<int16_t>(Cell(name, FieldType::Short).integer);
+    }
+    void CopyTo(int8_t& field, const char* name) const
+    {
+        field = static_cast<int8_t>(Cell(name, FieldType::Byte).integer);
+    }
+    void CopyTo(float& field, const char* name) const
+    {
+        field = static_cast<float>(Cell(name, FieldType::Float).real);
+    }
+    void CopyTo(std::string& field, const char* name) const { field = Cell(name, FieldType::String).text; }
+    void CopyTo(std::vector<int32_t>& field, const char* name) const
+    {
+        field = Cell(name, FieldType::IntVector).list;
+    }
+
+private:
+    const FieldValue& Cell(const char* name, FieldType type) const
+    {
+        const int index = m_format.FindField(name);
+        if (index < 0)
+        {
+            throw std::logic_error(m_format.GetStem() + " has no column " + name);
+        }
+        if (m_format.GetFields()[static_cast<size_t>(index)].type != type)
+        {
+            throw std::logic_error(m_format.GetStem() + " column " + name +
+                                   " is declared with another type than its record field");
+        }
+        return m_row.values[static_cast<size_t>(index)];
+    }
+
+    const TableFormat& m_format;
+    const SourceRow& m_row;
+};
+
+// Copies the column named like the record field `o.field` from the row `r`.
+#define COPY_COLUMN(field) r.CopyTo(o.field, #field)
+
 template <typename RootT>
-std::vector<uint8_t> Pack(const SourceTable& table, void (*fill)(ItemOf<RootT>&, const SourceRow&))
+std::vector<uint8_t> Pack(const SourceTable& table, void (*fill)(ItemOf<RootT>&, const NamedRow&))
 {
     RootT root;
     for (const SourceRow& row : table.GetRows())
     {
         auto item = std::make_unique<ItemOf<RootT>>();
-        fill(*item, row);
+        fill(*item, NamedRow(table.GetSpec(), row));
         root.Items.push_back(std::move(item));
     }
     flatbuffers::FlatBufferBuilder builder;
@@ -52,15 +107,6 @@ template <typename Root> bool VerifyRoot(const std::vector<uint8_t>& bytes)
     return verifier.VerifyBuffer<Root>(nullptr);
 }
 
-int8_t I8(const SourceRow& r, size_t f)
-{
-    return static_cast<int8_t>(r.values[f].integer);
-}
-int16_t I16(const SourceRow& r, size_t f)
-{
-    return static_cast<int16_t>(r.values[f].integer);
-}
-
 // How one table is written and checked, both from its root type; `fill` copies a source row into a record.
 struct TableWriter
 {
@@ -68,195 +114,195 @@ struct TableWriter
     bool (*verify)(const std::vector<uint8_t>&);
 };
 
-template <typename RootT> TableWriter Writer(void (*fill)(ItemOf<RootT>&, const SourceRow&))
+template <typename RootT> TableWriter Writer(void (*fill)(ItemOf<RootT>&, const NamedRow&))
 {
     return {[fill](const SourceTable& table) { return Pack<RootT>(table, fill); },
             &VerifyRoot<typename RootT::TableType>};
 }
 
-// Field indices follow the field ids of each schema.
+// Each writer copies every field of its record from the column of the same name.
 const std::map<std::string, TableWriter>& Writers()
 {
     static const std::map<std::string, TableWriter> writers = {
         {"role_base_data", Writer<ROLE_BASE_DATA_ARRAYT>(
-                               [](auto& o, const SourceRow& r)
+                               [](auto& o, const NamedRow& r)
                                {
-                                   o.Id = r.Int(0);
-                                   o.GetMoneyTime = r.Float(1);
-                                   o.ResourceName = r.Text(2);
+                                   COPY_COLUMN(Id);
+                                   COPY_COLUMN(GetMoneyTime);
+                                   COPY_COLUMN(ResourceName);
                                })},
         {"role_costlevelup_data", Writer<ROLE_COSTLEVELUP_DATA_ARRAYT>(
-                                      [](auto& o, const SourceRow& r)
+                                      [](auto& o, const NamedRow& r)
                                       {
-                                          o.Id = r.Int(0);
-                                          o.RoleID = I8(r, 1);
-                                          o.LevelMin = r.Int(2);
-                                          o.LevelMax = r.Int(3);
-                                          o.LevelUpCostZeroNum = I16(r, 4);
-                                          o.CostRevise = r.Float(5);
-                                          o.CostReviseZeroNum = I16(r, 6);
+                                          COPY_COLUMN(Id);
+                                          COPY_COLUMN(RoleID);
+                                          COPY_COLUMN(LevelMin);
+                                          COPY_COLUMN(LevelMax);
+                                          COPY_COLUMN(LevelUpCostZeroNum);
+                                          COPY_COLUMN(CostRevise);
+                                          COPY_COLUMN(CostReviseZeroNum);
                                       })},
         {"role_incomelevelup_data", Writer<ROLE_INCOMELEVELUP_DATA_ARRAYT>(
-                                        [](auto& o, const SourceRow& r)
+                                        [](auto& o, const NamedRow& r)
                                         {
-                                            o.Id = r.Int(0);
-                                            o.RoleID = I8(r, 1);
-                                            o.LevelMin = r.Int(2);
-                                            o.LevelMax = r.Int(3);
-                                            o.LevelUpIncomeZeroNum = I16(r, 4);
-                                            o.IncomeRevise = r.Float(5);
-                                            o.IncomeReviseZeroNum = I16(r, 6);
+                                            COPY_COLUMN(Id);
+                                            COPY_COLUMN(RoleID);
+                                            COPY_COLUMN(LevelMin);
+                                            COPY_COLUMN(LevelMax);
+                                            COPY_COLUMN(LevelUpIncomeZeroNum);
+                                            COPY_COLUMN(IncomeRevise);
+                                            COPY_COLUMN(IncomeReviseZeroNum);
                                         })},
         {"battle_data", Writer<BATTLE_DATA_ARRAYT>(
-                            [](auto& o, const SourceRow& r)
+                            [](auto& o, const NamedRow& r)
                             {
-                                o.Id = r.Int(0);
-                                o.RID = r.Int(1);
-                                o.Level = r.Int(2);
-                                o.Effect = r.Int(3);
-                                o.Parameter = r.Int(4);
-                                o.ParamZeroNum = r.Int(5);
-                                o.TargetRole = r.Int(6);
+                                COPY_COLUMN(Id);
+                                COPY_COLUMN(RID);
+                                COPY_COLUMN(Level);
+                                COPY_COLUMN(Effect);
+                                COPY_COLUMN(Parameter);
+                                COPY_COLUMN(ParamZeroNum);
+                                COPY_COLUMN(TargetRole);
                             })},
         {"language_data", Writer<LANGUAGE_DATA_ARRAYT>(
-                              [](auto& o, const SourceRow& r)
+                              [](auto& o, const NamedRow& r)
                               {
-                                  o.Key = r.Text(0);
-                                  o.CN = r.Text(1);
-                                  o.TN = r.Text(2);
-                                  o.EN = r.Text(3);
+                                  COPY_COLUMN(Key);
+                                  COPY_COLUMN(CN);
+                                  COPY_COLUMN(TN);
+                                  COPY_COLUMN(EN);
                               })},
         {"invest_data", Writer<INVEST_DATA_ARRAYT>(
-                            [](auto& o, const SourceRow& r)
+                            [](auto& o, const NamedRow& r)
                             {
-                                o.Id = r.Int(0);
-                                o.Cost = r.Float(1);
-                                o.ZeroNum = r.Int(2);
-                                o.Effect = r.Int(3);
-                                o.Parameter = r.Int(4);
-                                o.ParamZeroNum = r.Int(5);
-                                o.TargetRole = r.Int(6);
+                                COPY_COLUMN(Id);
+                                COPY_COLUMN(Cost);
+                                COPY_COLUMN(ZeroNum);
+                                COPY_COLUMN(Effect);
+                                COPY_COLUMN(Parameter);
+                                COPY_COLUMN(ParamZeroNum);
+                                COPY_COLUMN(TargetRole);
                             })},
         {"role_unlock_data", Writer<ROLE_UNLOCK_DATA_ARRAYT>(
-                                 [](auto& o, const SourceRow& r)
+                                 [](auto& o, const NamedRow& r)
                                  {
-                                     o.Id = r.Int(0);
-                                     o.UnlockCost = r.Float(1);
-                                     o.ZeroNum = r.Int(2);
+                                     COPY_COLUMN(Id);
+                                     COPY_COLUMN(UnlockCost);
+                                     COPY_COLUMN(ZeroNum);
                                  })},
         {"reborn_data", Writer<REBORN_DATA_ARRAYT>(
-                            [](auto& o, const SourceRow& r)
+                            [](auto& o, const NamedRow& r)
                             {
-                                o.ID = r.Int(0);
-                                o.IncomeMinParam = r.Float(1);
-                                o.IncomeMinZeroNum = r.Int(2);
-                                o.IncomeMaxParam = r.Float(3);
-                                o.IncomeMaxZeroNum = r.Int(4);
-                                o.ExperienceParam = r.Float(5);
-                                o.ExperienceZeroNum = r.Int(6);
-                                o.ReviseParam = r.Float(7);
-                                o.ReviseZeroNum = r.Int(8);
+                                COPY_COLUMN(ID);
+                                COPY_COLUMN(IncomeMinParam);
+                                COPY_COLUMN(IncomeMinZeroNum);
+                                COPY_COLUMN(IncomeMaxParam);
+                                COPY_COLUMN(IncomeMaxZeroNum);
+                                COPY_COLUMN(ExperienceParam);
+                                COPY_COLUMN(ExperienceZeroNum);
+                                COPY_COLUMN(ReviseParam);
+                                COPY_COLUMN(ReviseZeroNum);
                             })},
         {"income_index_data", Writer<INCOME_INDEX_DATA_ARRAYT>(
-                                  [](auto& o, const SourceRow& r)
+                                  [](auto& o, const NamedRow& r)
                                   {
-                                      o.ID = I8(r, 0);
-                                      o.LevelDifference = I16(r, 1);
+                                      COPY_COLUMN(ID);
+                                      COPY_COLUMN(LevelDifference);
                                   })},
         {"cost_index_data", Writer<COST_INDEX_DATA_ARRAYT>(
-                                [](auto& o, const SourceRow& r)
+                                [](auto& o, const NamedRow& r)
                                 {
-                                    o.ID = I8(r, 0);
-                                    o.LevelDifference = I8(r, 1);
+                                    COPY_COLUMN(ID);
+                                    COPY_COLUMN(LevelDifference);
                                 })},
         {"unit_data", Writer<UNIT_DATA_ARRAYT>(
-                          [](auto& o, const SourceRow& r)
+                          [](auto& o, const NamedRow& r)
                           {
-                              o.ID = r.Int(0);
-                              o.Unit = r.Text(1);
+                              COPY_COLUMN(ID);
+                              COPY_COLUMN(Unit);
                           })},
         {"drop_data", Writer<DROP_DATA_ARRAYT>(
-                          [](auto& o, const SourceRow& r)
+                          [](auto& o, const NamedRow& r)
                           {
-                              o.DropID = r.Int(0);
-                              o.ItemID = r.Int(1);
-                              o.Weight = r.Int(2);
-                              o.SmallProb = r.Int(3);
-                              o.SmallMin = r.Int(4);
-                              o.SmallMax = r.Int(5);
-                              o.BigMin = r.Int(6);
-                              o.BigMax = r.Int(7);
+                              COPY_COLUMN(DropID);
+                              COPY_COLUMN(ItemID);
+                              COPY_COLUMN(Weight);
+                              COPY_COLUMN(SmallProb);
+                              COPY_COLUMN(SmallMin);
+                              COPY_COLUMN(SmallMax);
+                              COPY_COLUMN(BigMin);
+                              COPY_COLUMN(BigMax);
                           })},
         {"item_data", Writer<ITEM_DATA_ARRAYT>(
-                          [](auto& o, const SourceRow& r)
+                          [](auto& o, const NamedRow& r)
                           {
-                              o.Id = r.Int(0);
-                              o.Quality = I8(r, 1);
-                              o.Sale = r.Int(2);
-                              o.Icon = r.Text(3);
+                              COPY_COLUMN(Id);
+                              COPY_COLUMN(Quality);
+                              COPY_COLUMN(Sale);
+                              COPY_COLUMN(Icon);
                           })},
         {"luckdraw_data", Writer<LUCKDRAW_DATA_ARRAYT>(
-                              [](auto& o, const SourceRow& r)
+                              [](auto& o, const NamedRow& r)
                               {
-                                  o.Id = r.Int(0);
-                                  o.CostItem = r.Int(1);
-                                  o.CostDiamond = r.Int(2);
-                                  o.DropID = r.List(3);
-                                  o.PledgeTimes = r.Int(4);
-                                  o.PledgeDropID = r.List(5);
+                                  COPY_COLUMN(Id);
+                                  COPY_COLUMN(CostItem);
+                                  COPY_COLUMN(CostDiamond);
+                                  COPY_COLUMN(DropID);
+                                  COPY_COLUMN(PledgeTimes);
+                                  COPY_COLUMN(PledgeDropID);
                               })},
         {"rankinglist_data", Writer<RANKINGLIST_DATA_ARRAYT>(
-                                 [](auto& o, const SourceRow& r)
+                                 [](auto& o, const NamedRow& r)
                                  {
-                                     o.Id = r.Int(0);
-                                     o.Fans = r.Int(1);
-                                     o.FansZeroNum = r.Int(2);
-                                     o.Diamond = r.Int(3);
-                                     o.Award = r.Int(4);
-                                     o.AwardNum = r.Int(5);
-                                     o.TranscendFans = r.Float(6);
-                                     o.FansPer = r.Float(7);
+                                     COPY_COLUMN(Id);
+                                     COPY_COLUMN(Fans);
+                                     COPY_COLUMN(FansZeroNum);
+                                     COPY_COLUMN(Diamond);
+                                     COPY_COLUMN(Award);
+                                     COPY_COLUMN(AwardNum);
+                                     COPY_COLUMN(TranscendFans);
+                                     COPY_COLUMN(FansPer);
                                  })},
         {"starindex_data", Writer<STARINDEX_DATA_ARRAYT>(
-                               [](auto& o, const SourceRow& r)
+                               [](auto& o, const NamedRow& r)
                                {
-                                   o.ID = I8(r, 0);
-                                   o.ItemID1 = r.Int(1);
-                                   o.ItemID2 = r.Int(2);
-                                   o.ItemID3 = r.Int(3);
-                                   o.ItemID4 = r.Int(4);
+                                   COPY_COLUMN(ID);
+                                   COPY_COLUMN(ItemID1);
+                                   COPY_COLUMN(ItemID2);
+                                   COPY_COLUMN(ItemID3);
+                                   COPY_COLUMN(ItemID4);
                                })},
         {"starupgrade_data", Writer<STARUPGRADE_DATA_ARRAYT>(
-                                 [](auto& o, const SourceRow& r)
+                                 [](auto& o, const NamedRow& r)
                                  {
-                                     o.Id = r.Int(0);
-                                     o.StarID = r.Int(1);
-                                     o.StarLevel = r.Int(2);
-                                     o.Cost = r.Int(3);
-                                     o.CostNum = r.Int(4);
-                                     o.Effect = r.Int(5);
-                                     o.Param = r.Float(6);
-                                     o.ParamZeroNum = r.Int(7);
-                                     o.TargetRole = r.Int(8);
+                                     COPY_COLUMN(Id);
+                                     COPY_COLUMN(StarID);
+                                     COPY_COLUMN(StarLevel);
+                                     COPY_COLUMN(Cost);
+                                     COPY_COLUMN(CostNum);
+                                     COPY_COLUMN(Effect);
+                                     COPY_COLUMN(Param);
+                                     COPY_COLUMN(ParamZeroNum);
+                                     COPY_COLUMN(TargetRole);
                                  })},
         {"title_data", Writer<TITLE_DATA_ARRAYT>(
-                           [](auto& o, const SourceRow& r)
+                           [](auto& o, const NamedRow& r)
                            {
-                               o.Id = r.Int(0);
-                               o.Need = r.Int(1);
-                               o.ZeroNum = r.Int(2);
-                               o.Award = r.Int(3);
-                               o.Diamond = r.Int(4);
+                               COPY_COLUMN(Id);
+                               COPY_COLUMN(Need);
+                               COPY_COLUMN(ZeroNum);
+                               COPY_COLUMN(Award);
+                               COPY_COLUMN(Diamond);
                            })},
         {"task_data", Writer<TASK_DATA_ARRAYT>(
-                          [](auto& o, const SourceRow& r)
+                          [](auto& o, const NamedRow& r)
                           {
-                              o.Id = r.Int(0);
-                              o.Need = r.Int(1);
-                              o.ZeroNum = r.Int(2);
-                              o.Diamond = r.Int(3);
-                              o.Award = r.Int(4);
-                              o.AwardNum = r.Int(5);
+                              COPY_COLUMN(Id);
+                              COPY_COLUMN(Need);
+                              COPY_COLUMN(ZeroNum);
+                              COPY_COLUMN(Diamond);
+                              COPY_COLUMN(Award);
+                              COPY_COLUMN(AwardNum);
                           })},
     };
     return writers;
@@ -273,7 +319,16 @@ std::vector<uint8_t> TableBuilder::Build(const SourceTable& table, Diagnostics& 
         diagnostics.Error({stem, 0, ""}, "", "no builder for this table");
         return {};
     }
-    std::vector<uint8_t> bytes = writer->second.build(table);
+    std::vector<uint8_t> bytes;
+    try
+    {
+        bytes = writer->second.build(table);
+    }
+    catch (const std::logic_error& fault)
+    {
+        diagnostics.Error({table.GetSpec().GetFileName(), 0, ""}, "", fault.what());
+        return {};
+    }
     if (!Verify(stem, bytes))
     {
         diagnostics.Error({table.GetSpec().GetFileName(), 0, ""}, "", "the built buffer does not verify");

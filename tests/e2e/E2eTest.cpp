@@ -1,0 +1,136 @@
+#include "e2e/E2eTest.h"
+
+#include "program/ProgramRun.h"
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+namespace e2e
+{
+
+std::filesystem::path E2eTest::Program()
+{
+    return TENFOLD_PROGRAM;
+}
+
+std::filesystem::path E2eTest::ScriptsDir()
+{
+    return std::filesystem::path(TENFOLD_SOURCE_DIR) / "tests" / "e2e" / "scripts";
+}
+
+std::filesystem::path E2eTest::DataRoot()
+{
+    return TENFOLD_E2E_DATA_ROOT;
+}
+
+void E2eTest::UseDummySdl()
+{
+    SetEnv("SDL_VIDEODRIVER", "dummy");
+    SetEnv("SDL_AUDIODRIVER", "dummy");
+}
+
+ProgramRun E2eTest::RunCommand(const std::vector<std::string>& command) const
+{
+    std::vector<std::string> env;
+    for (const auto& [name, value] : m_env)
+        env.push_back(name + "=" + value);
+    const programtest::Finished done = programtest::RunCommand(command, {}, env);
+    return {done.status, done.out, done.err};
+}
+
+ProgramRun E2eTest::Run(const std::vector<std::string>& args, int expectedExit, const std::string& what) const
+{
+    std::vector<std::string> command = {Program().string()};
+    command.insert(command.end(), args.begin(), args.end());
+    ProgramRun run = RunCommand(command);
+    if (run.exitCode != expectedExit)
+    {
+        std::string name = what;
+        if (name.empty())
+        {
+            name = "'";
+            for (const std::string& arg : args)
+                name += (name.size() > 1 ? " " : "") + arg;
+            name += "'";
+        }
+        throw E2eFailure(name + " exited " + std::to_string(run.exitCode) +
+                         (expectedExit != 0 ? ", expected " + std::to_string(expectedExit) : "") +
+                         run.Output());
+    }
+    return run;
+}
+
+nlohmann::json E2eTest::State(const ProgramRun& run, const std::string& what)
+{
+    const nlohmann::json state = nlohmann::json::parse(run.out, nullptr, false);
+    if (state.is_discarded() || !state.is_object())
+        throw E2eFailure(what + " printed no JSON state:\n" + run.out + "\nstderr:\n" + run.err);
+    return state;
+}
+
+std::filesystem::path E2eTest::FreshDir(const std::string& name)
+{
+    const std::filesystem::path dir = DataRoot() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+std::string E2eTest::ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw E2eFailure("cannot read " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void E2eTest::WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out)
+        throw E2eFailure("cannot write " + path.string());
+}
+
+std::filesystem::path E2eTest::CopyScript(const std::string& name, const std::filesystem::path& to,
+                                          const std::map<std::string, std::string>& fill)
+{
+    std::string text = ReadFile(ScriptsDir() / name);
+    for (const auto& [key, value] : fill)
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
+    WriteFile(to, text);
+    return to;
+}
+
+void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
+                              const std::string& more)
+{
+    if (!std::filesystem::exists(file))
+        throw E2eFailure("no " + what + " written" + more);
+    const std::string bytes = ReadFile(file);
+    // Width and height, big-endian, at bytes 16 to 23 of the header chunk.
+    static const std::string DESIGN_SIZE = {0, 0, 2, static_cast<char>(0xd0), 0, 0, 5, 0};
+    if (bytes.size() < 24 || bytes.compare(16, 8, DESIGN_SIZE) != 0)
+    {
+        std::ostringstream hex;
+        for (std::size_t i = 16; i < 24 && i < bytes.size(); ++i)
+        {
+            static const char* DIGITS = "0123456789abcdef";
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            hex << DIGITS[b >> 4] << DIGITS[b & 15];
+        }
+        throw E2eFailure(what + " is not 720 x 1280 (header " + hex.str() + ")");
+    }
+}
+
+int E2eTest::CountMatches(const std::string& text, const std::string& regex)
+{
+    const std::regex pattern(regex);
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+} // namespace e2e

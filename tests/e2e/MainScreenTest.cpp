@@ -1,0 +1,138 @@
+// The main screen end to end: the real program on the real tables, headless, played by the scripts
+// under scripts/main_*.txt, with --print-state read after a run where the wallet matters.
+
+#include "e2e/E2eTest.h"
+
+#include <regex>
+
+using namespace e2e;
+
+namespace
+{
+class MainScreen : public E2eTest
+{
+protected:
+    void SetUp() override { UseDummySdl(); }
+
+    // Runs the game on this case's data directory; with `printState` the JSON state comes back.
+    nlohmann::json RunMain(const std::vector<std::string>& args, bool printState = false)
+    {
+        std::vector<std::string> all = {"--headless", "--data-dir", m_dir.string(), "--lang", "en",
+                                        "--seed",     "5"};
+        all.insert(all.end(), args.begin(), args.end());
+        if (printState)
+            all.push_back("--print-state");
+        const ProgramRun run = Run(all);
+        return printState ? State(run) : nlohmann::json();
+    }
+
+    void UseDir(const std::string& name)
+    {
+        m_dir = FreshDir(name);
+        std::filesystem::create_directories(m_dir);
+    }
+
+    std::string Script(const std::string& name) const { return (ScriptsDir() / name).string(); }
+
+    std::filesystem::path m_dir;
+};
+
+// The wallet's gold in whole units from the state's display text (exact below a million: "36,040").
+long long StateGold(const nlohmann::json& state)
+{
+    const std::string text = state.at("gold").at("text").get<std::string>();
+    std::string digits;
+    for (const char c : text)
+        if (c != ',')
+            digits += c;
+    if (!std::regex_match(digits, std::regex("^[0-9]+$")))
+        throw E2eFailure("gold '" + text + "' is not a whole amount below a million");
+    return std::stoll(digits);
+}
+} // namespace
+
+// A first start's labels, role panels, statistics and time buttons; role 1 keeps earning: 324,000 from
+// the time buttons, then 10 gold a second for the last five seconds or so. Role 1 stays at level 1 and
+// role 2 locked.
+TEST_F(MainScreen, FreshStart)
+{
+    UseDir("main_fresh_start");
+    const auto s =
+        RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_fresh_start.txt")}, true);
+    const long long gold = StateGold(s);
+    EXPECT_GE(gold, 324040) << "gold after the time buttons and five seconds";
+    EXPECT_LE(gold, 324070) << "gold after the time buttons and five seconds";
+    EXPECT_EQ(s.at("roles").at(0).at("level"), 1) << s;
+    EXPECT_EQ(s.at("roles").at(1).at("level"), 0) << s;
+}
+
+// An empty name is refused with the tip, a name is saved; the next start still shows it.
+TEST_F(MainScreen, Name)
+{
+    UseDir("main_name");
+    RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_name.txt")});
+    RunMain({"--start-time", "2026-03-01T09:01:00", "--script", Script("main_name_kept.txt")});
+}
+
+// A first run saves and quits (the quit saves the login time at 09:00:05); the second starts exactly
+// an hour later and collects the offline gold once, before role 1's first payout of the run: exactly
+// the offline gold, and nothing waits any more.
+TEST_F(MainScreen, OfflineCollect)
+{
+    UseDir("main_offline_collect");
+    const long long before =
+        StateGold(RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5"}, true));
+    const auto second = RunMain(
+        {"--start-time", "2026-03-01T10:00:05", "--script", Script("main_offline_collect.txt")}, true);
+    EXPECT_TRUE(second.at("offlineGold").is_null())
+        << "the offline gold is still waiting after it was collected:\n"
+        << second;
+    EXPECT_EQ(StateGold(second) - before, 36000) << "gold collected once";
+}
+
+// The same, collected twice through the rewarded video: twice the offline gold, plus 10 gold a second
+// while the video played.
+TEST_F(MainScreen, OfflineDouble)
+{
+    UseDir("main_offline_double");
+    const long long before =
+        StateGold(RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5"}, true));
+    const auto second =
+        RunMain({"--start-time", "2026-03-01T10:00:05", "--script", Script("main_offline_double.txt")}, true);
+    EXPECT_TRUE(second.at("offlineGold").is_null())
+        << "the offline gold is still waiting after it was collected:\n"
+        << second;
+    const long long gained = StateGold(second) - before;
+    EXPECT_GE(gained, 72000) << "gold collected twice";
+    EXPECT_LE(gained, 72100) << "gold collected twice";
+}
+
+// The double-gold offer's video adds three hours and the label counts them down.
+TEST_F(MainScreen, DoubleGold)
+{
+    UseDir("main_double_gold");
+    const auto s =
+        RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_double_gold.txt")}, true);
+    const auto left = static_cast<long long>(s.at("doubleGoldSeconds").get<double>());
+    EXPECT_GE(left, 10794) << "double-gold seconds left";
+    EXPECT_LE(left, 10797) << "double-gold seconds left";
+}
+
+#ifdef TENFOLD_HAS_WINDOW
+// The main screen and each small panel render in all three languages at the design size.
+TEST_F(MainScreen, Screenshots)
+{
+    UseDir("main_screenshots");
+    for (const std::string lang : {"en", "zh-Hans", "zh-Hant"})
+    {
+        const auto dir = m_dir / lang;
+        const auto script = CopyScript("main_screenshots.txt", dir / "shots.txt", {{"${DIR}", dir.string()}});
+        const ProgramRun run = Run({"--headless", "--data-dir", dir.string(), "--lang", lang, "--seed", "5",
+                                    "--start-time", "2026-03-01T09:00:00", "--script", script.string()},
+                                   0, "the " + lang + " screenshot script");
+        for (const std::string shot : {"main", "info", "name", "double"})
+            ExpectDesignPng(dir / (shot + ".png"), lang + " screenshot " + shot + ".png",
+                            "\nstderr:\n" + run.err);
+    }
+}
+#endif

@@ -1,0 +1,157 @@
+// The game in a real window under a virtual X display (Xvfb), played with real clicks (xdotool): the
+// window keeps the target frame rate while the player taps the free hour buttons, hires role 2 and
+// levels role 1, and closing the window (the close message a window manager sends) saves, so the next
+// start shows the same gold, including what was gained just before the close. Skipped when Xvfb or
+// xdotool is missing (scripts/install-deps --test installs them).
+
+#include "e2e/E2eTest.h"
+
+#include <chrono>
+#include <csignal>
+#include <regex>
+#include <thread>
+
+using namespace e2e;
+
+#ifdef TENFOLD_WINDOW_CLOSE
+namespace
+{
+class MainWindow : public E2eTest
+{
+protected:
+    void SetUp() override { SetEnv("SDL_AUDIODRIVER", "dummy"); }
+
+    // Runs a shell line; its output, stripped.
+    std::string Sh(const std::string& line, int* exitCode = nullptr) const
+    {
+        const ProgramRun run = RunCommand({"sh", "-c", line});
+        if (exitCode)
+            *exitCode = run.exitCode;
+        std::string out = run.out;
+        out.erase(0, out.find_first_not_of(" \t\r\n"));
+        out.erase(out.find_last_not_of(" \t\r\n") + 1);
+        return out;
+    }
+
+    static void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+};
+
+// Stops what the test started, by process id, however the test ends.
+struct Started
+{
+    std::vector<pid_t> pids;
+    ~Started()
+    {
+        for (const pid_t pid : pids)
+            if (pid > 0)
+                kill(pid, SIGTERM);
+    }
+    void Forget(pid_t pid) { std::erase(pids, pid); }
+};
+} // namespace
+
+TEST_F(MainWindow, PlayAndClose)
+{
+    for (const char* tool : {"Xvfb", "xdotool"})
+    {
+        int found = 0;
+        Sh(std::string("command -v ") + tool, &found);
+        if (found != 0)
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    const auto dir = FreshDir("main_window");
+    std::filesystem::create_directories(dir);
+    const auto gameDir = dir / "game";
+    const auto log = [&gameDir] { return "\nlog:\n" + ReadFile(gameDir / "tenfold.log").substr(0, 4000); };
+    Started started;
+
+    // A display of its own: Xvfb picks a free number and writes it once it accepts clients.
+    const pid_t xvfb = std::stoi(Sh("Xvfb -displayfd 3 -screen 0 800x900x24 -nolisten tcp 3>'" +
+                                    (dir / "display").string() + "' >/dev/null 2>&1 & echo $!"));
+    started.pids.push_back(xvfb);
+    std::string display;
+    for (int i = 0; i <= 100 && !std::regex_match(display, std::regex("^[0-9]+$")); ++i)
+    {
+        if (std::filesystem::exists(dir / "display"))
+        {
+            display = ReadFile(dir / "display");
+            display.erase(display.find_last_not_of(" \t\r\n") + 1);
+        }
+        if (!std::regex_match(display, std::regex("^[0-9]+$")))
+            Sleep(0.1);
+    }
+    ASSERT_TRUE(std::regex_match(display, std::regex("^[0-9]+$"))) << "Xvfb did not start";
+    SetEnv("DISPLAY", ":" + display);
+
+    const pid_t game = std::stoi(Sh("'" + Program().string() + "' --data-dir '" + gameDir.string() +
+                                    "' --lang en --print-state >'" + (dir / "state.json").string() + "' 2>'" +
+                                    (dir / "stderr.txt").string() + "' & echo $!"));
+    started.pids.push_back(game);
+    std::string window;
+    for (int i = 0; i <= 200 && window.empty(); ++i)
+    {
+        window = Sh("xdotool search --name '^Tenfold$' 2>/dev/null | head -n 1");
+        if (window.empty())
+            Sleep(0.1);
+    }
+    ASSERT_FALSE(window.empty()) << "no game window appeared";
+    Sleep(2);
+
+    // The window opens at 450 x 800 points: canvas units times 0.625.
+    const auto tap = [&](int x, int y)
+    {
+        Sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+           " click 1");
+        Sleep(0.4);
+    };
+    tap(335, 111); // +1 hour
+    tap(335, 111); // +1 hour
+    tap(373, 369); // hire role 2
+    tap(373, 240); // level up role 1
+    tap(335, 140); // +8 hours
+    Sleep(8);
+    // Eight more hours of income right before closing: only the close's own save can keep them, as the
+    // wallet's timed saves happened earlier.
+    tap(335, 140);
+
+    // The close button of a window manager: a WM_DELETE_WINDOW message.
+    const ProgramRun closed = RunCommand({TENFOLD_WINDOW_CLOSE, window});
+    ASSERT_EQ(closed.exitCode, 0) << "could not send the close message:" << closed.Output() << log();
+    bool alive = true;
+    for (int i = 0; i <= 100 && alive; ++i)
+    {
+        alive = kill(game, 0) == 0;
+        if (alive)
+            Sleep(0.1);
+    }
+    ASSERT_FALSE(alive) << "the game did not end after its window was closed" << log();
+    started.Forget(game);
+    kill(xvfb, SIGTERM);
+    started.Forget(xvfb);
+
+    // The frame rate the window kept, from the frames and the game time of the stop line (target 30).
+    const std::string text = ReadFile(gameDir / "tenfold.log");
+    std::smatch stop;
+    ASSERT_TRUE(std::regex_search(
+        text, stop, std::regex(R"(stopped after ([0-9]+)\.([0-9]) s of game time, ([0-9]+) frames)")))
+        << "the log has no stop line with the frame count" << log();
+    const long tenths = std::stol(stop[1]) * 10 + std::stol(stop[2]);
+    const long frames = std::stol(stop[3]);
+    std::printf("window: %ld frames in %s.%s s\n", frames, stop[1].str().c_str(), stop[2].str().c_str());
+    EXPECT_GE(frames * 100 / tenths, 250) << "the window ran " << frames << " frames in " << stop[1] << "."
+                                          << stop[2] << " s, below 25 a second" << log();
+
+    // What the taps did, as the game printed it when the window closed.
+    const auto state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+    const std::string gold = state.at("gold").at("text").get<std::string>();
+    ASSERT_EQ(state.at("roles").at(1).at("level"), 1)
+        << "the tap on role 2's unlock button did not hire it\nstate: " << state;
+
+    // The next start, headless, shows the gold the closed window saved.
+    WriteFile(dir / "next.txt", "wait 0.2\nexpect-text MainView/Header/GoldBar/Gold " + gold + "\nquit\n");
+    const ProgramRun next = RunCommand({Program().string(), "--headless", "--data-dir", gameDir.string(),
+                                        "--lang", "en", "--script", (dir / "next.txt").string()});
+    EXPECT_EQ(next.exitCode, 0) << "the next start does not show the saved gold " << gold << ":\n"
+                                << next.err;
+}
+#endif
