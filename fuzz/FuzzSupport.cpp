@@ -1,21 +1,19 @@
 #include "FuzzSupport.h"
 
-#include "core/BigNumber.h"
+#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "core/UpdatorManager.h"
 #include "data/GameDataManager.h"
-#include "economy/BuffManager.h"
 #include "economy/LevelUpType.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/AssetReader.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/StaticResets.h"
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
-#include "features/jitian/JitianManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -62,11 +60,9 @@ MemoryAssets& Assets()
 
 GuardedStore& ResetWorld()
 {
-    Singletons::ResetAllForTests();
-    SaveDataTools::ResetForTests();
-    BigNumber::SetUnitNameLookup(nullptr);
     MemoryAssets& assets = Assets();
-    g_clock = engine::Runtime::ResetForTests();
+    g_clock = engine::StaticResets::ResetAll();
+    GameComposition::Install();
     // Shares the one source (and its cache); the reader itself is new, so no completion of an earlier
     // input can arrive.
     engine::Runtime::SetAssets(std::make_shared<engine::AssetReader>(
@@ -84,7 +80,7 @@ engine::FakeClock& Clock()
 void LoadTables()
 {
     GameDataManager& data = GameDataManager::GetInstance();
-    data.Init();
+    GameComposition::LoadTables();
     for (int round = 0; round < 1000 && !data.IsInitComplete(); ++round)
     {
         engine::Runtime::Assets().WaitIdle();
@@ -100,11 +96,9 @@ void LoadTables()
 
 void BootManagers()
 {
+    // The event bus ticks from the boot controller's start, before the managers (as in the fixture).
     UpdatorManager::GetInstance().Init();
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().Init();
-    MainManager::Instance().Init();
+    GameComposition::InitGameManagers();
 }
 
 void PlayBriefly()

@@ -3,10 +3,10 @@
 // panel files are followed. Seeds: every file under assets/layout/.
 
 #include "FuzzSupport.h"
+#include "app/GameComposition.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutLoader.h"
-#include "ui/common/ComponentTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ engine::ComponentRegistry& Registry()
     static engine::ComponentRegistry registry = []
     {
         engine::ComponentRegistry r;
-        ui::RegisterComponentTypes(r);
+        GameComposition::RegisterComponentTypes(r);
         return r;
     }();
     return registry;
