@@ -102,8 +102,13 @@ bool ScriptedPurchases::Apply(const std::vector<Grant>& grants, const std::vecto
     }
     for (const Grant& g : grants)
     {
-        ItemManager::Instance().ChangeItem(g.itemId, g.count);
-        report << "granted " << g.itemId << ":" << g.count << "\n";
+        const bool special = g.itemId == Item::ITEM_ID_GOLD || g.itemId == Item::ITEM_ID_DIAMOND;
+        if (!special && !ItemManager::IsKnownItem(g.itemId))
+            report << "refused grant " << g.itemId << ":" << g.count << " (no such item)\n";
+        else if (ItemManager::Instance().ChangeItem(g.itemId, g.count))
+            report << "granted " << g.itemId << ":" << g.count << "\n";
+        else
+            report << "refused grant " << g.itemId << ":" << g.count << " (the count cannot be applied)\n";
     }
     for (const Purchase& p : purchases)
     {

@@ -239,12 +239,10 @@ void BigNumber::ChangeToShowStyleSlow()
 
 void BigNumber::SetSaveValue(const std::string& keyName) const
 {
-    SaveDataTools::SetDouble(keyName, m_num);
-    SaveDataTools::SetInt(GetKeyUnit(keyName), m_unit);
+    SaveDataTools::SetBigNumber(keyName, *this);
 }
 
 void BigNumber::Load(const std::string& keyName, double num, int unit)
 {
-    m_num = SaveDataTools::GetDouble(keyName, num);
-    m_unit = SaveDataTools::GetInt(GetKeyUnit(keyName), unit);
+    *this = SaveDataTools::GetBigNumber(keyName, num, unit);
 }

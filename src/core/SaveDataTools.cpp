@@ -5,6 +5,9 @@
 #include "engine/Runtime.h"
 #include "engine/StaticResets.h"
 
+#include <cmath>
+#include <spdlog/fmt/fmt.h>
+
 namespace
 {
 
@@ -16,7 +19,60 @@ engine::IPrefsStore& Store()
     return engine::Runtime::Prefs();
 }
 
+// 1 January of year 10000, the first moment a date-time cannot hold.
+constexpr std::int64_t END_OF_TICKS = 3155378976000000000;
+
+template <class T> T InRange(const std::string& key, std::optional<T> stored, T defaultValue, T min, T max)
+{
+    if (!stored)
+        return defaultValue;
+    if (!(*stored >= min && *stored <= max)) // also false for NaN
+    {
+        SaveDataTools::RefuseLoaded(key,
+                                    fmt::format("stored value {} is outside {} to {}", *stored, min, max),
+                                    fmt::format("{}", defaultValue));
+        return defaultValue;
+    }
+    return *stored;
+}
+
+template <class T> T Finite(const std::string& key, std::optional<T> stored, T defaultValue)
+{
+    if (!stored)
+        return defaultValue;
+    if (!std::isfinite(*stored))
+    {
+        SaveDataTools::RefuseLoaded(key, fmt::format("stored value {} is not finite", *stored),
+                                    fmt::format("{}", defaultValue));
+        return defaultValue;
+    }
+    return *stored;
+}
+
 } // namespace
+
+std::set<std::string>& SaveDataTools::RefusedKeys()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
+void SaveDataTools::RefuseLoaded(const std::string& key, const std::string& what,
+                                 const std::string& defaultText)
+{
+    if (!RefusedKeys().insert(key).second)
+        return;
+    engine::Log::Warning("save key \"{}\": {}; using the default {}", key, what, defaultText);
+}
+
+bool SaveDataTools::CheckWritable(const std::string& key, double val)
+{
+    if (std::isfinite(val))
+        return true;
+    engine::Log::Error("save key \"{}\": refused to write {}, which is not finite; the stored value stays",
+                       key, val);
+    return false;
+}
 
 bool SaveDataTools::HasKey(const std::string& key)
 {
@@ -33,19 +89,36 @@ std::int32_t SaveDataTools::GetInt(const std::string& key, std::int32_t defaultV
     return Store().GetInt(key).value_or(defaultValue);
 }
 
+std::int32_t SaveDataTools::GetInt(const std::string& key, std::int32_t defaultValue, std::int32_t min,
+                                   std::int32_t max)
+{
+    return InRange(key, Store().GetInt(key), defaultValue, min, max);
+}
+
 float SaveDataTools::GetFloat(const std::string& key, float defaultValue)
 {
-    return Store().GetFloat(key).value_or(defaultValue);
+    return Finite(key, Store().GetFloat(key), defaultValue);
+}
+
+float SaveDataTools::GetFloat(const std::string& key, float defaultValue, float min, float max)
+{
+    return InRange(key, Store().GetFloat(key), defaultValue, min, max);
 }
 
 double SaveDataTools::GetDouble(const std::string& key, double defaultValue)
 {
-    return Store().GetDouble(key).value_or(defaultValue);
+    return Finite(key, Store().GetDouble(key), defaultValue);
 }
 
 std::int64_t SaveDataTools::GetLong(const std::string& key, std::int64_t defaultValue)
 {
     return Store().GetLong(key).value_or(defaultValue);
+}
+
+std::int64_t SaveDataTools::GetLong(const std::string& key, std::int64_t defaultValue, std::int64_t min,
+                                    std::int64_t max)
+{
+    return InRange(key, Store().GetLong(key), defaultValue, min, max);
 }
 
 std::string SaveDataTools::GetString(const std::string& key, const std::string& defaultValue)
@@ -55,12 +128,24 @@ std::string SaveDataTools::GetString(const std::string& key, const std::string& 
 
 std::int64_t SaveDataTools::GetDateTime(const std::string& key, std::int64_t dataTime)
 {
-    return GetLong(key, dataTime);
+    return GetLong(key, dataTime, 0, END_OF_TICKS - 1);
 }
 
-BigNumber SaveDataTools::GetBigNumber(const std::string& key, double number, int unit)
+BigNumber SaveDataTools::GetBigNumber(const std::string& key, double number, int unit, bool nonNegative)
 {
-    return BigNumber(GetDouble(key, number), GetInt(BigNumber::GetKeyUnit(key), unit));
+    const double num = Store().GetDouble(key).value_or(number);
+    const std::int32_t u = Store().GetInt(BigNumber::GetKeyUnit(key)).value_or(unit);
+    std::string fault;
+    if (!std::isfinite(num))
+        fault = fmt::format("stored mantissa {} is not finite", num);
+    else if (u < -MAX_SAVED_UNIT || u > MAX_SAVED_UNIT)
+        fault = fmt::format("stored unit {} is beyond {}", u, MAX_SAVED_UNIT);
+    else if (nonNegative && num < 0.0)
+        fault = fmt::format("stored value {} is below 0", num);
+    if (fault.empty())
+        return BigNumber(num, u);
+    RefuseLoaded(key, fault, fmt::format("{} at unit {}", number, unit));
+    return BigNumber(number, unit);
 }
 
 std::vector<std::uint8_t> SaveDataTools::GetBytes(const std::string& key)
@@ -70,36 +155,46 @@ std::vector<std::uint8_t> SaveDataTools::GetBytes(const std::string& key)
 
 void SaveDataTools::SetBool(const std::string& key, bool val)
 {
+    RefusedKeys().erase(key);
     Store().Set(key, val);
     SetNeedSaveBySet();
 }
 
 void SaveDataTools::SetInt(const std::string& key, std::int32_t val)
 {
+    RefusedKeys().erase(key);
     Store().Set(key, val);
     SetNeedSaveBySet();
 }
 
 void SaveDataTools::SetFloat(const std::string& key, float val)
 {
+    if (!CheckWritable(key, val))
+        return;
+    RefusedKeys().erase(key);
     Store().Set(key, val);
     SetNeedSaveBySet();
 }
 
 void SaveDataTools::SetDouble(const std::string& key, double val)
 {
+    if (!CheckWritable(key, val))
+        return;
+    RefusedKeys().erase(key);
     Store().Set(key, val);
     SetNeedSaveBySet();
 }
 
 void SaveDataTools::SetLong(const std::string& key, std::int64_t val)
 {
+    RefusedKeys().erase(key);
     Store().Set(key, val);
     SetNeedSaveBySet();
 }
 
 void SaveDataTools::SetString(const std::string& key, const std::string& val)
 {
+    RefusedKeys().erase(key);
     Store().Set(key, val);
     SetNeedSaveBySet();
 }
@@ -111,6 +206,9 @@ void SaveDataTools::SetDateTime(const std::string& key, std::int64_t val)
 
 void SaveDataTools::SetBigNumber(const std::string& key, const BigNumber& val)
 {
+    if (!CheckWritable(key, val.GetNum()))
+        return;
+    RefusedKeys().erase(key);
     Store().Set(key, val.GetNum());
     Store().Set(BigNumber::GetKeyUnit(key), static_cast<std::int32_t>(val.GetUnit()));
     SetNeedSaveBySet();
@@ -118,6 +216,7 @@ void SaveDataTools::SetBigNumber(const std::string& key, const BigNumber& val)
 
 void SaveDataTools::SetBytes(const std::string& key, const std::vector<std::uint8_t>& bytes)
 {
+    RefusedKeys().erase(key);
     Store().Set(key, bytes);
     SetNeedSaveBySet();
 }

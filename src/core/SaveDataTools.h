@@ -5,6 +5,11 @@
 //
 // A getter whose key holds a value of another kind than asked for returns the default, as for an absent
 // key. Records (buff lists, investments, inventory) are FlatBuffers object-API types, see SetObject.
+//
+// Values that come back from the file are checked before anyone uses them: a float, double or big number
+// that is not finite, a big number whose unit is beyond MAX_SAVED_UNIT, and a value outside the range an
+// owner asks for read as the default, and the key is logged once per run (a setter writing it again
+// clears that, so a new fault is told again). Setters refuse to write a value that is not finite.
 
 #include "core/BigNumber.h"
 #include "engine/Log.h"
@@ -12,6 +17,7 @@
 #include <cstdint>
 #include <flatbuffers/flatbuffers.h>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,16 +28,29 @@ public:
 
     static bool HasKey(const std::string& key);
 
+    // Far beyond any unit the game reaches (the unit table ends near 1000^100), far inside int range, so
+    // arithmetic on a loaded number cannot overflow its unit.
+    static constexpr int MAX_SAVED_UNIT = 1000000;
+
     static bool GetBool(const std::string& key, bool defaultValue);
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue, std::int32_t min,
+                               std::int32_t max);
+    // Not finite: the default.
     static float GetFloat(const std::string& key, float defaultValue);
+    static float GetFloat(const std::string& key, float defaultValue, float min, float max);
     static double GetDouble(const std::string& key, double defaultValue);
     static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
+    static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue, std::int64_t min,
+                                std::int64_t max);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
-    // Date-times are their ticks (engine/Clock.h).
+    // Date-times are their ticks (engine/Clock.h); ticks before year 1 or after year 9999 read as the
+    // default.
     static std::int64_t GetDateTime(const std::string& key, std::int64_t dataTime);
-    // Not normalised; the mantissa and the "Unit" companion each fall back on their own.
-    static BigNumber GetBigNumber(const std::string& key, double number, int unit);
+    // Not normalised; the mantissa and the "Unit" companion each fall back on their own when absent. A
+    // mantissa that is not finite, a unit beyond +-MAX_SAVED_UNIT, or (with nonNegative) a value below 0
+    // gives the whole default.
+    static BigNumber GetBigNumber(const std::string& key, double number, int unit, bool nonNegative = false);
     // The raw bytes under key; empty when absent.
     static std::vector<std::uint8_t> GetBytes(const std::string& key);
 
@@ -65,17 +84,25 @@ public:
     // Whether the last flush was refused: progress is not being saved until one succeeds.
     static bool SavesFailing() { return m_savesFailing; }
 
+    // Logs, once per key and run, that the stored value of key was not used. `what` says why.
+    static void RefuseLoaded(const std::string& key, const std::string& what, const std::string& defaultText);
+
     static void ResetForTests()
     {
         NeedSaveEverySet = true;
         m_needSave = false;
         m_retryWait = 0;
         m_savesFailing = false;
+        RefusedKeys().clear();
     }
 
     static constexpr int FAILED_FLUSH_RETRY_FRAMES = 30;
 
 private:
+    static std::set<std::string>& RefusedKeys();
+    // False (with a log line) for a value that must not reach the store.
+    static bool CheckWritable(const std::string& key, double val);
+
     static inline bool m_needSave = false;
     static inline int m_retryWait = 0;
     static inline bool m_savesFailing = false;

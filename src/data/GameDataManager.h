@@ -75,6 +75,11 @@ public:
     // Keyed by an 8-bit id: a type outside -128..127 has no row.
     const dataconfig::STARINDEX_DATA& GetStarIndexData(std::int32_t id) const;
     const dataconfig::ITEM_DATA& GetItemData(std::int32_t id) const;
+    // Null when the item table has no such id.
+    const dataconfig::ITEM_DATA* FindItemData(std::int32_t id) const
+    {
+        return m_itemDataArray.ItemsByKey(id);
+    }
     const RankingListDataTable& GetRankingList() const { return m_rankListDataArray; }
     const dataconfig::TITLE_DATA* GetTitleDataById(std::int32_t id) const;
     const TaskDataTable& GetTaskDataArray() const { return m_taskDataArray; }

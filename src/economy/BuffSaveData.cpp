@@ -1,9 +1,12 @@
 #include "economy/BuffSaveData.h"
 
 #include "buff_save_data_generated.h"
+#include "core/SaveDataTools.h"
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -26,6 +29,16 @@ std::unique_ptr<BuffEntryT> ToEntry(const Buff& buff)
     return entry;
 }
 
+// A factor of 0, below 0 or not finite would poison every total it joins (a cycle of infinite length, an
+// income of NaN); the unit bound keeps arithmetic on it far from int overflow.
+bool IsUsableFactor(Buff::BuffType type, float value, const std::optional<BigNumber>& big)
+{
+    if (Buff::NeedBigNumber(type))
+        return !big || (std::isfinite(big->GetNum()) && big->GetNum() > 0.0 &&
+                        std::abs(big->GetUnit()) <= SaveDataTools::MAX_SAVED_UNIT);
+    return std::isfinite(value) && value > 0.0f;
+}
+
 void ReadList(const std::vector<std::unique_ptr<BuffEntryT>>& entries, Buff::BuffSystem system,
               std::vector<Buff>& out)
 {
@@ -38,6 +51,13 @@ void ReadList(const std::vector<std::unique_ptr<BuffEntryT>>& entries, Buff::Buf
         std::optional<BigNumber> big;
         if (entry->has_big_num)
             big = BigNumber(entry->big_num, entry->big_num_unit);
+        if (!IsUsableFactor(type, entry->float_value, big))
+        {
+            engine::Log::Warning("save key \"buff_data\": buff type {} target {} has a factor that is not a "
+                                 "finite number above 0; dropped",
+                                 entry->buff_type, entry->target);
+            continue;
+        }
         if (Buff::NeedBigNumber(type) && !big)
         {
             engine::Log::Warning("save key \"buff_data\": buff type {} target {} has no factor; read as 1",

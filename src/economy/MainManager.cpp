@@ -11,6 +11,9 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utf8.h>
 
 MainManager::~MainManager()
 {
@@ -28,10 +31,11 @@ void MainManager::Init()
     EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_DONE);
     EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_BEGIN);
 
-    m_gold.Load(SAVE_KEY_GOLD, 0.0, 0);
-    m_totalGold.Load(SAVE_KEY_TOTAL_GOLD, 0.0, 0);
-    m_diamond = SaveDataTools::GetInt(SAVE_KEY_DIAMOND, 0);
-    m_doubleGoldTime = std::max(SaveDataTools::GetFloat(SAVE_KEY_DOUBLE_GOLD_TIME, 0.0f), 0.0f);
+    m_gold = SaveDataTools::GetBigNumber(SAVE_KEY_GOLD, 0.0, 0, true);
+    m_totalGold = SaveDataTools::GetBigNumber(SAVE_KEY_TOTAL_GOLD, 0.0, 0, true);
+    m_diamond = SaveDataTools::GetInt(SAVE_KEY_DIAMOND, 0, 0, std::numeric_limits<std::int32_t>::max());
+    m_doubleGoldTime =
+        SaveDataTools::GetFloat(SAVE_KEY_DOUBLE_GOLD_TIME, 0.0f, 0.0f, std::numeric_limits<float>::max());
     m_lastDate = SaveDataTools::GetDateTime(SAVE_KEY_LAST_DATE, 0);
 
     m_roleList.clear();
@@ -94,15 +98,36 @@ void MainManager::SetSaveLoginTime()
 
 void MainManager::AddGold(const BigNumber& bigNumber)
 {
-    BigNumberSum::Add(m_gold, bigNumber);
-    BigNumberSum::Add(m_totalGold, bigNumber);
+    BigNumber gold = m_gold;
+    BigNumber total = m_totalGold;
+    BigNumberSum::Add(gold, bigNumber);
+    BigNumberSum::Add(total, bigNumber);
+    if (!IsFiniteAmount(bigNumber, gold, total))
+        return;
+    m_gold = gold;
+    m_totalGold = total;
     m_goldChange = true;
 }
 
 void MainManager::ReduceGold(const BigNumber& bigNumber)
 {
-    BigNumberSum::Reduce(m_gold, bigNumber);
+    BigNumber gold = m_gold;
+    BigNumberSum::Reduce(gold, bigNumber);
+    if (!IsFiniteAmount(bigNumber, gold, gold))
+        return;
+    m_gold = gold;
     m_goldChange = true;
+}
+
+bool MainManager::IsFiniteAmount(const BigNumber& amount, const BigNumber& gold, const BigNumber& total)
+{
+    // A broken table or bonus can make an amount infinite or NaN; once in the wallet it would block every
+    // purchase and reach the save, so the wallet keeps what it had.
+    if (std::isfinite(amount.GetNum()) && std::isfinite(gold.GetNum()) && std::isfinite(total.GetNum()))
+        return true;
+    engine::Log::Error("wallet: refused a gold change of {} at unit {}, which is not finite; the gold stays",
+                       amount.GetNum(), amount.GetUnit());
+    return false;
 }
 
 bool MainManager::IsGoldEnough(const BigNumber& val) const
@@ -145,17 +170,31 @@ void MainManager::AddIncomeHours(double hours)
     AddGold(gold);
 }
 
-void MainManager::ChangeDiamond(std::int32_t val)
+bool MainManager::ChangeDiamond(std::int32_t val)
 {
-    m_diamond += val;
+    const std::int64_t next = static_cast<std::int64_t>(m_diamond) + val;
+    if (next < 0)
+    {
+        engine::Log::Error("diamond is not enough: {} change: {}", m_diamond, val);
+        return false;
+    }
+    m_diamond =
+        static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
     SaveDataTools::SetInt(SAVE_KEY_DIAMOND, m_diamond);
     EventManager::Instance().SendEvent(GE_DIAMOND_CHANGED);
+    return true;
 }
 
 void MainManager::ChangeDoubleGoldTime(float changeValue, bool save)
 {
+    if (!std::isfinite(changeValue))
+    {
+        engine::Log::Error("double-gold time: refused a change of {} seconds", changeValue);
+        return;
+    }
     const float oldTime = m_doubleGoldTime;
-    const float newTime = oldTime + changeValue;
+    // Saturates instead of overflowing to infinity.
+    const float newTime = std::min(oldTime + changeValue, std::numeric_limits<float>::max());
     if (newTime <= 0.0f)
     {
         m_doubleGoldTime = 0.0f;
@@ -181,7 +220,7 @@ void MainManager::CheckOfflineGold()
     // Coming back from an ad is not an absence.
     if ((m_isPlayingAd && m_isPlayingAd()) || (m_isBackFromAd && m_isBackFromAd(BACK_FROM_AD_TIME)))
         return;
-    const std::int64_t last = SaveDataTools::GetLong(SAVE_KEY_LAST_LOGIN, 0);
+    const std::int64_t last = SaveDataTools::GetDateTime(SAVE_KEY_LAST_LOGIN, 0);
     if (last < 1)
     {
         m_hasOffLineGold = false;
@@ -259,14 +298,26 @@ void MainManager::SetRoleLevelZero()
 
 std::string MainManager::GetMasterName() const
 {
-    if (SaveDataTools::HasKey(SAVE_KEY_MASTER_NAME))
-        return SaveDataTools::GetString(SAVE_KEY_MASTER_NAME, "");
-    return Language::GetContent("newPlayerName");
+    if (!SaveDataTools::HasKey(SAVE_KEY_MASTER_NAME))
+        return Language::GetContent("newPlayerName");
+    const std::string stored = SaveDataTools::GetString(SAVE_KEY_MASTER_NAME, "");
+    if (utf8::is_valid(stored))
+        return stored;
+    // Shown with the broken bytes replaced; the stored name is mended when the player next sets one.
+    SaveDataTools::RefuseLoaded(SAVE_KEY_MASTER_NAME, "stored name is not valid UTF-8",
+                                "with U+FFFD in place");
+    return utf8::replace_invalid(stored);
 }
 
 void MainManager::SetMasterName(const std::string& val)
 {
-    SaveDataTools::SetString(SAVE_KEY_MASTER_NAME, val);
+    std::string name = val;
+    if (!utf8::is_valid(name))
+    {
+        engine::Log::Warning("player name is not valid UTF-8; the broken bytes are replaced");
+        name = utf8::replace_invalid(name);
+    }
+    SaveDataTools::SetString(SAVE_KEY_MASTER_NAME, name);
     EventManager::Instance().SendEvent(GE_MASTER_NAME_CHANGED);
 }
 

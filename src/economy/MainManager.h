@@ -63,6 +63,8 @@ public:
     void ReduceGold(const BigNumber& bigNumber);
     // Strictly more gold than val: an amount equal to the gold is not enough.
     bool IsGoldEnough(const BigNumber& val) const;
+    // AddGold and ReduceGold refuse (with a log line) an amount that is not finite or would make the gold
+    // so, so the wallet and the save only ever hold finite gold.
     // Pays val, or logs "gold is not enough!!!" and changes nothing.
     bool UseGold(const BigNumber& val);
     // The prestige reset: gold 0, written at once. The lifetime total stays.
@@ -76,8 +78,9 @@ public:
     // --- Diamonds
     std::int32_t GetDiamond() const { return m_diamond; }
     bool IsDiamondEnough(std::int32_t val) const { return m_diamond >= val; }
-    // Adds val (negative to spend) without testing the balance; buyers test first.
-    void ChangeDiamond(std::int32_t val);
+    // Adds val (negative to spend). A change that would leave fewer than 0 is refused with a log line
+    // (false, nothing changes); an increase past the largest count stops there instead of wrapping.
+    bool ChangeDiamond(std::int32_t val);
 
     // --- Double-gold time
     bool IsDoubleGoldTime() const { return m_doubleGoldTime > 0.0f; }
@@ -103,7 +106,9 @@ public:
     void SetRoleLevelZero();
 
     // --- Player name and new day
+    // A stored name that is not valid UTF-8 comes back with U+FFFD for each broken sequence (logged once).
     std::string GetMasterName() const;
+    // Broken UTF-8 is repaired the same way before it is stored.
     void SetMasterName(const std::string& val);
     void CheckIsNewDay();
 
@@ -122,6 +127,7 @@ public:
 private:
     IRoleCard::Factory m_roleCardFactory;
     MainManager() = default;
+    static bool IsFiniteAmount(const BigNumber& amount, const BigNumber& gold, const BigNumber& total);
 
     BigNumber m_gold;
     BigNumber m_totalGold;

@@ -10,15 +10,26 @@
 #include "economy/MainManager.h"
 #include "engine/Log.h"
 
+#include <limits>
 #include <utility>
+
+namespace
+{
+
+// Far above the top of the level tables, far enough below the int range that level arithmetic (a level
+// plus a "max" step of 9999) cannot overflow on a level read from the save.
+constexpr std::int32_t MAX_SAVED_LEVEL = 100000000;
+
+} // namespace
 
 Role::Role(std::int32_t type, const IRoleCard::Factory& makeCard)
     : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)),
       m_roleLevelUpCost(type)
 {
-    SetLevel(SaveDataTools::GetInt(GetSaveLevelKey(), IsFirstRole() ? 1 : 0), false);
+    SetLevel(SaveDataTools::GetInt(GetSaveLevelKey(), IsFirstRole() ? 1 : 0, 0, MAX_SAVED_LEVEL), false);
     if (NeedSaveAddGoldTime())
-        m_addGoldTime = SaveDataTools::GetFloat(GetSaveAddGoldTimeKey(), 0.0f);
+        m_addGoldTime =
+            SaveDataTools::GetFloat(GetSaveAddGoldTimeKey(), 0.0f, 0.0f, std::numeric_limits<float>::max());
 
     const auto& cards = GameDataManager::GetInstance().GetStarIndexData(type);
     for (std::int32_t id : {cards.ItemID1(), cards.ItemID2(), cards.ItemID3(), cards.ItemID4()})

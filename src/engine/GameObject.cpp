@@ -102,9 +102,10 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     }
     // Before the copy wakes: a component that finds a reference empty may not get far enough to say so.
     const std::string where = parent ? parent->Path() + "/" : std::string();
-    for (const auto& [from, to] : copies)
+    for (const auto& copied : copies)
     {
-        (void)from;
+        // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+        const GameObject* to = copied.second;
         for (const auto& c : to->m_components)
         {
             EmptyReferenceVisitor visitor(

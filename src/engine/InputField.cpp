@@ -2,6 +2,8 @@
 
 #include "engine/StaticResets.h"
 
+#include <utf8.h>
+
 namespace engine
 {
 
@@ -17,8 +19,12 @@ bool IsContinuation(unsigned char c)
     return (c & 0xC0) == 0x80;
 }
 
-std::string WithoutLineBreaks(const std::string& text)
+// Line breaks dropped, and each broken UTF-8 sequence replaced by U+FFFD, so the field (and whatever
+// stores its text) only ever holds valid UTF-8 whatever the keyboard or a script sends.
+std::string Cleaned(const std::string& text)
 {
+    if (!utf8::is_valid(text))
+        return Cleaned(utf8::replace_invalid(text));
     std::string out;
     out.reserve(text.size());
     for (char c : text)
@@ -61,7 +67,7 @@ std::string InputField::CutToCharacters(const std::string& utf8, int characters)
 
 void InputField::SetText(const std::string& text)
 {
-    std::string clean = WithoutLineBreaks(text);
+    std::string clean = Cleaned(text);
     if (m_maxLength > 0)
         clean = CutToCharacters(clean, m_maxLength);
     ChangeText(std::move(clean));
@@ -114,7 +120,7 @@ void InputField::InsertText(const std::string& utf8)
     if (!m_interactable)
         return;
     m_composition->clear();
-    std::string added = WithoutLineBreaks(utf8);
+    std::string added = Cleaned(utf8);
     if (m_maxLength > 0)
     {
         int room = m_maxLength - CharacterCount(m_text);

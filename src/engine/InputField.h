@@ -4,7 +4,8 @@
 // a time has the focus; a tap on a field focuses it, a tap elsewhere or Enter ends the edit.
 //
 // The maximum length counts characters (code points), not bytes; 0 means no limit. Text set from code
-// is cut to the maximum too. Line breaks are dropped.
+// is cut to the maximum too. Line breaks are dropped, and bytes that are not valid UTF-8 are replaced by
+// U+FFFD, so Text() is always valid UTF-8.
 
 #include "engine/Color.h"
 #include "engine/Component.h"

@@ -117,7 +117,7 @@ struct LayoutLoader::Impl
         {
             return json::parse(text, nullptr, true, /*ignore_comments=*/true);
         }
-        catch (const json::parse_error& e)
+        catch (const json::exception& e) // parse_error, and out_of_range for a number beyond a double
         {
             Error({fileLabel, ""}, std::string("not valid JSON: ") + e.what());
             return std::nullopt;

@@ -3,10 +3,14 @@
 #include "engine/Log.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform
 {
@@ -131,6 +135,50 @@ private:
     std::vector<std::string>* m_problems;
 };
 
+// The DOM builder, told which error stopped it. A number beyond a double (1e309) is an error of the
+// parser, not of the syntax; the reader would rather see it as a bad value of its setting.
+class OverflowAwareBuilder : public nlohmann::detail::json_sax_dom_parser<json>
+{
+public:
+    explicit OverflowAwareBuilder(json& root) : json_sax_dom_parser(root, false) {}
+
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& ex)
+    {
+        m_position = position;
+        m_tokenSize = lastToken.size();
+        m_numberOverflow = ex.id == NUMBER_OVERFLOW_ID;
+        return json_sax_dom_parser::parse_error(position, lastToken, ex);
+    }
+
+    static constexpr int NUMBER_OVERFLOW_ID = 406; // nlohmann's out_of_range.406
+
+    std::size_t m_position = 0;
+    std::size_t m_tokenSize = 0;
+    bool m_numberOverflow = false;
+};
+
+// Parses the settings; each number that does not fit a double is read as null, so the typed reads report
+// its setting and keep that default while every other value is still read. Null when the text is not JSON
+// (errorByte then says where).
+std::optional<json> ParseKeepingGoodValues(std::string text, std::size_t& errorByte)
+{
+    // Each pass mends one number; a file made of nothing but huge numbers is given up on after a few.
+    constexpr int MAX_MENDED_NUMBERS = 16;
+    for (int pass = 0; pass <= MAX_MENDED_NUMBERS; ++pass)
+    {
+        json doc;
+        OverflowAwareBuilder builder(doc);
+        if (json::sax_parse(text, &builder))
+            return doc;
+        errorByte = builder.m_position;
+        if (!builder.m_numberOverflow || builder.m_tokenSize > builder.m_position)
+            return std::nullopt;
+        text.replace(builder.m_position - builder.m_tokenSize, builder.m_tokenSize, "null");
+    }
+    return std::nullopt;
+}
+
 json ToJson(const ServiceSettings& s)
 {
     json prices = json::object();
@@ -174,21 +222,19 @@ ServiceSettings ServiceSettings::FromText(const std::string& fileLabel, const st
 {
     ServiceSettings s = Defaults();
     Reader r(fileLabel, problems);
-    json doc;
-    try
-    {
-        doc = json::parse(text);
-    }
-    catch (const json::parse_error& e)
+    std::size_t errorByte = 0;
+    std::optional<json> parsed = ParseKeepingGoodValues(text, errorByte);
+    if (!parsed)
     {
         // Only the position: the parser's message may quote a piece of the file, keys included.
-        std::string line = fileLabel + ": not valid JSON (at byte " + std::to_string(e.byte) +
+        std::string line = fileLabel + ": not valid JSON (at byte " + std::to_string(errorByte) +
                            "); every service setting keeps its default";
         engine::Log::Error(std::string_view(line));
         if (problems)
             problems->push_back(line);
         return s;
     }
+    const json& doc = *parsed;
     if (!doc.is_object())
     {
         r.Problem("(file)", "must hold one object of settings; every setting keeps its default");
@@ -222,33 +268,89 @@ ServiceSettings ServiceSettings::FromText(const std::string& fileLabel, const st
 ServiceSettings ServiceSettings::LoadOrCreate(const std::filesystem::path& dir)
 {
     const std::filesystem::path file = dir / FILE_NAME;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
+    // Non-blocking, so a pipe put in the file's place cannot hang the start; no controlling terminal.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        return CreateDefaultFile(file);
+    if (fd < 0)
     {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << DefaultFileText();
-        out.close();
-        if (!out)
-        {
-            engine::Log::Warning("{}: cannot be written; the services run on their defaults", file.string());
-            return Defaults();
-        }
-        // The file will hold the keys once they are set: the owner alone may read it.
-        std::filesystem::permissions(file,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::replace, ec);
-        engine::Log::Info("{}: written with the default service settings", file.string());
+        engine::Log::Error("{}: cannot be read ({}); every service setting keeps its default", file.string(),
+                           std::strerror(errno));
         return Defaults();
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string text;
+    const std::string fault = ReadSettingsFile(fd, file, text);
+    ::close(fd);
+    if (!fault.empty())
     {
-        engine::Log::Error("{}: cannot be read; every service setting keeps its default", file.string());
+        engine::Log::Error("{}: {}; every service setting keeps its default", file.string(), fault);
         return Defaults();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromText(file.string(), text.str());
+    return FromText(file.string(), text);
+}
+
+ServiceSettings ServiceSettings::CreateDefaultFile(const std::filesystem::path& file)
+{
+    // Created readable by the owner alone from the start: the file will hold the keys once they are set.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const std::string text = DefaultFileText();
+    bool written = fd >= 0;
+    for (std::size_t done = 0; written && done < text.size();)
+    {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        done += written ? static_cast<std::size_t>(n) : 0;
+    }
+    if (fd >= 0)
+        written = (::close(fd) == 0) && written;
+    if (!written)
+    {
+        engine::Log::Warning("{}: cannot be written; the services run on their defaults", file.string());
+        return Defaults();
+    }
+    engine::Log::Info("{}: written with the default service settings", file.string());
+    return Defaults();
+}
+
+std::string ServiceSettings::ReadSettingsFile(int fd, const std::filesystem::path& file, std::string& text)
+{
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0)
+        return std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (!S_ISREG(st.st_mode))
+        return "is not a regular file";
+    if (st.st_size > static_cast<off_t>(MAX_FILE_BYTES))
+        return "is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    {
+        // The keys are secrets: others must not read them. Tightened rather than refused, so a file that a
+        // copy or an editor widened keeps working.
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) == 0)
+            engine::Log::Warning("{}: was readable by others; its permissions are now 600", file.string());
+        else
+            engine::Log::Warning("{}: is readable by others and cannot be changed ({}); make it 600",
+                                 file.string(), std::strerror(errno));
+    }
+    // Read one byte past the limit, so a file that grew since the check is caught too.
+    text.resize(MAX_FILE_BYTES + 1);
+    std::size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::string("cannot be read (") + std::strerror(errno) + ")";
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (done > MAX_FILE_BYTES)
+        return "is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+    text.resize(done);
+    return {};
 }
 
 bool ServiceSettings::IsValidAdAppKey(std::string_view key)

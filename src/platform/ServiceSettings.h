@@ -7,6 +7,7 @@
 // default of that value is used; every other value is kept. The two keys are secrets of the published
 // application: this class never writes them to the log, and the default file leaves them empty.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -56,8 +57,13 @@ public:
     // The values of a fresh file: no keys, every test switch off, the six products at their list prices.
     static ServiceSettings Defaults();
 
+    // A settings file is a few hundred bytes; anything above this is not one.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+
     // Reads `dir`/settings.json. When the file is missing it is written with the defaults (readable by
-    // the owner only) and the defaults are returned. Problems go to the log, naming the file.
+    // the owner only) and the defaults are returned. Only a regular file of at most MAX_FILE_BYTES is
+    // read (a pipe, a device or a huge file keeps every default); one readable by others is tightened
+    // to 600. Problems go to the log, naming the file.
     static ServiceSettings LoadOrCreate(const std::filesystem::path& dir);
     // The same from text; `fileLabel` names it in the log. `problems` (if given) collects the lines.
     static ServiceSettings FromText(const std::string& fileLabel, const std::string& text,
@@ -67,6 +73,11 @@ public:
 
     static bool IsValidAdAppKey(std::string_view key);
     static bool IsValidDeveloperKey(std::string_view key);
+
+private:
+    static ServiceSettings CreateDefaultFile(const std::filesystem::path& file);
+    // The file's text from an open descriptor; empty when read, otherwise what is wrong with it.
+    static std::string ReadSettingsFile(int fd, const std::filesystem::path& file, std::string& text);
 };
 
 } // namespace platform

@@ -335,8 +335,9 @@ TEST_F(BigNumberTest, UnitsAtTheEndsOfTheRangeDoNotOverflow)
     SaveDataTools::SetInt(BigNumber::GetKeyUnit("save_key_gold"), top);
     BigNumber loaded;
     loaded.Load("save_key_gold", 0, 0);
-    EXPECT_EQ(loaded.ToString(), "Infinity");
-    EXPECT_TRUE(loaded.IsBiggerThan(BigNumber(1, 9)));
+    // A unit this far out never comes back from the save: the load gives the default instead.
+    EXPECT_EQ(loaded.GetNum(), 0.0);
+    EXPECT_EQ(loaded.GetUnit(), 0);
 }
 
 // Operators work on copies: neither operand changes, and the result is not normalised.

@@ -6,6 +6,7 @@
 #include "core/GameEventId.h"
 #include "core/UpdatorManager.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,96 @@ TEST_F(SaveDataToolsTest, GetBigNumberFallsBackPerKey)
     n = SaveDataTools::GetBigNumber("save_key_gold", 0, 0);
     EXPECT_DOUBLE_EQ(n.GetNum(), 4000.0);
     EXPECT_EQ(n.GetUnit(), 1);
+}
+
+// Regression: a gold of 9e999 in the save was kept as Infinity and then blocked every purchase, and a
+// unit of 2147483647 reached the arithmetic. Values read back from the file that are not finite or out of
+// range read as the caller's default, and the key is logged once per run however often it is read.
+TEST_F(SaveDataToolsTest, LoadedValuesOutsideTheirRangeReadAsTheDefault)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        double num;
+        std::int32_t unit;
+        bool nonNegative;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"infinite mantissa", inf, 0, false, false},
+        {"negative infinity", -inf, 3, false, false},
+        {"NaN mantissa", nan, 0, false, false},
+        {"unit at the int limit", 1.0, 2147483647, false, false},
+        {"unit at the negative int limit", 1.0, -2147483647 - 1, false, false},
+        {"unit just beyond the bound", 1.0, SaveDataTools::MAX_SAVED_UNIT + 1, false, false},
+        {"unit at the bound", 1.0, SaveDataTools::MAX_SAVED_UNIT, false, true},
+        {"negative where none may be", -5.0, 0, true, false},
+        {"negative where allowed", -5.0, 0, false, true},
+        {"ordinary", 12.5, 4, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SaveDataTools::ResetForTests();
+        m_store->Set("save_key_gold", c.num);
+        m_store->Set("save_key_goldUnit", c.unit);
+        engine::LogCapture log;
+        const BigNumber n = SaveDataTools::GetBigNumber("save_key_gold", 7.0, 1, c.nonNegative);
+        SaveDataTools::GetBigNumber("save_key_gold", 7.0, 1, c.nonNegative);
+        if (c.kept)
+        {
+            EXPECT_EQ(n.GetUnit(), c.unit);
+            EXPECT_DOUBLE_EQ(n.GetNum(), c.num);
+            EXPECT_EQ(log.Count("save_key_gold"), 0);
+        }
+        else
+        {
+            EXPECT_DOUBLE_EQ(n.GetNum(), 7.0);
+            EXPECT_EQ(n.GetUnit(), 1);
+            EXPECT_EQ(log.Count("save key \"save_key_gold\""), 1);
+        }
+    }
+}
+
+// Plain values are checked the same way: a float or double that is not finite, an int or a long outside
+// the owner's range, and ticks outside the date-time range give the default.
+TEST_F(SaveDataToolsTest, LoadedScalarsOutsideTheirRangeReadAsTheDefault)
+{
+    m_store->Set("f_inf", std::numeric_limits<float>::infinity());
+    m_store->Set("f_nan", std::numeric_limits<float>::quiet_NaN());
+    m_store->Set("d_inf", -std::numeric_limits<double>::infinity());
+    m_store->Set("i_neg", std::int32_t{-4});
+    m_store->Set("l_big", std::int64_t{9000000000000000000});
+    m_store->Set("f_neg", -2.0f);
+    EXPECT_EQ(SaveDataTools::GetFloat("f_inf", 1.5f), 1.5f);
+    EXPECT_EQ(SaveDataTools::GetFloat("f_nan", 1.5f, 0.0f, 10.0f), 1.5f);
+    EXPECT_EQ(SaveDataTools::GetFloat("f_neg", 1.5f, 0.0f, 10.0f), 1.5f);
+    EXPECT_EQ(SaveDataTools::GetFloat("f_neg", 1.5f), -2.0f); // no range asked: any finite value
+    EXPECT_EQ(SaveDataTools::GetDouble("d_inf", 3.0), 3.0);
+    EXPECT_EQ(SaveDataTools::GetInt("i_neg", 0, 0, 100), 0);
+    EXPECT_EQ(SaveDataTools::GetInt("i_neg", 0), -4);
+    EXPECT_EQ(SaveDataTools::GetLong("l_big", 5, 0, 1000), 5);
+    EXPECT_EQ(SaveDataTools::GetDateTime("l_big", 8), 8); // beyond year 9999
+    m_store->Set("l_big", std::int64_t{638000000000000000});
+    EXPECT_EQ(SaveDataTools::GetDateTime("l_big", 8), 638000000000000000);
+}
+
+// A setter refuses a value that is not finite: the stored value stays, and the refusal is logged.
+TEST_F(SaveDataToolsTest, NonFiniteValuesAreNeverWritten)
+{
+    SaveDataTools::SetBigNumber("save_key_gold", BigNumber(4.0, 2));
+    SaveDataTools::Save();
+    engine::LogCapture log;
+    SaveDataTools::SetBigNumber("save_key_gold", BigNumber(std::numeric_limits<double>::infinity(), 0));
+    SaveDataTools::SetDouble("save_key_gold", std::numeric_limits<double>::quiet_NaN());
+    SaveDataTools::SetFloat("save_key_double_gold_time", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Count("not finite"), 3);
+    EXPECT_DOUBLE_EQ(m_store->GetDouble("save_key_gold").value_or(0.0), 4.0);
+    EXPECT_EQ(m_store->GetInt("save_key_goldUnit").value_or(0), 2);
+    EXPECT_FALSE(m_store->HasKey("save_key_double_gold_time"));
+    EXPECT_FALSE(SaveDataTools::NeedSave());
 }
 
 // A record written with SetObject reads back with every field, nested lists and strings included.

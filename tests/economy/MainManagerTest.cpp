@@ -5,6 +5,8 @@
 #include "core/SaveDataTools.h"
 #include "data/Language.h"
 #include "economy/BuffManager.h"
+#include "economy/LevelUpType.h"
+#include "economy/Role.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace
@@ -291,6 +294,79 @@ TEST_F(MainManagerTest, AmountsBeyondTheRangeOfADoubleStayFinite)
     EXPECT_TRUE(SameValue(Wallet().GetTotalGold(), BigNumber(3.0, 140)));
     EXPECT_TRUE(Wallet().UseGold(BigNumber(1.0, 140)));
     EXPECT_TRUE(SameValue(Wallet().GetGold(), BigNumber(2.0, 140)));
+}
+
+// Regression: a gold of 9e999 in the save was loaded as Infinity and then refused every purchase (and a
+// unit of 2147483647 reached the arithmetic). Broken wallet values in the save load as their defaults,
+// each logged with its key, and the game plays on: role 1 levels up once gold comes in.
+TEST_F(MainManagerTest, BrokenSavedWalletValuesLoadAsTheirDefaults)
+{
+    engine::IPrefsStore& store = engine::Runtime::Prefs();
+    store.Set("save_key_gold", std::numeric_limits<double>::infinity());
+    store.Set("save_key_goldUnit", std::int32_t{0});
+    store.Set("save_key_total_gold", 5.0);
+    store.Set("save_key_total_goldUnit", std::int32_t{2147483647});
+    store.Set("save_key_diamond", std::int32_t{-40});
+    store.Set("save_key_double_gold_time", std::numeric_limits<float>::quiet_NaN());
+    store.Set("role_1", std::int32_t{2147483647});
+    store.Set("role_10", std::int32_t{3});
+    store.Set("role_add_gold_time_10", -std::numeric_limits<float>::infinity()); // a long cycle is saved
+    engine::LogCapture log;
+    InitGameManagers();
+    for (const char* key : {"save_key_gold", "save_key_total_gold", "save_key_diamond",
+                            "save_key_double_gold_time", "role_1", "role_add_gold_time_10"})
+        EXPECT_EQ(log.Count("save key \"" + std::string(key) + "\""), 1) << key;
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), Big(0)));
+    EXPECT_TRUE(SameValue(Wallet().GetTotalGold(), Big(0)));
+    EXPECT_EQ(Wallet().GetDiamond(), 0);
+    EXPECT_FALSE(Wallet().IsDoubleGoldTime());
+    EXPECT_EQ(Wallet().GetRole(1)->GetLevel(), 1);
+    EXPECT_EQ(Wallet().GetRole(10)->GetLevel(), 3);
+    EXPECT_EQ(Wallet().GetRole(10)->GetAddGoldTime(), 0.0f);
+
+    Wallet().AddGold(Big(1e6));
+    EXPECT_TRUE(Wallet().GetRole(1)->TryLevelUp(LevelUpType::One));
+    EXPECT_EQ(Wallet().GetRole(1)->GetLevel(), 2);
+}
+
+// Regression: a broken table made the income infinite and a grant wrote Infinity into the save, where it
+// stayed. The wallet refuses an amount that is not finite, and one whose sum would not be, so neither the
+// gold nor the save ever holds one.
+TEST_F(MainManagerTest, WalletNeverHoldsANonFiniteAmount)
+{
+    InitGameManagers();
+    Wallet().AddGold(Big(500));
+    engine::LogCapture log;
+    Wallet().AddGold(BigNumber(std::numeric_limits<double>::infinity(), 0));
+    Wallet().AddGold(BigNumber(std::numeric_limits<double>::quiet_NaN(), 3));
+    Wallet().ReduceGold(BigNumber(-std::numeric_limits<double>::infinity(), 0));
+    EXPECT_EQ(log.Count("not finite"), 3);
+    Wallet().AddGold(BigNumber(1.7e308, 0));
+    Wallet().AddGold(BigNumber(1.7e308, 0)); // finite amounts whose plain sum would not be are kept
+    const BigNumber gold = Wallet().GetGold();
+    EXPECT_TRUE(std::isfinite(gold.GetNum()));
+    EXPECT_TRUE(std::isfinite(Wallet().GetTotalGold().GetNum()));
+    SaveDataTools::Save();
+    const BigNumber saved = SaveDataTools::GetBigNumber("save_key_gold", -1.0, 0);
+    EXPECT_TRUE(SameValue(saved, gold));
+    EXPECT_TRUE(std::isfinite(saved.GetNum()));
+    EXPECT_TRUE(Wallet().UseGold(Big(100)));
+}
+
+// Regression: a player name that was not valid UTF-8 was stored as it was. The wallet stores it with each
+// broken sequence replaced by U+FFFD, and a broken name already in the save reads back repaired.
+TEST_F(MainManagerTest, PlayerNameIsAlwaysValidUtf8)
+{
+    InitGameManagers();
+    const std::string broken = std::string("Ad") + '\xff' + "a" + '\xc3';
+    Wallet().SetMasterName(broken);
+    EXPECT_EQ(SaveDataTools::GetString("masterName", ""), "Ad\xEF\xBF\xBD"
+                                                          "a\xEF\xBF\xBD");
+    engine::Runtime::Prefs().Set("masterName", std::string("\xe4\xb8") + "x");
+    EXPECT_EQ(Wallet().GetMasterName(), "\xEF\xBF\xBD"
+                                        "x");
+    Wallet().SetMasterName("\xe5\x8d\x81"); // a valid name is stored as it is
+    EXPECT_EQ(Wallet().GetMasterName(), "\xe5\x8d\x81");
 }
 
 } // namespace

@@ -207,6 +207,8 @@ TEST_F(LayoutLoaderTest, BrokenPanelsFailLoudlyNamingFileAndObject)
          R"({"name": "Panel", "children": ["Test/Nope.json"]})",
          {"layout/Test/Nope.json"}},
         {"not JSON", R"({"name": "Panel", )", {"not valid JSON"}},
+        // Regression: a number beyond a double threw out of the loader and aborted the program.
+        {"number beyond a double", R"({"name": "Panel", "position": [1e309, 0]})", {"not valid JSON"}},
     };
     for (const Case& c : cases)
     {

@@ -189,6 +189,43 @@ TEST_F(WidgetButtonTest, InputFieldCountsCharactersNotBytes)
     EXPECT_EQ(field->Text(), "abcdef");
 }
 
+TEST_F(WidgetButtonTest, InputFieldHoldsOnlyValidUtf8)
+{
+    // Regression: bytes that are not UTF-8 (a lone continuation byte, a cut-off sequence, an overlong
+    // form) went into the field and on into the saved player name. Each broken sequence becomes U+FFFD,
+    // whether typed or set, and counts as one character against the limit.
+    const std::string R = "\xEF\xBF\xBD";
+    struct Case
+    {
+        std::string given;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"A\x80"
+         "B",
+         "A" + R + "B"},
+        {"\xe4\xb8", R},
+        {"\xc0\xaf", R},     // an overlong "/"
+        {"\xed\xa0\x80", R}, // a UTF-16 surrogate half
+        {"\xe5\x8d\x81", "\xe5\x8d\x81"},
+    };
+    GameObject* canvas = MakeCanvas();
+    auto* field = MakeBox("Name", canvas, 0, 0, 300, 60)->AddComponent<InputField>();
+    ASSERT_TRUE(field->Focus());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.expected);
+        field->SetText("");
+        field->InsertText(c.given);
+        EXPECT_EQ(field->Text(), c.expected);
+        field->SetText(c.given);
+        EXPECT_EQ(field->Text(), c.expected);
+    }
+    field->SetMaxLength(2);
+    field->SetText("\xff\xfe\xfd");
+    EXPECT_EQ(field->Text(), R + R);
+}
+
 TEST_F(WidgetButtonTest, InputFieldCompositionAndPlaceholder)
 {
     // While the input method composes, its text shows after the typed text and backspace is left to it;

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -108,6 +110,11 @@ TEST_F(ServiceSettingsTest, ABadValueIsReportedAndOnlyItKeepsItsDefault)
         {"", R"({"prices": {"diamond3": 0}})", "store.prices.diamond3"},
         {"", R"({"prices": {"diamond9": 1.5}})", "store.prices.diamond9"},
         {"", R"({"prices": [1, 2]})", "store.prices"},
+        // Regression: a number beyond a double stopped the parser with an uncaught exception (exit 134
+        // at every start).
+        {R"("videoSeconds": 1e309)", "{}", "ads.videoSeconds"},
+        {R"("videoSeconds": -1e309)", "{}", "ads.videoSeconds"},
+        {"", R"({"prices": {"diamond3": 1e999}})", "store.prices.diamond3"},
     };
     for (const Case& c : cases)
     {
@@ -136,6 +143,63 @@ TEST_F(ServiceSettingsTest, AFileThatIsNotJsonKeepsEveryDefaultAndStays)
     EXPECT_FALSE(log.Contains("0a1B2c3D"));
     EXPECT_TRUE(s.adAppKey.empty());
     EXPECT_EQ(Read(), broken);
+}
+
+TEST_F(ServiceSettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
+{
+    // Regression: a pipe in the file's place hung the start (deaf to SIGTERM) and a link to /dev/zero ran
+    // out of memory. Anything but a regular file of at most MAX_FILE_BYTES keeps every default with one
+    // error line naming the file, and is left as it is.
+    const auto file = m_dir / ServiceSettings::FILE_NAME;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); },
+         "is not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "is not a regular file"},
+        {"a huge file",
+         [&] { Write(R"({"ads": {"simulate": true}})" + std::string(ServiceSettings::MAX_FILE_BYTES, ' ')); },
+         "is larger than"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        engine::LogCapture log;
+        ServiceSettings s = ServiceSettings::LoadOrCreate(m_dir);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.line), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "settings.json"), 1);
+        EXPECT_FALSE(s.simulateAds);
+        EXPECT_EQ(s.store.prices.size(), 6u);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    }
+    std::filesystem::remove_all(file);
+    Write(R"({"ads": {"simulate": true}})" + std::string(ServiceSettings::MAX_FILE_BYTES - 40, ' '));
+    EXPECT_TRUE(ServiceSettings::LoadOrCreate(m_dir).simulateAds); // just under the bound: read
+}
+
+TEST_F(ServiceSettingsTest, AFileReadableByOthersIsTightened)
+{
+    // The file holds the keys: one that a copy or an editor left readable by others is read, narrowed to
+    // the owner alone and the change logged once.
+    const auto file = m_dir / ServiceSettings::FILE_NAME;
+    Write(R"({"ads": {"simulate": true}})");
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    engine::LogCapture log;
+    EXPECT_TRUE(ServiceSettings::LoadOrCreate(m_dir).simulateAds);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "permissions are now 600"), 1);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ServiceSettings::LoadOrCreate(m_dir);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "permissions"), 1);
 }
 
 TEST_F(ServiceSettingsTest, KeyThatIsNotTextReadsAsNoneWithoutALine)

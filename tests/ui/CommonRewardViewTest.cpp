@@ -18,7 +18,7 @@
 namespace
 {
 
-constexpr std::int32_t TICKET = 101;
+constexpr std::int32_t TICKET = 2; // a box: an item of the table that nothing consumes on arrival
 
 class CommonRewardViewTest : public DialogFixture
 {

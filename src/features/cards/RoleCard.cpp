@@ -8,10 +8,12 @@
 #include "economy/BuffManager.h"
 #include "features/items/ItemManager.h"
 
+#include <limits>
+
 RoleCard::RoleCard(std::int32_t id, std::int32_t roleType)
     : m_itemId(id), m_roleType(roleType), m_data(&GameDataManager::GetInstance().GetRoleCardLevelData(id))
 {
-    m_level = SaveDataTools::GetInt(GetLevelSaveKey(), 0);
+    m_level = SaveDataTools::GetInt(GetLevelSaveKey(), 0, 0, std::numeric_limits<std::int32_t>::max());
     m_buff = GetBuffByLevel(m_level);
     EventManager::Instance().RegisterEventReceiver(this, GE_ITEM_ADDED);
 }

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
 #include "economy/MainManager.h"
 #include "engine/Log.h"
 #include "item_save_data_generated.h"
@@ -38,7 +39,12 @@ bool ItemManager::UseItem(std::int32_t itemId, std::int32_t count)
     return used;
 }
 
-void ItemManager::ChangeItem(std::int32_t itemId, std::int32_t change)
+bool ItemManager::IsKnownItem(std::int32_t itemId)
+{
+    return GameDataManager::GetInstance().FindItemData(itemId) != nullptr;
+}
+
+bool ItemManager::ChangeItem(std::int32_t itemId, std::int32_t change)
 {
     if (itemId == Item::ITEM_ID_GOLD)
     {
@@ -46,21 +52,24 @@ void ItemManager::ChangeItem(std::int32_t itemId, std::int32_t change)
         if (change < 0)
         {
             engine::Log::Warning("gold item with count {} refused", change);
-            return;
+            return false;
         }
         MainManager::Instance().AddGold(Item(itemId, change).GetGoldBigNumber());
         EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
-        return;
+        return true;
     }
     if (itemId == Item::ITEM_ID_DIAMOND)
+        return MainManager::Instance().ChangeDiamond(change);
+    if (!IsKnownItem(itemId))
     {
-        MainManager::Instance().ChangeDiamond(change);
-        return;
+        engine::Log::Warning("item {} is not in the item table; change of {} refused", itemId, change);
+        return false;
     }
-    GetItem(itemId).ChangeCount(change);
+    const bool changed = GetItem(itemId).ChangeCount(change);
     Save();
     EventManager::Instance().SendEvent(GE_ITEM_CHANGED, itemId);
     EventManager::Instance().SendEvent(change > 0 ? GE_ITEM_ADDED : GE_ITEM_REDUCED, itemId);
+    return changed;
 }
 
 void ItemManager::Save() const

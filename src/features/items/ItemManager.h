@@ -26,12 +26,16 @@ public:
 
     // Takes count items and saves; false (nothing taken) when too few are held. Sends no event.
     bool UseItem(std::int32_t itemId, std::int32_t count);
-    void ChangeItem(const Item& item) { ChangeItem(item.GetId(), item.GetCount()); }
+    bool ChangeItem(const Item& item) { return ChangeItem(item.GetId(), item.GetCount()); }
     // Gold: change minutes of income into the wallet, GE_GOLD_REWARDED. Diamonds: into the wallet.
     // Anything else: the count changes (a refused reduction leaves it), the inventory is saved, then
     // GE_ITEM_CHANGED and GE_ITEM_ADDED (change > 0) or GE_ITEM_REDUCED, each with the item id.
-    void ChangeItem(std::int32_t itemId, std::int32_t change);
+    // False when the change was refused: a negative gold count, diamonds that would fall below 0, a
+    // reduction below 0, or an id the item table does not know (logged; nothing stored, no event).
+    bool ChangeItem(std::int32_t itemId, std::int32_t change);
     void Save() const;
+
+    static bool IsKnownItem(std::int32_t itemId);
 
 private:
     ItemManager() = default;

@@ -7,12 +7,16 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 
+#include <limits>
+
 void JitianManager::Init()
 {
-    m_sl.Load(SAVE_KEY_SL, 0.0, 0);
-    m_needGold.Load(SAVE_KEY_JITIAN_NEED_GOLD, 10.0, 9);
-    m_jitianTime = SaveDataTools::GetLong(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
-    m_jitianCount = SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0);
+    m_sl = SaveDataTools::GetBigNumber(SAVE_KEY_SL, 0.0, 0, true);
+    m_needGold = SaveDataTools::GetBigNumber(SAVE_KEY_JITIAN_NEED_GOLD, 10.0, 9, true);
+    // Ticks, so outside the date-time range the default applies.
+    m_jitianTime = SaveDataTools::GetDateTime(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
+    m_jitianCount =
+        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max());
     SetCurBuff(GetBuffValue(m_sl));
 }
 

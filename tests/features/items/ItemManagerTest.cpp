@@ -11,6 +11,7 @@
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -38,6 +39,7 @@ protected:
 // Granting an ordinary item changes its count, saves the inventory and announces the change.
 TEST_F(ItemManagerTest, ChangeItemEvents)
 {
+    constexpr int BOX = 2; // nothing consumes a box when it arrives
     EventRecorder events({GE_ITEM_CHANGED, GE_ITEM_ADDED, GE_ITEM_REDUCED});
     struct Case
     {
@@ -51,12 +53,12 @@ TEST_F(ItemManagerTest, ChangeItemEvents)
     {
         SCOPED_TRACE(c.change);
         events.Clear();
-        Items().ChangeItem(7, c.change);
-        EXPECT_EQ(Items().GetItemCount(7), c.count);
-        EXPECT_EQ(Stored()[7], c.count);
-        EXPECT_EQ(events.Count(GE_ITEM_CHANGED, 7), 1);
-        EXPECT_EQ(events.Count(GE_ITEM_ADDED, 7), c.added);
-        EXPECT_EQ(events.Count(GE_ITEM_REDUCED, 7), c.reduced);
+        Items().ChangeItem(BOX, c.change);
+        EXPECT_EQ(Items().GetItemCount(BOX), c.count);
+        EXPECT_EQ(Stored()[BOX], c.count);
+        EXPECT_EQ(events.Count(GE_ITEM_CHANGED, BOX), 1);
+        EXPECT_EQ(events.Count(GE_ITEM_ADDED, BOX), c.added);
+        EXPECT_EQ(events.Count(GE_ITEM_REDUCED, BOX), c.reduced);
     }
 }
 
@@ -103,10 +105,45 @@ TEST_F(ItemManagerTest, NegativeGoldItemIsRefused)
 // An item never seen counts 0 and gets an entry that the next save writes.
 TEST_F(ItemManagerTest, UnseenItemIsSavedWithTheNextSave)
 {
-    EXPECT_EQ(Items().GetItemCount(55), 0);
-    EXPECT_EQ(Stored().count(55), 0u);
-    Items().ChangeItem(56, 1);
-    EXPECT_EQ(Stored().count(55), 1u);
+    EXPECT_EQ(Items().GetItemCount(1), 0);
+    EXPECT_EQ(Stored().count(1), 0u);
+    Items().ChangeItem(2, 1);
+    EXPECT_EQ(Stored().count(1), 1u);
+}
+
+// Regression: `--grant 5:10` stored 10 of an item no table row describes. An id outside the item table is
+// refused with a line naming it: no entry, no save, no event.
+TEST_F(ItemManagerTest, UnknownItemIsRefused)
+{
+    EventRecorder events({GE_ITEM_CHANGED, GE_ITEM_ADDED, GE_ITEM_REDUCED});
+    engine::LogCapture log;
+    EXPECT_FALSE(Items().ChangeItem(5, 10));
+    EXPECT_TRUE(log.Contains("item 5 is not in the item table"));
+    EXPECT_EQ(Items().GetItems().count(5), 0u);
+    EXPECT_FALSE(SaveDataTools::HasKey("save_key_items"));
+    EXPECT_TRUE(events.Deliveries().empty());
+    EXPECT_TRUE(Items().ChangeItem(1, 1)); // a box of the table is still granted
+}
+
+// Regression: `--grant 99999:2147483647 --grant 99999:1` overflowed the diamonds (the play build saved
+// -2147483648), and a negative diamond grant went below 0. Diamonds stop at the largest count, and a
+// change that would leave fewer than 0 is refused and changes nothing.
+TEST_F(ItemManagerTest, DiamondsSaturateAndNeverGoNegative)
+{
+    MainManager& wallet = MainManager::Instance();
+    EXPECT_TRUE(Items().ChangeItem(Item::ITEM_ID_DIAMOND, 2147483647));
+    EXPECT_TRUE(Items().ChangeItem(Item::ITEM_ID_DIAMOND, 1));
+    EXPECT_EQ(wallet.GetDiamond(), 2147483647);
+    EXPECT_EQ(SaveDataTools::GetInt("save_key_diamond", 0), 2147483647);
+
+    EXPECT_TRUE(wallet.ChangeDiamond(-2147483647));
+    EXPECT_EQ(wallet.GetDiamond(), 0);
+    EventRecorder events({GE_DIAMOND_CHANGED});
+    EXPECT_FALSE(Items().ChangeItem(Item::ITEM_ID_DIAMOND, -3));
+    EXPECT_FALSE(wallet.ChangeDiamond(std::numeric_limits<std::int32_t>::min()));
+    EXPECT_EQ(wallet.GetDiamond(), 0);
+    EXPECT_EQ(SaveDataTools::GetInt("save_key_diamond", -1), 0);
+    EXPECT_EQ(events.Count(GE_DIAMOND_CHANGED), 0);
 }
 
 // The inventory, zero counts included, is read back by the next process; a corrupt record reads as empty.
