@@ -27,12 +27,13 @@ namespace engine
 
 class FieldVisitor;
 class GameObject;
+class Scene;
 
 class Component
 {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component& operator=(const Component&) = delete;
 
     GameObject& Owner() const { return *m_owner; }
@@ -58,7 +59,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default does nothing and says so: a component that keeps it leaves its scene's update list
+    // after its first frame, so frames walk only components that do something each frame.
+    virtual void Update() { m_keepsDefaultUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -71,6 +74,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scene;
 
     GameObject* m_owner = nullptr;
     bool m_enabled = true;
@@ -78,6 +82,8 @@ private:
     bool m_live = false; // OnEnable ran and OnDisable has not since
     bool m_started = false;
     bool m_destroyed = false; // Destroy was asked; the object goes at the end of the frame
+    bool m_keepsDefaultUpdate = false;
+    Scene* m_updateScene = nullptr; // the scene whose update list holds it, null when in none
 };
 
 // Gives Clone through T's copy constructor:  class Label : public CloneableComponent<Label> { ... };

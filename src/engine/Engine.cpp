@@ -29,6 +29,9 @@ struct EngineState
     IBackend* backend = nullptr;
     int lifeCycleHolds = 0;
     bool destroyRequested = false;
+    bool treeWalk = false;
+    // The update list as it was when a walk began; kept between frames so a frame allocates nothing.
+    std::vector<Component*> walk;
 };
 
 EngineState& State()
@@ -97,7 +100,10 @@ void Engine::Frame(float deltaTime)
     UpdateScene(SceneManager::PersistentScene());
     SceneManager::ProcessSceneChanges();
     DestroyPending();
-    if (s.backend)
+    // A component that has not started yet may not have its look (a list unplaced, captions not set):
+    // the previous picture stays up until it has, which is the next frame.
+    if (s.backend && SceneManager::GetActiveScene().PendingStarts() == 0 &&
+        SceneManager::PersistentScene().PendingStarts() == 0)
     {
         s.backend->Draw();
         s.backend->Present();
@@ -109,16 +115,50 @@ void Engine::Frame(float deltaTime)
 // frame boundary), so the collected pointers stay valid; each is checked again before its step.
 void Engine::UpdateScene(const Scene& scene)
 {
+    EngineState& s = State();
+    if (s.treeWalk)
+    {
+        UpdateByTreeWalk(scene);
+        return;
+    }
+    s.walk.assign(scene.UpdateList().begin(), scene.UpdateList().end());
+    for (Component* c : s.walk)
+        if (Runnable(*c) && !c->m_started)
+        {
+            c->m_started = true;
+            if (c->m_updateScene)
+                c->m_updateScene->CountStarted();
+            c->Start();
+        }
+    for (Component* c : s.walk)
+        if (Runnable(*c) && c->m_started)
+        {
+            c->Update();
+            if (c->m_keepsDefaultUpdate && c->m_updateScene)
+                c->m_updateScene->LeaveUpdateList(*c);
+        }
+}
+
+// The walk before update lists, kept to check that the lists change nothing.
+void Engine::UpdateByTreeWalk(const Scene& scene)
+{
     const auto live = LiveComponents(scene);
     for (Component* c : live)
         if (Runnable(*c) && !c->m_started)
         {
             c->m_started = true;
+            if (c->m_updateScene)
+                c->m_updateScene->CountStarted();
             c->Start();
         }
     for (Component* c : live)
         if (Runnable(*c) && c->m_started)
             c->Update();
+}
+
+void Engine::SetTreeWalkForTests(bool on)
+{
+    State().treeWalk = on;
 }
 
 std::int64_t Engine::RunHeadless(double totalSeconds, float deltaTime, FakeClock* clock)

@@ -7,8 +7,10 @@
 //   5. Start, then Update, of the live components of the persistent objects (the game's tick driver)
 //   6. the scene change that became due (SceneManager)
 //   7. deletion of the objects and components destroyed during the frame (OnDisable, OnDestroy)
-//   8. Draw and Present through the backend
+//   8. Draw and Present through the backend, unless a live component has not started yet (then the
+//      previous picture stays up for this frame)
 // Components that become live during steps 4-5 get their Start and first Update in the next frame.
+// Steps 4-5 walk each scene's update list (Scene::UpdateList), not the tree.
 
 #include "engine/Clock.h"
 #include "engine/IBackend.h"
@@ -56,6 +58,9 @@ public:
     // Empty scenes, no builders, no backend, time and frame count at 0. Objects are dropped without
     // life-cycle steps. Runtime::ResetForTests calls it.
     static void ResetForTests();
+    // On: steps 4-5 collect the live components by walking the whole tree every frame, as before
+    // update lists; tests compare the two.
+    static void SetTreeWalkForTests(bool on);
 
 private:
     friend class GameObject;
@@ -68,6 +73,7 @@ private:
     static void RequestDestroyPass();
     static void DestroyPending();
     static void UpdateScene(const Scene& scene);
+    static void UpdateByTreeWalk(const Scene& scene);
 };
 
 } // namespace engine

@@ -158,6 +158,12 @@ private:
     // Detaches the object from its parent or scene and hands its ownership back.
     std::unique_ptr<GameObject> Detach();
     void MarkDestroyed();
+    // Liveness and update-list membership change together.
+    static void SetLive(Component& component, bool live);
+    // Takes the subtree's components out of their update lists / puts the live ones back, at their
+    // place in the tree as it is now.
+    void LeaveUpdateLists();
+    void RejoinUpdateLists();
     // OnDisable through the subtree for live components, then OnDestroy for awake ones.
     void TearDown();
     static void TearDownComponent(Component& component);
