@@ -30,6 +30,7 @@ struct EngineState
     int lifeCycleHolds = 0;
     bool destroyRequested = false;
     bool treeWalk = false;
+    Engine::StepObserver observer;
     // The update list as it was when a walk began; kept between frames so a frame allocates nothing.
     std::vector<Component*> walk;
 };
@@ -128,11 +129,15 @@ void Engine::UpdateScene(const Scene& scene)
             c->m_started = true;
             if (c->m_updateScene)
                 c->m_updateScene->CountStarted();
+            if (s.observer)
+                s.observer(*c, true);
             c->Start();
         }
     for (Component* c : s.walk)
         if (Runnable(*c) && c->m_started)
         {
+            if (s.observer)
+                s.observer(*c, false);
             c->Update();
             if (c->m_keepsDefaultUpdate && c->m_updateScene)
                 c->m_updateScene->LeaveUpdateList(*c);
@@ -142,6 +147,7 @@ void Engine::UpdateScene(const Scene& scene)
 // The walk before update lists, kept to check that the lists change nothing.
 void Engine::UpdateByTreeWalk(const Scene& scene)
 {
+    EngineState& s = State();
     const auto live = LiveComponents(scene);
     for (Component* c : live)
         if (Runnable(*c) && !c->m_started)
@@ -149,16 +155,28 @@ void Engine::UpdateByTreeWalk(const Scene& scene)
             c->m_started = true;
             if (c->m_updateScene)
                 c->m_updateScene->CountStarted();
+            if (s.observer)
+                s.observer(*c, true);
             c->Start();
         }
     for (Component* c : live)
         if (Runnable(*c) && c->m_started)
+        {
+            // Components keeping the default Update are not visited by the lists; nothing runs there.
+            if (s.observer && !c->m_keepsDefaultUpdate)
+                s.observer(*c, false);
             c->Update();
+        }
 }
 
 void Engine::SetTreeWalkForTests(bool on)
 {
     State().treeWalk = on;
+}
+
+void Engine::SetStepObserverForTests(StepObserver observer)
+{
+    State().observer = std::move(observer);
 }
 
 std::int64_t Engine::RunHeadless(double totalSeconds, float deltaTime, FakeClock* clock)

@@ -16,6 +16,7 @@
 #include "engine/IBackend.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace engine
@@ -61,6 +62,9 @@ public:
     // On: steps 4-5 collect the live components by walking the whole tree every frame, as before
     // update lists; tests compare the two.
     static void SetTreeWalkForTests(bool on);
+    // Called before each Start (true) and Update (false) of steps 4-5; null for none.
+    using StepObserver = std::function<void(const Component&, bool start)>;
+    static void SetStepObserverForTests(StepObserver observer);
 
 private:
     friend class GameObject;
