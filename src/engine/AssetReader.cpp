@@ -174,6 +174,8 @@ int AssetReader::PumpCompletions()
     std::deque<Impl::Arrived> ready;
     {
         std::lock_guard lock(m_impl->mutex);
+        if (m_impl->done.empty())
+            return 0; // most frames: and an empty queue costs nothing to leave alone
         ready.swap(m_impl->done);
     }
     // Completions run without the lock, so one may start another read; that read arrives in a later pump.

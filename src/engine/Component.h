@@ -68,6 +68,11 @@ public:
     virtual void OnApplicationQuit() {}
 
 protected:
+    // A component whose Update only brings what the screen shows up to date, and leaves the screen as
+    // it would be had it run every frame (it reads the state it shows, it counts nothing). In frames
+    // nobody looks at (Engine::SetScreenWatched), its Update is skipped.
+    void SetFeedsScreenOnly(bool on) { m_feedsScreenOnly = on; }
+
     // Copies only the enabled switch; life-cycle state and owner start fresh.
     Component(const Component& other) : m_enabled(other.m_enabled) {}
 
@@ -83,6 +88,7 @@ private:
     bool m_started = false;
     bool m_destroyed = false; // Destroy was asked; the object goes at the end of the frame
     bool m_keepsDefaultUpdate = false;
+    bool m_feedsScreenOnly = false;
     Scene* m_updateScene = nullptr; // the scene whose update list holds it, null when in none
 };
 

@@ -30,6 +30,9 @@ struct EngineState
     int lifeCycleHolds = 0;
     bool destroyRequested = false;
     bool treeWalk = false;
+    bool screenWatched = true;
+    bool watchNext = false;
+    bool watchingThisFrame = true;
     Engine::StepObserver observer;
     // The update list as it was when a walk began; kept between frames so a frame allocates nothing.
     std::vector<Component*> walk;
@@ -90,6 +93,8 @@ void Engine::Frame(float deltaTime)
         return;
     }
     s.inFrame = true;
+    s.watchingThisFrame = s.screenWatched || s.watchNext || s.backend;
+    s.watchNext = false;
     s.deltaTime = deltaTime;
     s.time += deltaTime;
     ++s.frames;
@@ -134,7 +139,7 @@ void Engine::UpdateScene(const Scene& scene)
             c->Start();
         }
     for (Component* c : s.walk)
-        if (Runnable(*c) && c->m_started)
+        if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
         {
             if (s.observer)
                 s.observer(*c, false);
@@ -160,7 +165,7 @@ void Engine::UpdateByTreeWalk(const Scene& scene)
             c->Start();
         }
     for (Component* c : live)
-        if (Runnable(*c) && c->m_started)
+        if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
         {
             // Components keeping the default Update are not visited by the lists; nothing runs there.
             if (s.observer && !c->m_keepsDefaultUpdate)
@@ -243,6 +248,24 @@ std::int64_t Engine::FrameCount()
 bool Engine::InFrame()
 {
     return State().inFrame;
+}
+
+void Engine::SetScreenWatched(bool watched)
+{
+    State().screenWatched = watched;
+}
+
+void Engine::WatchNextFrame()
+{
+    State().watchNext = true;
+}
+
+bool Engine::ScreenWatchedThisFrame()
+{
+    const EngineState& s = State();
+    if (s.inFrame)
+        return s.watchingThisFrame;
+    return s.screenWatched || s.watchNext || s.backend;
 }
 
 void Engine::SetBackend(IBackend* backend)

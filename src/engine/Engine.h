@@ -47,6 +47,15 @@ public:
     static std::int64_t FrameCount();
     static bool InFrame();
 
+    // Whether the screen is looked at in every frame (the default, and always with a backend). A fast
+    // headless run turns it off: then only frames announced by WatchNextFrame (a script about to check
+    // or click, the last frame before a screenshot) run the Update of components that only feed the
+    // screen, and the game runs exactly as it would otherwise.
+    static void SetScreenWatched(bool watched);
+    static void WatchNextFrame();
+    // Whether this frame (or, between frames, the next one) runs the screen-only updates.
+    static bool ScreenWatchedThisFrame();
+
     // The engine does not own the backend; null for headless.
     static void SetBackend(IBackend* backend);
     static IBackend* Backend();

@@ -45,6 +45,21 @@ std::vector<std::string_view> SplitPath(std::string_view path)
 
 } // namespace
 
+namespace
+{
+std::uint64_t g_layoutVersion = 0;
+} // namespace
+
+std::uint64_t GameObject::LayoutVersion()
+{
+    return g_layoutVersion;
+}
+
+void GameObject::MarkLayoutChanged()
+{
+    ++g_layoutVersion;
+}
+
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
 // Components go before children, so a component's destructor still finds its subtree's objects
@@ -77,6 +92,7 @@ void GameObject::AdoptUnder(std::unique_ptr<GameObject> self, GameObject* parent
     }
     else
         SceneManager::GetActiveScene().AdoptRoot(std::move(self));
+    MarkLayoutChanged();
     RejoinUpdateLists();
     SyncLifeCycle();
 }
@@ -160,6 +176,7 @@ void GameObject::Destroy(GameObject* object)
     if (!object || object->m_destroyed)
         return;
     object->MarkDestroyed();
+    MarkLayoutChanged();
     Engine::RequestDestroyPass();
 }
 
@@ -347,6 +364,7 @@ void GameObject::SetSiblingIndex(int index)
     if (from == to)
         return;
     LeaveUpdateLists();
+    MarkLayoutChanged();
     auto self = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
@@ -444,6 +462,7 @@ void GameObject::SetActive(bool active)
     if (active == m_activeSelf)
         return;
     m_activeSelf = active;
+    MarkLayoutChanged();
     SyncLifeCycle();
 }
 

@@ -526,6 +526,19 @@ void SqlitePrefsStore::DeleteKey(const std::string& key)
     m_impl->pending[key] = std::nullopt;
 }
 
+void SqlitePrefsStore::SetSyncEveryFlush(bool on)
+{
+    if (on)
+    {
+        // The checkpoint writes what was committed unsynced into the database file and syncs it.
+        if (!m_impl->Exec("PRAGMA synchronous=FULL") || !m_impl->Exec("PRAGMA wal_checkpoint(FULL)"))
+            Log::Error("prefs file '{}': waiting for the disk again failed: {}", m_impl->file,
+                       m_impl->Message());
+    }
+    else if (!m_impl->Exec("PRAGMA synchronous=NORMAL"))
+        Log::Error("prefs file '{}': {}", m_impl->file, m_impl->Message());
+}
+
 bool SqlitePrefsStore::Flush()
 {
     if (m_impl->pending.empty())

@@ -91,6 +91,7 @@ GameObject* Scene::CreateObject(std::string objectName)
     auto object = std::make_unique<GameObject>(std::move(objectName));
     GameObject* raw = object.get();
     AdoptRoot(std::move(object));
+    GameObject::MarkLayoutChanged();
     raw->SyncLifeCycle();
     return raw;
 }
