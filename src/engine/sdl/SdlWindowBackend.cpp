@@ -10,6 +10,7 @@
 #include "engine/sdl/TreeRenderer.h"
 
 #include <SDL.h>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -45,6 +46,33 @@ std::optional<Key> KeyOf(SDL_Keycode sym)
     }
 }
 
+// GL_RENDERER of the current OpenGL context, through SDL so the game does not link OpenGL itself.
+std::string OpenGlRendererName()
+{
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareOpenGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name)
+        return false;
+    const std::string kind = info.name;
+    if (kind.rfind("opengl", 0) != 0)
+        return false;
+    std::string name = OpenGlRendererName();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(cpu) != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options, std::string* error)
@@ -78,6 +106,15 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
     if (!options.software)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_ACCELERATED);
+    // An OpenGL that is itself drawn on the CPU (llvmpipe, softpipe) costs many times what SDL's own
+    // software renderer with our compositor does: take that one instead.
+    if (backend->m_renderer && IsSoftwareOpenGl(backend->m_renderer))
+    {
+        Log::Info("the only OpenGL here is drawn on the CPU ({}); using the software renderer",
+                  OpenGlRendererName());
+        SDL_DestroyRenderer(backend->m_renderer);
+        backend->m_renderer = nullptr;
+    }
     if (!backend->m_renderer)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->m_renderer)
@@ -87,7 +124,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     // Text input is on by default on desktops; it is switched on only while a field has the focus.
     SDL_StopTextInput();
     backend->UpdateLetterbox();
-    Log::Info("window open; font {} ({})", font->family, font->path);
+    Log::Info("window open; font {} ({}); renderer {}", font->family, font->path, backend->RendererName());
     return backend;
 }
 
@@ -149,9 +186,15 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
                 Runtime::App().NotifyPause(false);
             }
             UpdateLetterbox();
+            m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateLetterbox();
+            m_redrawNeeded = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             Runtime::App().RequestQuit();
@@ -232,15 +275,31 @@ void SdlWindowBackend::SyncTextInput()
 
 void SdlWindowBackend::Draw()
 {
+    m_drewThisFrame = false;
     if (m_minimised)
         return;
+    const std::uint64_t signature = m_tree->Signature(m_box);
+    if (!m_redrawNeeded && signature == m_shownSignature)
+        return;
     m_tree->Draw(m_box);
+    m_shownSignature = signature;
+    m_redrawNeeded = false;
+    m_drewThisFrame = true;
+    ++m_drawnFrames;
 }
 
 void SdlWindowBackend::Present()
 {
-    if (!m_minimised)
+    if (!m_minimised && m_drewThisFrame)
         SDL_RenderPresent(m_renderer);
+}
+
+std::string SdlWindowBackend::RendererName() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !info.name)
+        return "";
+    return info.name;
 }
 
 } // namespace engine::sdl

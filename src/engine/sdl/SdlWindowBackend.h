@@ -14,6 +14,7 @@
 #include "engine/IBackend.h"
 #include "engine/sdl/Letterbox.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,8 +45,14 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     void PollEvents() override;
+    // Draws only when the picture changed (TreeRenderer::Signature) or the window needs it again
+    // (shown, resized, uncovered); otherwise the last picture stays and Present shows nothing new.
     void Draw() override;
     void Present() override;
+    // Frames actually drawn since the window opened.
+    std::int64_t DrawnFrames() const { return m_drawnFrames; }
+    // The name of the renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
 
     // Handles one event as PollEvents does (tests push synthetic events through this).
     void HandleEvent(const SDL_Event& event);
@@ -70,6 +77,10 @@ private:
     bool m_minimised = false;
     bool m_textInput = false;
     bool m_libraries = false;
+    bool m_redrawNeeded = true; // the window lost or never had its picture
+    bool m_drewThisFrame = false;
+    std::uint64_t m_shownSignature = 0;
+    std::int64_t m_drawnFrames = 0;
 };
 
 } // namespace engine::sdl

@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 namespace engine::sdl
 {
@@ -30,6 +32,34 @@ template <typename T> const T* Drawable(const GameObject& o)
 Color Looked(Color c, float look)
 {
     return look < 1.0f ? c.Darken(look) : c;
+}
+
+// FNV-1a over the bytes of each value mixed in.
+void Mix(std::uint64_t& hash, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+}
+
+template <typename T> void Mix(std::uint64_t& hash, const T& value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    Mix(hash, &value, sizeof value);
+}
+
+void Mix(std::uint64_t& hash, const std::string& text)
+{
+    Mix(hash, text.size());
+    Mix(hash, text.data(), text.size());
+}
+
+void MixPixels(std::uint64_t& hash, const Rect& r)
+{
+    const std::int32_t px[4] = {
+        static_cast<std::int32_t>(std::lround(r.x)), static_cast<std::int32_t>(std::lround(r.y)),
+        static_cast<std::int32_t>(std::lround(r.width)), static_cast<std::int32_t>(std::lround(r.height))};
+    Mix(hash, px);
 }
 
 } // namespace
@@ -88,6 +118,76 @@ void TreeRenderer::Draw(const Letterbox& box)
             DrawObject(*root, clip, 1.0f);
     m_painter->EndFrame();
     m_painter->Texts().EndFrame();
+}
+
+std::uint64_t TreeRenderer::Signature(const Letterbox& box) const
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    const Rect canvas = box.ToWindow(Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
+    MixPixels(hash, canvas);
+    const Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (const auto& root : scene->RootObjects())
+            SignObject(*root, box, clip, 1.0f, hash);
+    return hash;
+}
+
+// Mirrors DrawObject: what it reads to draw, this mixes in.
+void TreeRenderer::SignObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
+                              std::uint64_t& hash)
+{
+    if (object.IsDestroyed() || !object.ActiveSelf())
+        return;
+    const Rect rect = box.ToWindow(object.WorldRect());
+    const Button* button = Drawable<Button>(object);
+    const Image* image = Drawable<Image>(object);
+    const Label* label = Drawable<Label>(object);
+    const InputField* field = Drawable<InputField>(object);
+    if (button)
+        look *= button->LookFactor();
+    if (image || label || field)
+    {
+        Mix(hash, &object);
+        MixPixels(hash, rect);
+        Mix(hash, look);
+    }
+    if (image)
+    {
+        Mix(hash, image->GetSprite().get());
+        Mix(hash, image->GetColor());
+        Mix(hash, image->Slice());
+        if (image->GetFillMethod() == FillMethod::Horizontal)
+            Mix(hash, static_cast<std::int32_t>(std::lround(rect.width * image->FillAmount())));
+    }
+    if (label)
+    {
+        Mix(hash, label->Text());
+        Mix(hash, label->FontSize());
+        Mix(hash, label->GetColor());
+        Mix(hash, label->Wrap());
+        Mix(hash, label->HAlign());
+        Mix(hash, label->VAlign());
+    }
+    if (field)
+    {
+        Mix(hash, field->DisplayText());
+        Mix(hash, field->ShowsPlaceholder());
+        Mix(hash, field->FontSize());
+        Mix(hash, field->TextColor());
+        Mix(hash, field->PlaceholderColor());
+        Mix(hash, field->IsFocused() ? 1 + static_cast<int>((SDL_GetTicks() / 500) % 2) : 0);
+    }
+
+    Clip childClip = clip;
+    if (Drawable<ScrollList>(object))
+    {
+        childClip = clip.Intersect(rect);
+        if (childClip.Empty())
+            return;
+        Mix(hash, childClip);
+    }
+    for (const auto& child : object.Children())
+        SignObject(*child, box, childClip, look, hash);
 }
 
 void TreeRenderer::DrawObject(const GameObject& object, const Clip& clip, float look)

@@ -14,6 +14,7 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/TextCache.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,10 @@ public:
 
     // Clears the target and draws the whole tree.
     void Draw(const Letterbox& box);
+    // A fingerprint of everything Draw would put on screen through `box`, in whole pixels: the same
+    // value means the same picture (a bar that moves less than a pixel does not change it). Walks the
+    // tree as Draw does but draws and allocates nothing.
+    std::uint64_t Signature(const Letterbox& box) const;
 
     TextCache& Texts();
     // The software compositor's caches; null on the renderer-call path.
@@ -71,6 +76,8 @@ private:
     };
 
     void DrawObject(const GameObject& object, const Clip& clip, float look);
+    static void SignObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
+                           std::uint64_t& hash);
     void DrawImage(const Image& image, const Rect& rect, const Clip& clip, float look);
     void DrawLabel(const Label& label, const Rect& rect, const Clip& clip, float look);
     void DrawInputField(const InputField& field, const Rect& rect, const Clip& clip, float look);
