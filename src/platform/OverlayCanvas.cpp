@@ -68,10 +68,16 @@ void OverlayCanvas::Update()
     // A client may attach another while it is ticked (at the end, ticked from the next frame): walk the
     // clients there were by index, never by iterator.
     const std::size_t count = m_clients.size();
+    bool gone = false;
     for (std::size_t i = 0; i < count && i < m_clients.size(); ++i)
+    {
         if (auto client = m_clients[i].lock())
             client->Tick(dt);
-    std::erase_if(m_clients, [](const std::weak_ptr<IOverlayClient>& c) { return c.expired(); });
+        else
+            gone = true;
+    }
+    if (gone)
+        std::erase_if(m_clients, [](const std::weak_ptr<IOverlayClient>& c) { return c.expired(); });
 }
 
 } // namespace platform
