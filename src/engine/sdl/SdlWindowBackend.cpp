@@ -114,6 +114,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
                   OpenGlRendererName());
         SDL_DestroyRenderer(backend->m_renderer);
         backend->m_renderer = nullptr;
+        // SDL would otherwise put the window's own pixels behind that same OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!backend->m_renderer)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
@@ -273,25 +275,70 @@ void SdlWindowBackend::SyncTextInput()
         }
 }
 
+namespace
+{
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
+{
+    if (a.w <= 0 || a.h <= 0)
+        return b;
+    if (b.w <= 0 || b.h <= 0)
+        return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+} // namespace
+
 void SdlWindowBackend::Draw()
 {
     m_drewThisFrame = false;
+    m_drewPart = false;
     if (m_minimised)
         return;
-    const std::uint64_t signature = m_tree->Signature(m_box);
-    if (!m_redrawNeeded && signature == m_shownSignature)
+    m_tree->Inventory(m_box, m_next);
+    bool whole = m_redrawNeeded || m_next.size() != m_shown.size();
+    bool changed = whole;
+    SDL_Rect part{0, 0, 0, 0};
+    for (std::size_t i = 0; !whole && i < m_next.size(); ++i)
+    {
+        if (m_next[i].object != m_shown[i].object)
+            whole = changed = true;
+        else if (m_next[i].look != m_shown[i].look)
+        {
+            changed = true;
+            part = Union(part, Union(m_next[i].area, m_shown[i].area));
+        }
+    }
+    // Same objects, same looks: the picture on screen is this frame's.
+    if (!changed)
         return;
-    m_tree->Draw(m_box);
-    m_shownSignature = signature;
+    // A GPU back buffer holds nothing of the last frame: it is drawn whole.
+    if (!m_tree->DrawsParts() || part.w <= 0 || part.h <= 0)
+        whole = true;
+    m_tree->Draw(m_box, whole ? nullptr : &part);
+    m_shown.swap(m_next);
     m_redrawNeeded = false;
     m_drewThisFrame = true;
+    m_drewPart = !whole;
+    m_part = part;
     ++m_drawnFrames;
+    m_partFrames += m_drewPart;
 }
 
 void SdlWindowBackend::Present()
 {
-    if (!m_minimised && m_drewThisFrame)
-        SDL_RenderPresent(m_renderer);
+    if (m_minimised || !m_drewThisFrame)
+        return;
+    if (m_drewPart)
+    {
+        // The software renderer draws into the window's surface: send the changed part alone.
+        SDL_RenderFlush(m_renderer);
+        if (SDL_UpdateWindowSurfaceRects(m_window, &m_part, 1) == 0)
+            return;
+    }
+    SDL_RenderPresent(m_renderer);
 }
 
 std::string SdlWindowBackend::RendererName() const

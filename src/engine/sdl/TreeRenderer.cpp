@@ -87,6 +87,7 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, FontFile font, Path path)
         auto painter = std::make_unique<SoftwarePainter>(renderer, std::move(font));
         m_software = painter.get();
         m_painter = std::move(painter);
+        m_partsOk = true;
     }
     else
         m_painter = std::make_unique<RendererPainter>(renderer, std::move(font));
@@ -106,35 +107,42 @@ TextCache& TreeRenderer::Texts()
     return m_painter->Texts();
 }
 
-void TreeRenderer::Draw(const Letterbox& box)
+void TreeRenderer::Draw(const Letterbox& box, const SDL_Rect* only)
 {
     m_box = box;
-    m_focusedField.reset();
+    const bool part = only && DrawsParts();
+    if (!part)
+        m_focusedField.reset();
+    if (m_software)
+        m_software->SetRegion(part ? only : nullptr);
     m_painter->BeginFrame();
     const Rect canvas = box.ToWindow(Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
-    const Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+    Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+    if (part)
+        clip = clip.Intersect({static_cast<float>(only->x), static_cast<float>(only->y),
+                               static_cast<float>(only->w), static_cast<float>(only->h)});
     for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
         for (const auto& root : scene->RootObjects())
             DrawObject(*root, clip, 1.0f);
     m_painter->EndFrame();
-    m_painter->Texts().EndFrame();
+    // Texts age only with whole frames: a part leaves most of them undrawn but still on screen.
+    if (!part)
+        m_painter->Texts().EndFrame();
 }
 
-std::uint64_t TreeRenderer::Signature(const Letterbox& box) const
+void TreeRenderer::Inventory(const Letterbox& box, std::vector<Drawn>& out) const
 {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
+    out.clear();
     const Rect canvas = box.ToWindow(Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
-    MixPixels(hash, canvas);
     const Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
     for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
         for (const auto& root : scene->RootObjects())
-            SignObject(*root, box, clip, 1.0f, hash);
-    return hash;
+            ListObject(*root, box, clip, 1.0f, out);
 }
 
-// Mirrors DrawObject: what it reads to draw, this mixes in.
-void TreeRenderer::SignObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
-                              std::uint64_t& hash)
+// Mirrors DrawObject: what it reads to draw, this mixes into the look.
+void TreeRenderer::ListObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
+                              std::vector<Drawn>& out)
 {
     if (object.IsDestroyed() || !object.ActiveSelf())
         return;
@@ -147,35 +155,43 @@ void TreeRenderer::SignObject(const GameObject& object, const Letterbox& box, co
         look *= button->LookFactor();
     if (image || label || field)
     {
-        Mix(hash, &object);
+        std::uint64_t hash = 0xcbf29ce484222325ull;
         MixPixels(hash, rect);
         Mix(hash, look);
-    }
-    if (image)
-    {
-        Mix(hash, image->GetSprite().get());
-        Mix(hash, image->GetColor());
-        Mix(hash, image->Slice());
-        if (image->GetFillMethod() == FillMethod::Horizontal)
-            Mix(hash, static_cast<std::int32_t>(std::lround(rect.width * image->FillAmount())));
-    }
-    if (label)
-    {
-        Mix(hash, label->Text());
-        Mix(hash, label->FontSize());
-        Mix(hash, label->GetColor());
-        Mix(hash, label->Wrap());
-        Mix(hash, label->HAlign());
-        Mix(hash, label->VAlign());
-    }
-    if (field)
-    {
-        Mix(hash, field->DisplayText());
-        Mix(hash, field->ShowsPlaceholder());
-        Mix(hash, field->FontSize());
-        Mix(hash, field->TextColor());
-        Mix(hash, field->PlaceholderColor());
-        Mix(hash, field->IsFocused() ? 1 + static_cast<int>((SDL_GetTicks() / 500) % 2) : 0);
+        Mix(hash, clip);
+        // Labels may overhang their rectangle above and below (wrapped ones by whole lines).
+        Rect reach = rect;
+        if (image)
+        {
+            Mix(hash, image->GetSprite().get());
+            Mix(hash, image->GetColor());
+            Mix(hash, image->Slice());
+            if (image->GetFillMethod() == FillMethod::Horizontal)
+                Mix(hash, static_cast<std::int32_t>(std::lround(rect.width * image->FillAmount())));
+        }
+        if (label)
+        {
+            Mix(hash, label->Text());
+            Mix(hash, label->FontSize());
+            Mix(hash, label->GetColor());
+            Mix(hash, label->Wrap());
+            Mix(hash, label->HAlign());
+            Mix(hash, label->VAlign());
+            const float overhang = label->Wrap() ? clip.y1 - clip.y0 : 2.0f * label->FontSize() * box.Scale();
+            reach.y -= overhang;
+            reach.height += 2.0f * overhang;
+        }
+        if (field)
+        {
+            Mix(hash, field->DisplayText());
+            Mix(hash, field->ShowsPlaceholder());
+            Mix(hash, field->FontSize());
+            Mix(hash, field->TextColor());
+            Mix(hash, field->PlaceholderColor());
+            Mix(hash, field->IsFocused() ? 1 + static_cast<int>((SDL_GetTicks() / 500) % 2) : 0);
+        }
+        const Clip area = clip.Intersect(reach);
+        out.push_back({&object, hash, area.Empty() ? SDL_Rect{0, 0, 0, 0} : area.Pixels()});
     }
 
     Clip childClip = clip;
@@ -184,10 +200,9 @@ void TreeRenderer::SignObject(const GameObject& object, const Letterbox& box, co
         childClip = clip.Intersect(rect);
         if (childClip.Empty())
             return;
-        Mix(hash, childClip);
     }
     for (const auto& child : object.Children())
-        SignObject(*child, box, childClip, look, hash);
+        ListObject(*child, box, childClip, look, out);
 }
 
 void TreeRenderer::DrawObject(const GameObject& object, const Clip& clip, float look)

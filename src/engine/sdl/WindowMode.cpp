@@ -19,8 +19,8 @@ bool WindowMode::Run(const WindowOptions& options, std::string* error)
     Engine::SetBackend(window.get());
     const std::int64_t frames = Engine::RunRealTime();
     Engine::SetBackend(nullptr);
-    Log::Info("window closed; {} of {} frames drawn (the rest showed nothing new)", window->DrawnFrames(),
-              frames);
+    Log::Info("window closed; {} of {} frames drawn, {} of them in part (the rest showed nothing new)",
+              window->DrawnFrames(), frames, window->PartFrames());
     Audio::Set(nullptr);
     window.reset();
     SDL_Quit(); // also ends SDL's session-bus connection, which the subsystems leave open
