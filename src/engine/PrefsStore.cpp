@@ -528,15 +528,10 @@ void SqlitePrefsStore::DeleteKey(const std::string& key)
 
 void SqlitePrefsStore::SetSyncEveryFlush(bool on)
 {
-    if (on)
-    {
-        // The checkpoint writes what was committed unsynced into the database file and syncs it.
-        if (!m_impl->Exec("PRAGMA synchronous=FULL") || !m_impl->Exec("PRAGMA wal_checkpoint(FULL)"))
-            Log::Error("prefs file '{}': waiting for the disk again failed: {}", m_impl->file,
-                       m_impl->Message());
-    }
-    else if (!m_impl->Exec("PRAGMA synchronous=NORMAL"))
-        Log::Error("prefs file '{}': {}", m_impl->file, m_impl->Message());
+    // In WAL mode a commit at FULL syncs the whole log, so the next flush also makes the unsynced
+    // commits before it safe.
+    if (!m_impl->Exec(on ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+        Log::Error("prefs file '{}': cannot switch the sync of flushes: {}", m_impl->file, m_impl->Message());
 }
 
 bool SqlitePrefsStore::Flush()
