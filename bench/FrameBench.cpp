@@ -7,9 +7,9 @@
 //
 // Goal: 330 ns a frame, so that a day of game time runs in under a second (100 000 x real time).
 
+#include "app/GameComposition.h"
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
-#include "core/Singletons.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/ComponentRegistry.h"
@@ -20,8 +20,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "platform/Services.h"
-#include "ui/common/ComponentTypes.h"
+#include "support/BenchGame.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -44,10 +43,7 @@ std::filesystem::path SaveFolder()
 bool BootWholeGame(engine::FakeClock*& clock)
 {
     engine::Log::SetConsole(false);
-    Singletons::ResetAllForTests();
-    SaveDataTools::ResetForTests();
-    clock = engine::Runtime::ResetForTests().get();
-    platform::Services::ResetForTests();
+    clock = BenchGame::Reset().get();
     std::filesystem::remove_all(SaveFolder());
     auto store = engine::SqlitePrefsStore::Open(SaveFolder() / "tenfold.db");
     if (!store)
@@ -59,7 +55,7 @@ bool BootWholeGame(engine::FakeClock*& clock)
         SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), 40 - 3 * type);
     SaveDataTools::SetFloat(MainManager::SAVE_KEY_DOUBLE_GOLD_TIME, 1.0e6f);
 
-    ui::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
     engine::LayoutLoader::RegisterSceneBuilders();
     InitializeOnLoad::Initialize();
     for (int frame = 0; frame < 600; ++frame)
@@ -87,10 +83,7 @@ void BM_WholeFrame(benchmark::State& state)
         engine::Engine::Frame(FRAME);
     }
     state.counters["goal_ns"] = GOAL_NS;
-    engine::SceneManager::ResetForTests();
-    Singletons::ResetAllForTests();
-    engine::Runtime::ResetForTests();
-    platform::Services::ResetForTests();
+    BenchGame::Reset();
     std::filesystem::remove_all(SaveFolder());
 }
 BENCHMARK(BM_WholeFrame);
