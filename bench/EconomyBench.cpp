@@ -43,6 +43,7 @@ bool BootGame(int level, const BigNumber& gold)
 
 void BM_Frame(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 2000.0;
     engine::Log::SetConsole(false);
     if (!BootGame(50, BigNumber(1.0, 10)))
     {
@@ -71,6 +72,7 @@ BENCHMARK(BM_IncomePerSecond);
 // Alternates the role between two levels, so every call restarts the walk over levels already cached.
 void BM_MaxWalkWarm(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 300e3;
     engine::Log::SetConsole(false);
     if (!BootGame(WALK_LEVEL, WALK_GOLD))
     {

@@ -35,6 +35,7 @@ std::vector<std::string> LanguageKeys()
 
 void BM_LoadAllTables(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 20e6;
     engine::Log::SetConsole(false);
     for (auto _ : state)
     {
@@ -147,6 +148,7 @@ BENCHMARK(BM_LanguageByWalk);
 // A whole text fetch with one parameter: lookup, column choice and formatting.
 void BM_GetContent(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 100.0;
     engine::Log::SetConsole(false);
     if (!LoadTables())
     {

@@ -65,6 +65,7 @@ bool ShowMainScreen()
 
 void BM_DrawMainFrame(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 6e6;
     std::string why;
     std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
     if (!font || !engine::sdl::SdlLibraries::Acquire(&why))

@@ -71,6 +71,7 @@ bool OpenShop(bool withMainScreen)
 
 void BM_DrawShopFrame(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 4e6;
     std::string why;
     std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
     if (!font || !engine::sdl::SdlLibraries::Acquire(&why))

@@ -7,10 +7,11 @@
 
 #include <chrono>
 
-void BenchGame::Reset()
+std::shared_ptr<engine::FakeClock> BenchGame::Reset()
 {
-    engine::StaticResets::ResetAll();
+    auto clock = engine::StaticResets::ResetAll();
     GameComposition::Install();
+    return clock;
 }
 
 bool BenchGame::LoadTables()

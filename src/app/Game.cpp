@@ -358,16 +358,29 @@ void Game::RunFast(double seconds)
     // The clock follows the summed game time, so it never drifts from it.
     // The sum is kept in exact frame lengths, not in the frames' rounded float ones, so a run of N
     // seconds ends with the clock at the start plus N, not a little past it.
+    //
+    // Nobody looks at the screen between a script's checks, so what only feeds it waits for the frames
+    // that are looked at (the script announces them; the last frame comes before the screenshot). The
+    // flushes of a fast run are a fraction of a millisecond apart: they are committed without waiting
+    // for the disk (a killed process still loses nothing committed), and the final save waits again.
     const engine::Ticks start = m_clock->NowTicks();
+    engine::Engine::SetScreenWatched(false);
+    if (m_store)
+        m_store->SetSyncEveryFlush(false);
     double elapsed = 0.0;
     while (elapsed + 1e-9 < seconds && !ShouldStop())
     {
         const double frameSeconds = 1.0 / std::max(1, engine::Runtime::App().TargetFrameRate());
         engine::Runtime::Assets().WaitIdle();
         elapsed += frameSeconds;
+        if (elapsed + frameSeconds + 1e-9 >= seconds)
+            engine::Engine::WatchNextFrame();
         m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
         engine::Engine::Frame(static_cast<float>(frameSeconds));
     }
+    engine::Engine::SetScreenWatched(true);
+    if (m_store)
+        m_store->SetSyncEveryFlush(true);
 }
 
 void Game::RunPaced()

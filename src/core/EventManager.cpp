@@ -66,6 +66,8 @@ void EventManager::UpdateByTime(float /*time*/)
 {
     // The queue is taken out before delivery, so an event posted by a receiver lands in the fresh queue
     // and is delivered on the next tick instead of growing the list being walked.
+    if (m_events.empty())
+        return; // most ticks; a fresh queue would cost an allocation
     std::deque<GameEvent> delivering;
     delivering.swap(m_events);
     for (GameEvent& e : delivering)

@@ -1,5 +1,6 @@
 #include "engine/AssetReader.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -109,6 +110,8 @@ struct AssetReader::Impl
     std::deque<Job> jobs;
     std::deque<Arrived> done;
     int inFlight = 0; // taken by the worker, not yet in `done`
+    // Reads asked for and not yet handed out by PumpCompletions: frames without any skip the lock.
+    std::atomic<int> outstanding{0};
     bool stop = false;
     std::thread worker;
 
@@ -154,6 +157,7 @@ AssetReader::~AssetReader()
 void AssetReader::ReadAsync(const std::string& relativePath, Completion done)
 {
     std::lock_guard lock(m_impl->mutex);
+    ++m_impl->outstanding;
     if (auto why = CheckRelativePath(relativePath); !why.empty())
     {
         AssetReadResult result;
@@ -171,10 +175,15 @@ void AssetReader::ReadAsync(const std::string& relativePath, Completion done)
 
 int AssetReader::PumpCompletions()
 {
+    if (m_impl->outstanding.load() == 0)
+        return 0;
     std::deque<Impl::Arrived> ready;
     {
         std::lock_guard lock(m_impl->mutex);
+        if (m_impl->done.empty())
+            return 0;
         ready.swap(m_impl->done);
+        m_impl->outstanding -= static_cast<int>(ready.size());
     }
     // Completions run without the lock, so one may start another read; that read arrives in a later pump.
     for (auto& a : ready)
@@ -185,6 +194,8 @@ int AssetReader::PumpCompletions()
 
 void AssetReader::WaitIdle()
 {
+    if (m_impl->outstanding.load() == 0)
+        return;
     std::unique_lock lock(m_impl->mutex);
     m_impl->arrived.wait(lock, [&] { return m_impl->jobs.empty() && m_impl->inFlight == 0; });
 }

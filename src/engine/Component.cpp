@@ -2,9 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
+#include "engine/Scene.h"
 
 namespace engine
 {
+
+Component::~Component()
+{
+    if (m_updateScene)
+        m_updateScene->LeaveUpdateList(*this);
+}
 
 void Component::RemapReferences(const std::function<GameObject*(GameObject*)>& map)
 {

@@ -27,12 +27,13 @@ namespace engine
 
 class FieldVisitor;
 class GameObject;
+class Scene;
 
 class Component
 {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component& operator=(const Component&) = delete;
 
     GameObject& Owner() const { return *m_owner; }
@@ -58,19 +59,27 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default does nothing and says so: a component that keeps it leaves its scene's update list
+    // after its first frame, so frames walk only components that do something each frame.
+    virtual void Update() { m_keepsDefaultUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
 protected:
+    // A component whose Update only brings what the screen shows up to date, and leaves the screen as
+    // it would be had it run every frame (it reads the state it shows, it counts nothing). In frames
+    // nobody looks at (Engine::SetScreenWatched), its Update is skipped.
+    void SetFeedsScreenOnly(bool on) { m_feedsScreenOnly = on; }
+
     // Copies only the enabled switch; life-cycle state and owner start fresh.
     Component(const Component& other) : m_enabled(other.m_enabled) {}
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scene;
 
     GameObject* m_owner = nullptr;
     bool m_enabled = true;
@@ -78,6 +87,9 @@ private:
     bool m_live = false; // OnEnable ran and OnDisable has not since
     bool m_started = false;
     bool m_destroyed = false; // Destroy was asked; the object goes at the end of the frame
+    bool m_keepsDefaultUpdate = false;
+    bool m_feedsScreenOnly = false;
+    Scene* m_updateScene = nullptr; // the scene whose update list holds it, null when in none
 };
 
 // Gives Clone through T's copy constructor:  class Label : public CloneableComponent<Label> { ... };

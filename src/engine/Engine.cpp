@@ -29,6 +29,13 @@ struct EngineState
     IBackend* backend = nullptr;
     int lifeCycleHolds = 0;
     bool destroyRequested = false;
+    bool treeWalk = false;
+    bool screenWatched = true;
+    bool watchNext = false;
+    bool watchingThisFrame = true;
+    Engine::StepObserver observer;
+    // The update list as it was when a walk began; kept between frames so a frame allocates nothing.
+    std::vector<Component*> walk;
 };
 
 EngineState& State()
@@ -86,6 +93,8 @@ void Engine::Frame(float deltaTime)
         return;
     }
     s.inFrame = true;
+    s.watchingThisFrame = s.screenWatched || s.watchNext || s.backend;
+    s.watchNext = false;
     s.deltaTime = deltaTime;
     s.time += deltaTime;
     ++s.frames;
@@ -97,7 +106,10 @@ void Engine::Frame(float deltaTime)
     UpdateScene(SceneManager::PersistentScene());
     SceneManager::ProcessSceneChanges();
     DestroyPending();
-    if (s.backend)
+    // A component that has not started yet may not have its look (a list unplaced, captions not set):
+    // the previous picture stays up until it has, which is the next frame.
+    if (s.backend && SceneManager::GetActiveScene().PendingStarts() == 0 &&
+        SceneManager::PersistentScene().PendingStarts() == 0)
     {
         s.backend->Draw();
         s.backend->Present();
@@ -109,16 +121,67 @@ void Engine::Frame(float deltaTime)
 // frame boundary), so the collected pointers stay valid; each is checked again before its step.
 void Engine::UpdateScene(const Scene& scene)
 {
+    EngineState& s = State();
+    if (s.treeWalk)
+    {
+        UpdateByTreeWalk(scene);
+        return;
+    }
+    s.walk.assign(scene.UpdateList().begin(), scene.UpdateList().end());
+    for (Component* c : s.walk)
+        if (Runnable(*c) && !c->m_started)
+        {
+            c->m_started = true;
+            if (c->m_updateScene)
+                c->m_updateScene->CountStarted();
+            if (s.observer)
+                s.observer(*c, true);
+            c->Start();
+        }
+    for (Component* c : s.walk)
+        if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
+        {
+            if (s.observer)
+                s.observer(*c, false);
+            c->Update();
+            if (c->m_keepsDefaultUpdate && c->m_updateScene)
+                c->m_updateScene->LeaveUpdateList(*c);
+        }
+}
+
+// The walk before update lists, kept to check that the lists change nothing.
+void Engine::UpdateByTreeWalk(const Scene& scene)
+{
+    EngineState& s = State();
     const auto live = LiveComponents(scene);
     for (Component* c : live)
         if (Runnable(*c) && !c->m_started)
         {
             c->m_started = true;
+            if (c->m_updateScene)
+                c->m_updateScene->CountStarted();
+            if (s.observer)
+                s.observer(*c, true);
             c->Start();
         }
     for (Component* c : live)
-        if (Runnable(*c) && c->m_started)
+        if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
+        {
+            // Components keeping the default Update are not visited by the lists; nothing runs there.
+            if (s.observer && !c->m_keepsDefaultUpdate)
+                s.observer(*c, false);
             c->Update();
+        }
+}
+
+void Engine::SetTreeWalkForTests(bool on)
+{
+    State().treeWalk = on;
+}
+
+void Engine::SetStepObserverForTests(StepObserver observer)
+{
+    State().observer = std::move(observer);
 }
 
 std::int64_t Engine::RunHeadless(double totalSeconds, float deltaTime, FakeClock* clock)
@@ -185,6 +248,24 @@ std::int64_t Engine::FrameCount()
 bool Engine::InFrame()
 {
     return State().inFrame;
+}
+
+void Engine::SetScreenWatched(bool watched)
+{
+    State().screenWatched = watched;
+}
+
+void Engine::WatchNextFrame()
+{
+    State().watchNext = true;
+}
+
+bool Engine::ScreenWatchedThisFrame()
+{
+    const EngineState& s = State();
+    if (s.inFrame)
+        return s.watchingThisFrame;
+    return s.screenWatched || s.watchNext || s.backend;
 }
 
 void Engine::SetBackend(IBackend* backend)

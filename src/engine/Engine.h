@@ -7,13 +7,16 @@
 //   5. Start, then Update, of the live components of the persistent objects (the game's tick driver)
 //   6. the scene change that became due (SceneManager)
 //   7. deletion of the objects and components destroyed during the frame (OnDisable, OnDestroy)
-//   8. Draw and Present through the backend
+//   8. Draw and Present through the backend, unless a live component has not started yet (then the
+//      previous picture stays up for this frame)
 // Components that become live during steps 4-5 get their Start and first Update in the next frame.
+// Steps 4-5 walk each scene's update list (Scene::UpdateList), not the tree.
 
 #include "engine/Clock.h"
 #include "engine/IBackend.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace engine
@@ -44,6 +47,15 @@ public:
     static std::int64_t FrameCount();
     static bool InFrame();
 
+    // Whether the screen is looked at in every frame (the default, and always with a backend). A fast
+    // headless run turns it off: then only frames announced by WatchNextFrame (a script about to check
+    // or click, the last frame before a screenshot) run the Update of components that only feed the
+    // screen, and the game runs exactly as it would otherwise.
+    static void SetScreenWatched(bool watched);
+    static void WatchNextFrame();
+    // Whether this frame (or, between frames, the next one) runs the screen-only updates.
+    static bool ScreenWatchedThisFrame();
+
     // The engine does not own the backend; null for headless.
     static void SetBackend(IBackend* backend);
     static IBackend* Backend();
@@ -56,6 +68,12 @@ public:
     // Empty scenes, no builders, no backend, time and frame count at 0. Objects are dropped without
     // life-cycle steps. Runtime::ResetForTests calls it.
     static void ResetForTests();
+    // On: steps 4-5 collect the live components by walking the whole tree every frame, as before
+    // update lists; tests compare the two.
+    static void SetTreeWalkForTests(bool on);
+    // Called before each Start (true) and Update (false) of steps 4-5; null for none.
+    using StepObserver = std::function<void(const Component&, bool start)>;
+    static void SetStepObserverForTests(StepObserver observer);
 
 private:
     friend class GameObject;
@@ -68,6 +86,7 @@ private:
     static void RequestDestroyPass();
     static void DestroyPending();
     static void UpdateScene(const Scene& scene);
+    static void UpdateByTreeWalk(const Scene& scene);
 };
 
 } // namespace engine

@@ -45,6 +45,21 @@ std::vector<std::string_view> SplitPath(std::string_view path)
 
 } // namespace
 
+namespace
+{
+std::uint64_t g_layoutVersion = 0;
+} // namespace
+
+std::uint64_t GameObject::LayoutVersion()
+{
+    return g_layoutVersion;
+}
+
+void GameObject::MarkLayoutChanged()
+{
+    ++g_layoutVersion;
+}
+
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
 // Components go before children, so a component's destructor still finds its subtree's objects
@@ -77,6 +92,8 @@ void GameObject::AdoptUnder(std::unique_ptr<GameObject> self, GameObject* parent
     }
     else
         SceneManager::GetActiveScene().AdoptRoot(std::move(self));
+    MarkLayoutChanged();
+    RejoinUpdateLists();
     SyncLifeCycle();
 }
 
@@ -160,6 +177,7 @@ void GameObject::Destroy(GameObject* object)
     if (!object || object->m_destroyed)
         return;
     object->MarkDestroyed();
+    MarkLayoutChanged();
     Engine::RequestDestroyPass();
 }
 
@@ -180,11 +198,23 @@ void GameObject::MarkDestroyed()
         child->MarkDestroyed();
 }
 
+void GameObject::SetLive(Component& c, bool live)
+{
+    c.m_live = live;
+    if (live)
+    {
+        if (Scene* scene = c.Owner().GetScene())
+            scene->JoinUpdateList(c);
+    }
+    else if (c.m_updateScene)
+        c.m_updateScene->LeaveUpdateList(c);
+}
+
 void GameObject::TearDownComponent(Component& c)
 {
     if (c.m_live)
     {
-        c.m_live = false;
+        SetLive(c, false);
         c.OnDisable();
     }
     if (c.m_awake)
@@ -203,7 +233,7 @@ void GameObject::TearDown()
         for (std::size_t i = 0; i < o.m_components.size(); ++i)
             if (Component& c = *o.m_components[i]; c.m_live)
             {
-                c.m_live = false;
+                SetLive(c, false);
                 c.OnDisable();
             }
         for (std::size_t i = 0; i < o.m_children.size(); ++i)
@@ -263,8 +293,35 @@ bool GameObject::SetParent(GameObject* parent)
     return true;
 }
 
+void GameObject::LeaveUpdateLists()
+{
+    for (const auto& c : m_components)
+        if (c->m_updateScene)
+            c->m_updateScene->LeaveUpdateList(*c);
+    for (const auto& child : m_children)
+        child->LeaveUpdateLists();
+}
+
+void GameObject::RejoinUpdateLists()
+{
+    Scene* scene = GetScene();
+    if (!scene)
+        return;
+    auto rejoin = [scene](auto& self, GameObject& o) -> void
+    {
+        for (const auto& c : o.m_components)
+            scene->JoinUpdateList(*c);
+        for (const auto& child : o.m_children)
+            self(self, *child);
+    };
+    rejoin(rejoin, *this);
+}
+
+// Whatever is listed for updates leaves its list first: it comes back at its new place (or in its new
+// scene) when it is put somewhere again.
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    LeaveUpdateLists();
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (m_parent)
         list = &m_parent->m_children;
@@ -305,9 +362,14 @@ void GameObject::SetSiblingIndex(int index)
         return;
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to)
+        return;
+    LeaveUpdateLists();
+    MarkLayoutChanged();
     auto self = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    RejoinUpdateLists();
 }
 
 GameObject* GameObject::FindPath(const GameObject& from, const std::vector<std::string_view>& parts,
@@ -401,6 +463,7 @@ void GameObject::SetActive(bool active)
     if (active == m_activeSelf)
         return;
     m_activeSelf = active;
+    MarkLayoutChanged();
     SyncLifeCycle();
 }
 
@@ -417,12 +480,12 @@ void GameObject::SyncComponent(Component& c)
     const bool live = c.m_awake && c.m_enabled && !c.m_destroyed && !m_destroyed && ActiveInHierarchy();
     if (live && !c.m_live)
     {
-        c.m_live = true;
+        SetLive(c, true);
         c.OnEnable();
     }
     else if (!live && c.m_live)
     {
-        c.m_live = false;
+        SetLive(c, false);
         c.OnDisable();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,8 +125,18 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
     // --- The rectangle
-    RectTransform& Transform() { return m_rect; }
+    // The writable rectangle counts as a change of layout (LayoutVersion); read through a const object
+    // when only reading.
+    RectTransform& Transform()
+    {
+        MarkLayoutChanged();
+        return m_rect;
+    }
     const RectTransform& Transform() const { return m_rect; }
+    // Moves on whenever a rectangle may have been written, an object shown or hidden, or the tree
+    // changed shape: layouts that saw the same version have nothing to redo.
+    static std::uint64_t LayoutVersion();
+    static void MarkLayoutChanged();
     // The rectangle in canvas units, through every ancestor (roots sit in the 720 x 1280 canvas).
     Rect WorldRect() const;
     // Product of this object's and every ancestor's scale.
@@ -158,6 +169,12 @@ private:
     // Detaches the object from its parent or scene and hands its ownership back.
     std::unique_ptr<GameObject> Detach();
     void MarkDestroyed();
+    // Liveness and update-list membership change together.
+    static void SetLive(Component& component, bool live);
+    // Takes the subtree's components out of their update lists / puts the live ones back, at their
+    // place in the tree as it is now.
+    void LeaveUpdateLists();
+    void RejoinUpdateLists();
     // OnDisable through the subtree for live components, then OnDestroy for awake ones.
     void TearDown();
     static void TearDownComponent(Component& component);

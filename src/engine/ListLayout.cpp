@@ -2,8 +2,29 @@
 
 #include "engine/GameObject.h"
 
+#include <utility>
+
 namespace engine
 {
+
+namespace
+{
+
+void Write(GameObject& o, const RectTransform& wanted)
+{
+    const RectTransform& now = std::as_const(o).Transform();
+    if (now.anchorMin != wanted.anchorMin || now.anchorMax != wanted.anchorMax || now.pivot != wanted.pivot ||
+        now.anchoredPosition != wanted.anchoredPosition || now.sizeDelta != wanted.sizeDelta)
+        o.Transform() = wanted;
+}
+
+} // namespace
+
+void ListLayout::Update()
+{
+    if (!m_placed || m_placedAt != GameObject::LayoutVersion())
+        Rebuild();
+}
 
 void ListLayout::Rebuild()
 {
@@ -17,7 +38,7 @@ void ListLayout::Rebuild()
         if (!first)
             along += m_spacing;
         first = false;
-        RectTransform& t = child->Transform();
+        RectTransform t = std::as_const(*child).Transform();
         // Each row hangs from the leading edge; its cross-axis anchors stay as laid out.
         if (vertical)
         {
@@ -33,15 +54,20 @@ void ListLayout::Rebuild()
             t.anchoredPosition.x = along;
             along += t.sizeDelta.x * t.scale.x;
         }
+        Write(*child, t);
     }
     along += m_padding;
-    if (!m_fit)
-        return;
-    RectTransform& own = Owner().Transform();
-    if (vertical && own.anchorMin.y == own.anchorMax.y)
-        own.sizeDelta.y = along;
-    else if (!vertical && own.anchorMin.x == own.anchorMax.x)
-        own.sizeDelta.x = along;
+    if (m_fit)
+    {
+        RectTransform own = std::as_const(Owner()).Transform();
+        if (vertical && own.anchorMin.y == own.anchorMax.y)
+            own.sizeDelta.y = along;
+        else if (!vertical && own.anchorMin.x == own.anchorMax.x)
+            own.sizeDelta.x = along;
+        Write(Owner(), own);
+    }
+    m_placed = true;
+    m_placedAt = GameObject::LayoutVersion();
 }
 
 } // namespace engine

@@ -65,7 +65,9 @@ void LoopAnimation::Advance(float seconds)
                                              : (m_pingPong ? 2.0f * m_period : m_period);
     if (m_time >= cycle)
         m_time = std::fmod(m_time.Get(), cycle);
-    ApplyLook();
+    // The look follows from the clock alone: frames nobody looks at only move the clock.
+    if (Engine::ScreenWatchedThisFrame())
+        ApplyLook();
 }
 
 void LoopAnimation::ApplyLook()

@@ -526,6 +526,14 @@ void SqlitePrefsStore::DeleteKey(const std::string& key)
     m_impl->pending[key] = std::nullopt;
 }
 
+void SqlitePrefsStore::SetSyncEveryFlush(bool on)
+{
+    // In WAL mode a commit at FULL syncs the whole log, so the next flush also makes the unsynced
+    // commits before it safe.
+    if (!m_impl->Exec(on ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+        Log::Error("prefs file '{}': cannot switch the sync of flushes: {}", m_impl->file, m_impl->Message());
+}
+
 bool SqlitePrefsStore::Flush()
 {
     if (m_impl->pending.empty())

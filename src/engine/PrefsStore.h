@@ -117,6 +117,10 @@ public:
     void Set(const std::string& key, PrefsValue value) override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
+    // On (the default), a flush returns once its commit is on the disk, so it survives a power cut too.
+    // Off, a commit survives a kill of the process but the disk catches up at its own pace: for runs
+    // that flush thousands of times a second. Turned back on, the next flush waits for all before it.
+    void SetSyncEveryFlush(bool on);
 
 private:
     struct Impl;

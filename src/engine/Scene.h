@@ -10,6 +10,7 @@
 namespace engine
 {
 
+class Component;
 class GameObject;
 
 class Scene
@@ -29,13 +30,28 @@ public:
     // anywhere in the scene (depth first); hidden objects included, destroyed ones not. Null if none.
     GameObject* Find(std::string_view nameOrPath) const;
 
+    // --- The update list: the live components that have yet to start or that have an Update of their
+    // own, in tree order (each object's components in order before its children). Components join and
+    // leave as their liveness changes and their objects move, so a frame never walks the tree for them.
+    const std::vector<Component*>& UpdateList() const { return m_updateList; }
+    // Components in the list whose Start has not run yet.
+    int PendingStarts() const { return m_pendingStarts; }
+    // Puts a live component that still has work to do at its place in the list; no-op otherwise.
+    void JoinUpdateList(Component& component);
+    void LeaveUpdateList(Component& component);
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
 
     void AdoptRoot(std::unique_ptr<GameObject> object, int index = -1);
+    // Start has just run on a listed component.
+    void CountStarted() { --m_pendingStarts; }
+
     std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<Component*> m_updateList;
+    int m_pendingStarts = 0;
 };
 
 } // namespace engine

@@ -123,6 +123,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object)
     if (!self)
         return;
     persistent.AdoptRoot(std::move(self));
+    GameObject::MarkLayoutChanged();
+    object->RejoinUpdateLists();
     object->SyncLifeCycle();
 }
 

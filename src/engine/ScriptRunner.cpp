@@ -1,6 +1,7 @@
 #include "engine/ScriptRunner.h"
 
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Label.h"
@@ -205,6 +206,7 @@ ScriptRunner* ScriptRunner::Install(const std::filesystem::path& file, Screensho
         GameObject::Destroy(object);
         return nullptr;
     }
+    Engine::WatchNextFrame(); // the first commands run in the next frame
     return runner;
 }
 
@@ -213,12 +215,20 @@ void ScriptRunner::Step()
     if (m_finished)
         return;
     if (m_waitFrames > 0 && --m_waitFrames > 0)
+    {
+        if (m_waitFrames == 1)
+            Engine::WatchNextFrame(); // the next step looks at the screen
         return;
+    }
     while (m_next < m_commands.size())
     {
         const Command& c = m_commands[m_next++];
         if (!Run(c))
+        {
+            if (!m_finished && m_waitFrames <= 1)
+                Engine::WatchNextFrame();
             return; // a wait, a failure or quit
+        }
     }
     End();
 }

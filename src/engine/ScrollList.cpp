@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine
 {
@@ -26,7 +27,7 @@ void ScrollList::Awake()
 {
     if (GameObject* content = Content(); content && !m_hasBase)
     {
-        m_baseY = content->Transform().anchoredPosition.y;
+        m_baseY = std::as_const(*content).Transform().anchoredPosition.y;
         m_hasBase = true;
     }
     Apply();
@@ -50,7 +51,9 @@ void ScrollList::SetScrollOffset(float offset)
 
 void ScrollList::Update()
 {
-    Apply(); // the content may have shrunk since the last scroll
+    // The content may have shrunk since the last scroll.
+    if (!m_applied || m_appliedAt != GameObject::LayoutVersion())
+        Apply();
 }
 
 void ScrollList::Apply()
@@ -60,11 +63,15 @@ void ScrollList::Apply()
         return;
     if (!m_hasBase)
     {
-        m_baseY = content->Transform().anchoredPosition.y;
+        m_baseY = std::as_const(*content).Transform().anchoredPosition.y;
         m_hasBase = true;
     }
     m_offset = std::clamp(m_offset, 0.0f, MaxOffset());
-    content->Transform().anchoredPosition.y = m_baseY - m_offset;
+    // Written only when it moves, so a list at rest is no change of layout.
+    if (std::as_const(*content).Transform().anchoredPosition.y != m_baseY - m_offset)
+        content->Transform().anchoredPosition.y = m_baseY - m_offset;
+    m_applied = true;
+    m_appliedAt = GameObject::LayoutVersion();
 }
 
 void ScrollList::RemapReferences(const std::function<GameObject*(GameObject*)>& map)

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine
@@ -41,6 +42,9 @@ private:
     float m_offset = 0.0f;
     float m_baseY = 0.0f; // the content's position at scroll offset 0
     bool m_hasBase = false;
+    // The layout version the offset was last clamped at; the clamp is redone only after a change.
+    bool m_applied = false;
+    std::uint64_t m_appliedAt = 0;
 };
 
 } // namespace engine

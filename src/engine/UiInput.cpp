@@ -71,18 +71,21 @@ Rect Intersect(const Rect& a, const Rect& b)
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Walk(GameObject& o, const Rect& clip, Vec2 p, GameObject*& topmost)
+// The topmost tap target under p; with `wheel`, a scroll list's viewport counts as one too, so the wheel
+// scrolls a list through the gaps between its rows.
+void Walk(GameObject& o, const Rect& clip, Vec2 p, GameObject*& topmost, bool wheel = false)
 {
     if (o.IsDestroyed() || !o.ActiveSelf())
         return;
     Rect rect = o.WorldRect();
-    if (IsTapTarget(o) && clip.Contains(p) && rect.Contains(p))
+    const bool scroll = Usable(o.GetComponent<ScrollList>());
+    if ((IsTapTarget(o) || (wheel && scroll)) && clip.Contains(p) && rect.Contains(p))
         topmost = &o;
     Rect childClip = clip;
-    if (Usable(o.GetComponent<ScrollList>()))
+    if (scroll)
         childClip = Intersect(clip, rect);
     for (const auto& child : o.Children())
-        Walk(*child, childClip, p, topmost);
+        Walk(*child, childClip, p, topmost, wheel);
 }
 
 // Is `c` still a component of a live object in the tree? Pointers kept between events may belong to
@@ -189,8 +192,19 @@ void UiInput::PointerUp(Vec2 p)
 
 void UiInput::Wheel(Vec2 p, float notches)
 {
-    if (ScrollList* scroll = HitTest(p).scroll)
-        scroll->ScrollBy(notches * ScrollList::WHEEL_STEP);
+    // What lies on top under the pointer decides: a row or the list itself scrolls its list, a panel
+    // drawn over the list shields it.
+    const Rect canvas{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT};
+    GameObject* topmost = nullptr;
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (const auto& root : scene->RootObjects())
+            Walk(*root, canvas, p, topmost, true);
+    for (GameObject* o = topmost; o; o = o->Parent())
+        if (auto* s = o->GetComponent<ScrollList>(); Usable(s))
+        {
+            s->ScrollBy(notches * ScrollList::WHEEL_STEP);
+            return;
+        }
 }
 
 void UiInput::KeyPress(Key key)

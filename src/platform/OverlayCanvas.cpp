@@ -62,13 +62,22 @@ void OverlayCanvas::Attach(const std::weak_ptr<IOverlayClient>& client)
 
 void OverlayCanvas::Update()
 {
+    if (m_clients.empty())
+        return;
     const float dt = engine::Engine::DeltaTime();
-    // A client may attach another while it is ticked: walk a copy.
-    auto clients = m_clients;
-    for (const auto& weak : clients)
-        if (auto client = weak.lock())
+    // A client may attach another while it is ticked (at the end, ticked from the next frame): walk the
+    // clients there were by index, never by iterator.
+    const std::size_t count = m_clients.size();
+    bool gone = false;
+    for (std::size_t i = 0; i < count && i < m_clients.size(); ++i)
+    {
+        if (auto client = m_clients[i].lock())
             client->Tick(dt);
-    std::erase_if(m_clients, [](const std::weak_ptr<IOverlayClient>& c) { return c.expired(); });
+        else
+            gone = true;
+    }
+    if (gone)
+        std::erase_if(m_clients, [](const std::weak_ptr<IOverlayClient>& c) { return c.expired(); });
 }
 
 } // namespace platform

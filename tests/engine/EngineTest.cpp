@@ -57,12 +57,18 @@ TEST_F(EngineLoopTest, FramePhasesRunInOrder)
     Take();
 
     Engine::Frame(0.25f);
-    EXPECT_EQ(Take(), (Journal{"Asset", "PollEvents", "Doomed.Start", "View.Start", "Doomed.Update",
-                               "View.Update", "Driver.Start", "Driver.Update", "Doomed.OnDisable",
-                               "Doomed.OnDestroy", "View.OnDisable", "View.OnDestroy", "Next.Awake",
-                               "Next.OnEnable", "Draw", "Present"}));
+    // The new scene's component has not started: nothing is drawn in this frame.
+    EXPECT_EQ(Take(),
+              (Journal{"Asset", "PollEvents", "Doomed.Start", "View.Start", "Doomed.Update", "View.Update",
+                       "Driver.Start", "Driver.Update", "Doomed.OnDisable", "Doomed.OnDestroy",
+                       "View.OnDisable", "View.OnDestroy", "Next.Awake", "Next.OnEnable"}));
     EXPECT_FLOAT_EQ(Engine::DeltaTime(), 0.25f);
     EXPECT_EQ(Engine::FrameCount(), 1);
+
+    driver->GetComponent<Probe>()->onUpdate = nullptr;
+    Engine::Frame(0.25f);
+    EXPECT_EQ(Take(),
+              (Journal{"PollEvents", "Next.Start", "Next.Update", "Driver.Update", "Draw", "Present"}));
 }
 
 TEST_F(EngineLoopTest, HeadlessRunMovesTheFakeClockWithGameTime)

@@ -94,6 +94,25 @@ TEST_F(WidgetScrollTest, WheelScrollsTheListUnderThePointer)
     EXPECT_FLOAT_EQ(scroll->ScrollOffset(), ScrollList::WHEEL_STEP);
 }
 
+TEST_F(WidgetScrollTest, WheelOverTheGapBetweenRowsScrollsTheList)
+{
+    // Regression: the wheel did nothing over the 10-unit gaps between rows (and over the padding),
+    // where no row takes taps. Row0 ends at 305 and Row1 starts at 315.
+    UiInput::Wheel({100, 310}, 1.0f);
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), ScrollList::WHEEL_STEP);
+    UiInput::Wheel({100, 202}, 1.0f); // the top padding
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 2 * ScrollList::WHEEL_STEP);
+}
+
+TEST_F(WidgetScrollTest, APanelOverTheListShieldsItFromTheWheel)
+{
+    // A panel drawn over the list takes the wheel as it takes taps: the list under it stays put.
+    GameObject* panel = MakeBox("Panel", viewport->Parent(), 0, 250, 720, 200);
+    panel->AddComponent<Image>()->SetRaycastTarget(true);
+    UiInput::Wheel({100, 310}, 1.0f);
+    EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0.0f);
+}
+
 TEST_F(WidgetScrollTest, DragScrollsAndCancelsThePress)
 {
     // A drag that starts on a row scrolls by the distance moved and does not click the row;

@@ -12,6 +12,7 @@
 #include "engine/sdl/TreeRenderer.h"
 
 #include <SDL.h>
+#include <vector>
 
 using namespace engine;
 using namespace engine::sdl;
@@ -125,6 +126,64 @@ TEST_F(SdlWindowTest, MinimiseRestoreAndClose)
     quit.type = SDL_QUIT;
     window->HandleEvent(quit);
     EXPECT_TRUE(Runtime::App().QuitRequested());
+}
+
+// The window's pixels as they are on screen.
+std::vector<Uint32> WindowPixels(SDL_Window* window)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::vector<Uint32> pixels;
+    if (!surface || surface->format->BytesPerPixel != 4)
+        return pixels;
+    for (int y = 0; y < surface->h; ++y)
+    {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
+TEST_F(SdlWindowTest, OnlyWhatChangedIsDrawnAndAPartMatchesAWholeFrame)
+{
+    // A still screen draws once; a bar that moves less than a pixel draws nothing; one that moves
+    // draws its part alone, and the window then shows what a whole new frame shows; an object hidden
+    // redraws the whole window.
+    auto window = Open(450, 800);
+    ASSERT_NE(window, nullptr);
+    GameObject* canvas = GameObject::Find("Canvas");
+    auto* bar = MakeBox("Bar", canvas, 100, 400, 400, 40)->AddComponent<Image>();
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+    GameObject* caption = MakeBox("Caption", canvas, 100, 600, 400, 40);
+    caption->AddComponent<Label>()->SetText("still");
+    Engine::SetBackend(window.get());
+    auto frame = [] { Engine::Frame(1.0f / 30.0f); };
+
+    frame();
+    frame();
+    EXPECT_EQ(window->DrawnFrames(), 1);
+    bar->SetFillAmount(0.5005f); // 0.1 pixel at this scale
+    frame();
+    EXPECT_EQ(window->DrawnFrames(), 1);
+
+    bar->SetFillAmount(0.8f);
+    frame();
+    EXPECT_EQ(window->DrawnFrames(), 2);
+    EXPECT_EQ(window->PartFrames(), 1);
+    const std::vector<Uint32> afterPart = WindowPixels(window->Window());
+    WindowEvent(*window, SDL_WINDOWEVENT_EXPOSED);
+    frame();
+    EXPECT_EQ(window->DrawnFrames(), 3);
+    EXPECT_EQ(window->PartFrames(), 1);
+    ASSERT_FALSE(afterPart.empty());
+    EXPECT_TRUE(afterPart == WindowPixels(window->Window())) << "the part drawn differs from a whole frame";
+
+    caption->SetActive(false);
+    frame();
+    EXPECT_EQ(window->DrawnFrames(), 4);
+    EXPECT_EQ(window->PartFrames(), 1);
+    Engine::SetBackend(nullptr);
 }
 
 TEST_F(SdlWindowTest, FramesDrawThroughTheBackend)

@@ -10,6 +10,7 @@
 #include "engine/sdl/TreeRenderer.h"
 
 #include <SDL.h>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -45,6 +46,33 @@ std::optional<Key> KeyOf(SDL_Keycode sym)
     }
 }
 
+// GL_RENDERER of the current OpenGL context, through SDL so the game does not link OpenGL itself.
+std::string OpenGlRendererName()
+{
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareOpenGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name)
+        return false;
+    const std::string kind = info.name;
+    if (kind.rfind("opengl", 0) != 0)
+        return false;
+    std::string name = OpenGlRendererName();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(cpu) != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options, std::string* error)
@@ -78,6 +106,17 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
     if (!options.software)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_ACCELERATED);
+    // An OpenGL that is itself drawn on the CPU (llvmpipe, softpipe) costs many times what SDL's own
+    // software renderer with our compositor does: take that one instead.
+    if (backend->m_renderer && IsSoftwareOpenGl(backend->m_renderer))
+    {
+        Log::Info("the only OpenGL here is drawn on the CPU ({}); using the software renderer",
+                  OpenGlRendererName());
+        SDL_DestroyRenderer(backend->m_renderer);
+        backend->m_renderer = nullptr;
+        // SDL would otherwise put the window's own pixels behind that same OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!backend->m_renderer)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->m_renderer)
@@ -87,7 +126,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     // Text input is on by default on desktops; it is switched on only while a field has the focus.
     SDL_StopTextInput();
     backend->UpdateLetterbox();
-    Log::Info("window open; font {} ({})", font->family, font->path);
+    Log::Info("window open; font {} ({}); renderer {}", font->family, font->path, backend->RendererName());
     return backend;
 }
 
@@ -149,9 +188,15 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
                 Runtime::App().NotifyPause(false);
             }
             UpdateLetterbox();
+            m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateLetterbox();
+            m_redrawNeeded = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_CLOSE:
             Runtime::App().RequestQuit();
@@ -230,17 +275,78 @@ void SdlWindowBackend::SyncTextInput()
         }
 }
 
+namespace
+{
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
+{
+    if (a.w <= 0 || a.h <= 0)
+        return b;
+    if (b.w <= 0 || b.h <= 0)
+        return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+} // namespace
+
 void SdlWindowBackend::Draw()
 {
+    m_drewThisFrame = false;
+    m_drewPart = false;
     if (m_minimised)
         return;
-    m_tree->Draw(m_box);
+    m_tree->Inventory(m_box, m_next);
+    bool whole = m_redrawNeeded || m_next.size() != m_shown.size();
+    bool changed = whole;
+    SDL_Rect part{0, 0, 0, 0};
+    for (std::size_t i = 0; !whole && i < m_next.size(); ++i)
+    {
+        if (m_next[i].object != m_shown[i].object)
+            whole = changed = true;
+        else if (m_next[i].look != m_shown[i].look)
+        {
+            changed = true;
+            part = Union(part, Union(m_next[i].area, m_shown[i].area));
+        }
+    }
+    // Same objects, same looks: the picture on screen is this frame's.
+    if (!changed)
+        return;
+    // A GPU back buffer holds nothing of the last frame: it is drawn whole.
+    if (!m_tree->DrawsParts() || part.w <= 0 || part.h <= 0)
+        whole = true;
+    m_tree->Draw(m_box, whole ? nullptr : &part);
+    m_shown.swap(m_next);
+    m_redrawNeeded = false;
+    m_drewThisFrame = true;
+    m_drewPart = !whole;
+    m_part = part;
+    ++m_drawnFrames;
+    m_partFrames += m_drewPart;
 }
 
 void SdlWindowBackend::Present()
 {
-    if (!m_minimised)
-        SDL_RenderPresent(m_renderer);
+    if (m_minimised || !m_drewThisFrame)
+        return;
+    if (m_drewPart)
+    {
+        // The software renderer draws into the window's surface: send the changed part alone.
+        SDL_RenderFlush(m_renderer);
+        if (SDL_UpdateWindowSurfaceRects(m_window, &m_part, 1) == 0)
+            return;
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+std::string SdlWindowBackend::RendererName() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !info.name)
+        return "";
+    return info.name;
 }
 
 } // namespace engine::sdl

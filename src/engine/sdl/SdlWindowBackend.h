@@ -13,9 +13,12 @@
 
 #include "engine/IBackend.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/TreeRenderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,8 +26,6 @@ union SDL_Event;
 
 namespace engine::sdl
 {
-
-class TreeRenderer;
 
 struct WindowOptions
 {
@@ -44,8 +45,16 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     void PollEvents() override;
+    // Draws only what changed since the last picture (TreeRenderer::Inventory): nothing when nothing
+    // did, the part around what changed on the software path (a running bar costs its own pixels),
+    // the whole window when objects came or went or the window needs it again (shown, resized).
     void Draw() override;
     void Present() override;
+    // Frames drawn since the window opened, in whole and in part.
+    std::int64_t DrawnFrames() const { return m_drawnFrames; }
+    std::int64_t PartFrames() const { return m_partFrames; }
+    // The name of the renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
 
     // Handles one event as PollEvents does (tests push synthetic events through this).
     void HandleEvent(const SDL_Event& event);
@@ -70,6 +79,14 @@ private:
     bool m_minimised = false;
     bool m_textInput = false;
     bool m_libraries = false;
+    bool m_redrawNeeded = true; // the window lost or never had its picture
+    bool m_drewThisFrame = false;
+    bool m_drewPart = false;
+    SDL_Rect m_part{};
+    std::vector<TreeRenderer::Drawn> m_shown; // what the picture on screen shows
+    std::vector<TreeRenderer::Drawn> m_next;
+    std::int64_t m_drawnFrames = 0;
+    std::int64_t m_partFrames = 0;
 };
 
 } // namespace engine::sdl

@@ -135,7 +135,17 @@ void SoftwarePainter::BeginFrame()
         m_locked = SDL_MUSTLOCK(surface);
         m_canvas = PixelCanvas(surface->pixels, surface->w, surface->h, surface->pitch);
     }
-    m_canvas.Clear(SDL_MapRGBA(m_pixelFormat, 0, 0, 0, 255));
+    if (m_partial && m_renderer)
+        m_canvas.Fill(m_region, m_region, SDL_MapRGBA(m_pixelFormat, 0, 0, 0, 255), 255);
+    else
+        m_canvas.Clear(SDL_MapRGBA(m_pixelFormat, 0, 0, 0, 255));
+}
+
+void SoftwarePainter::SetRegion(const SDL_Rect* region)
+{
+    m_partial = region != nullptr;
+    if (region)
+        m_region = *region;
 }
 
 void SoftwarePainter::EndFrame()
@@ -148,7 +158,10 @@ void SoftwarePainter::EndFrame()
         SDL_UnlockTexture(m_frame);
         m_locked = false;
         SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_RenderCopy(m_renderer, m_frame, nullptr, nullptr);
+        if (m_partial)
+            SDL_RenderCopy(m_renderer, m_frame, &m_region, &m_region);
+        else
+            SDL_RenderCopy(m_renderer, m_frame, nullptr, nullptr);
         return;
     }
     if (m_locked)

@@ -35,6 +35,9 @@ public:
 
     void BeginFrame() override;
     void EndFrame() override;
+    // Renderer target only: the next frames clear and hand over just this part of the frame (the rest
+    // keeps its pixels); null for the whole frame again.
+    void SetRegion(const SDL_Rect* region);
     void FillRect(const Rect& rect, Color color, const SDL_Rect& clip) override;
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, const SliceBorder& slice,
                     float borderScale, const SDL_Rect& clip) override;
@@ -56,6 +59,8 @@ private:
     SDL_PixelFormat* m_pixelFormat = nullptr;
     bool m_linear = false;
     bool m_locked = false;
+    bool m_partial = false;
+    SDL_Rect m_region{};
     PixelCanvas m_canvas;
     SpriteSurfaceCache m_sprites;
     ScaledSpriteCache m_scaled;

@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 namespace engine::sdl
 {
@@ -30,6 +32,34 @@ template <typename T> const T* Drawable(const GameObject& o)
 Color Looked(Color c, float look)
 {
     return look < 1.0f ? c.Darken(look) : c;
+}
+
+// FNV-1a over the bytes of each value mixed in.
+void Mix(std::uint64_t& hash, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+}
+
+template <typename T> void Mix(std::uint64_t& hash, const T& value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    Mix(hash, &value, sizeof value);
+}
+
+void Mix(std::uint64_t& hash, const std::string& text)
+{
+    Mix(hash, text.size());
+    Mix(hash, text.data(), text.size());
+}
+
+void MixPixels(std::uint64_t& hash, const Rect& r)
+{
+    const std::int32_t px[4] = {
+        static_cast<std::int32_t>(std::lround(r.x)), static_cast<std::int32_t>(std::lround(r.y)),
+        static_cast<std::int32_t>(std::lround(r.width)), static_cast<std::int32_t>(std::lround(r.height))};
+    Mix(hash, px);
 }
 
 } // namespace
@@ -57,6 +87,7 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, FontFile font, Path path)
         auto painter = std::make_unique<SoftwarePainter>(renderer, std::move(font));
         m_software = painter.get();
         m_painter = std::move(painter);
+        m_partsOk = true;
     }
     else
         m_painter = std::make_unique<RendererPainter>(renderer, std::move(font));
@@ -76,18 +107,102 @@ TextCache& TreeRenderer::Texts()
     return m_painter->Texts();
 }
 
-void TreeRenderer::Draw(const Letterbox& box)
+void TreeRenderer::Draw(const Letterbox& box, const SDL_Rect* only)
 {
     m_box = box;
-    m_focusedField.reset();
+    const bool part = only && DrawsParts();
+    if (!part)
+        m_focusedField.reset();
+    if (m_software)
+        m_software->SetRegion(part ? only : nullptr);
     m_painter->BeginFrame();
     const Rect canvas = box.ToWindow(Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
-    const Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+    Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+    if (part)
+        clip = clip.Intersect({static_cast<float>(only->x), static_cast<float>(only->y),
+                               static_cast<float>(only->w), static_cast<float>(only->h)});
     for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
         for (const auto& root : scene->RootObjects())
             DrawObject(*root, clip, 1.0f);
     m_painter->EndFrame();
-    m_painter->Texts().EndFrame();
+    // Texts age only with whole frames: a part leaves most of them undrawn but still on screen.
+    if (!part)
+        m_painter->Texts().EndFrame();
+}
+
+void TreeRenderer::Inventory(const Letterbox& box, std::vector<Drawn>& out) const
+{
+    out.clear();
+    const Rect canvas = box.ToWindow(Rect{0.0f, 0.0f, CANVAS_WIDTH, CANVAS_HEIGHT});
+    const Clip clip{canvas.x, canvas.y, canvas.x + canvas.width, canvas.y + canvas.height};
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::PersistentScene()})
+        for (const auto& root : scene->RootObjects())
+            ListObject(*root, box, clip, 1.0f, out);
+}
+
+// Mirrors DrawObject: what it reads to draw, this mixes into the look.
+void TreeRenderer::ListObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
+                              std::vector<Drawn>& out)
+{
+    if (object.IsDestroyed() || !object.ActiveSelf())
+        return;
+    const Rect rect = box.ToWindow(object.WorldRect());
+    const Button* button = Drawable<Button>(object);
+    const Image* image = Drawable<Image>(object);
+    const Label* label = Drawable<Label>(object);
+    const InputField* field = Drawable<InputField>(object);
+    if (button)
+        look *= button->LookFactor();
+    if (image || label || field)
+    {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        MixPixels(hash, rect);
+        Mix(hash, look);
+        Mix(hash, clip);
+        // Labels may overhang their rectangle above and below (wrapped ones by whole lines).
+        Rect reach = rect;
+        if (image)
+        {
+            Mix(hash, image->GetSprite().get());
+            Mix(hash, image->GetColor());
+            Mix(hash, image->Slice());
+            if (image->GetFillMethod() == FillMethod::Horizontal)
+                Mix(hash, static_cast<std::int32_t>(std::lround(rect.width * image->FillAmount())));
+        }
+        if (label)
+        {
+            Mix(hash, label->Text());
+            Mix(hash, label->FontSize());
+            Mix(hash, label->GetColor());
+            Mix(hash, label->Wrap());
+            Mix(hash, label->HAlign());
+            Mix(hash, label->VAlign());
+            const float overhang = label->Wrap() ? clip.y1 - clip.y0 : 2.0f * label->FontSize() * box.Scale();
+            reach.y -= overhang;
+            reach.height += 2.0f * overhang;
+        }
+        if (field)
+        {
+            Mix(hash, field->DisplayText());
+            Mix(hash, field->ShowsPlaceholder());
+            Mix(hash, field->FontSize());
+            Mix(hash, field->TextColor());
+            Mix(hash, field->PlaceholderColor());
+            Mix(hash, field->IsFocused() ? 1 + static_cast<int>((SDL_GetTicks() / 500) % 2) : 0);
+        }
+        const Clip area = clip.Intersect(reach);
+        out.push_back({&object, hash, area.Empty() ? SDL_Rect{0, 0, 0, 0} : area.Pixels()});
+    }
+
+    Clip childClip = clip;
+    if (Drawable<ScrollList>(object))
+    {
+        childClip = clip.Intersect(rect);
+        if (childClip.Empty())
+            return;
+    }
+    for (const auto& child : object.Children())
+        ListObject(*child, box, childClip, look, out);
 }
 
 void TreeRenderer::DrawObject(const GameObject& object, const Clip& clip, float look)

@@ -14,11 +14,13 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/TextCache.h"
 
+#include <SDL_rect.h>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
-struct SDL_Rect;
 struct SDL_Surface;
 
 namespace engine
@@ -51,8 +53,22 @@ public:
     TreeRenderer(const TreeRenderer&) = delete;
     TreeRenderer& operator=(const TreeRenderer&) = delete;
 
-    // Clears the target and draws the whole tree.
-    void Draw(const Letterbox& box);
+    // Clears the target and draws the whole tree. With `only` (window pixels) on the software path,
+    // clears and draws just that part and leaves the rest of the last frame as it was.
+    void Draw(const Letterbox& box, const SDL_Rect* only = nullptr);
+    // Whether Draw can redraw a part alone (the software path into a renderer).
+    bool DrawsParts() const { return m_software != nullptr && m_partsOk; }
+
+    // What each drawn object puts on screen, in whole pixels: a fingerprint of its look (a bar that
+    // moves less than a pixel keeps it) and the window area it can touch.
+    struct Drawn
+    {
+        const GameObject* object;
+        std::uint64_t look;
+        SDL_Rect area;
+    };
+    // Walks the tree as Draw does, drawing nothing; `out` is reused (no allocation once grown).
+    void Inventory(const Letterbox& box, std::vector<Drawn>& out) const;
 
     TextCache& Texts();
     // The software compositor's caches; null on the renderer-call path.
@@ -71,6 +87,8 @@ private:
     };
 
     void DrawObject(const GameObject& object, const Clip& clip, float look);
+    static void ListObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
+                           std::vector<Drawn>& out);
     void DrawImage(const Image& image, const Rect& rect, const Clip& clip, float look);
     void DrawLabel(const Label& label, const Rect& rect, const Clip& clip, float look);
     void DrawInputField(const InputField& field, const Rect& rect, const Clip& clip, float look);
@@ -79,6 +97,7 @@ private:
     SoftwarePainter* m_software = nullptr; // m_painter when it is the software one
     Letterbox m_box;
     std::optional<Rect> m_focusedField;
+    bool m_partsOk = false; // a software path drawing into a renderer (not a surface)
 };
 
 } // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -16,8 +17,10 @@ bool WindowMode::Run(const WindowOptions& options, std::string* error)
         return false;
     Audio::Set(std::make_shared<SdlAudio>());
     Engine::SetBackend(window.get());
-    Engine::RunRealTime();
+    const std::int64_t frames = Engine::RunRealTime();
     Engine::SetBackend(nullptr);
+    Log::Info("window closed; {} of {} frames drawn, {} of them in part (the rest showed nothing new)",
+              window->DrawnFrames(), frames, window->PartFrames());
     Audio::Set(nullptr);
     window.reset();
     SDL_Quit(); // also ends SDL's session-bus connection, which the subsystems leave open

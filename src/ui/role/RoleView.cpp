@@ -60,6 +60,8 @@ RoleView::~RoleView()
 
 void RoleView::Start()
 {
+    // The bar and the countdown follow the role's cycle; nothing else depends on them.
+    SetFeedsScreenOnly(true);
     m_init = true;
     m_unLockBtn->AddListener([this] { ClickUnlock(); });
     m_levelUpBtn->AddListener([this] { ClickLevelUp(); });
