@@ -28,7 +28,8 @@ void RankManager::Init()
     {
         if (m_systemRankDic.count(row.Id()))
         {
-            engine::Log::Error("rankinglist_data: rival {} appears twice; the later row is ignored", row.Id());
+            engine::Log::Error("rankinglist_data: rival {} appears twice; the later row is ignored",
+                               row.Id());
             continue;
         }
         m_systemRankDic.emplace(row.Id(), std::make_unique<Rank>(&row));

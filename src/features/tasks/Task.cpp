@@ -74,6 +74,7 @@ double Task::GetTargetComplete()
     const BigNumber show = GetShowTarget();
     if (!show.IsBiggerThanZero())
         return m_isComplete ? 1.0 + 1e-9 : 0.0;
-    const BigNumber earned = MainManager::Instance().GetTotalGold() - TaskManager::Instance().GetTaskBeginGold();
+    const BigNumber earned =
+        MainManager::Instance().GetTotalGold() - TaskManager::Instance().GetTaskBeginGold();
     return (earned / show).GetDouble();
 }

@@ -52,6 +52,10 @@ void TaskManager::Init()
 
 void TaskManager::UpdateByTime(float time)
 {
+    // A save from before the tasks kept their reset date holds no targets (every task would complete at
+    // once, for free): its first frame starts today's tasks from now.
+    if (m_resetDate <= 0)
+        ResetTask();
     m_checkCompleteTime += time;
     if (m_checkCompleteTime > CHECK_TIME)
     {

@@ -33,8 +33,8 @@ void TitleManager::SetNextTitleData()
 {
     m_nextTitleData = GameDataManager::GetInstance().GetTitleDataById(m_title + 1);
     if (m_nextTitleData)
-        m_nextGoldCatch = BigNumber::GetBigNumber(static_cast<float>(m_nextTitleData->Need()),
-                                                  m_nextTitleData->ZeroNum());
+        m_nextGoldCatch =
+            BigNumber::GetBigNumber(static_cast<float>(m_nextTitleData->Need()), m_nextTitleData->ZeroNum());
     else
         m_nextGoldCatch.reset();
 }

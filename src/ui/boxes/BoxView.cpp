@@ -52,7 +52,8 @@ void BoxView::OnEnable()
 void BoxView::ShowResult(const std::vector<Item>& items)
 {
     if (items.size() > m_itemViews.size())
-        engine::Log::Warning("BoxView: {} items rolled, {} cells to show them", items.size(), m_itemViews.size());
+        engine::Log::Warning("BoxView: {} items rolled, {} cells to show them", items.size(),
+                             m_itemViews.size());
     for (std::size_t k = 0; k < m_itemViews.size(); ++k)
     {
         ItemView* cell = m_itemViews[k];

@@ -38,7 +38,8 @@ void RankView::BuildRows()
         engine::GameObject* row = engine::GameObject::Instantiate(*m_rankViewTemplate, m_content);
         if (!row)
         {
-            engine::Log::Error("RankView: the row template {} could not be copied", m_rankViewTemplate->Path());
+            engine::Log::Error("RankView: the row template {} could not be copied",
+                               m_rankViewTemplate->Path());
             return;
         }
         row->SetName("Rank" + std::to_string(place));

@@ -116,8 +116,9 @@ TEST_F(RankManagerTest, PassedRivalFarBehindShowsMoreFans)
         int shown;
     };
     const int atEdge = static_cast<int>(1.5f * static_cast<float>(fans));
-    for (const Case& c : {Case{fans + 1, fans}, Case{atEdge, fans},
-                          Case{atEdge + 1, static_cast<int>(std::nearbyint(1.2f * static_cast<float>(fans)))}})
+    for (const Case& c :
+         {Case{fans + 1, fans}, Case{atEdge, fans},
+          Case{atEdge + 1, static_cast<int>(std::nearbyint(1.2f * static_cast<float>(fans)))}})
     {
         ResetWorld();
         LoadGameData();

@@ -162,6 +162,21 @@ TEST_F(TaskManagerTest, ClockMovedBackDoesNotResetTheDayTwice)
     EXPECT_FALSE(TaskOf(1).IsComplete());
 }
 
+// Fault guarded: a save from before the tasks existed has a stored date of today and no task state, so
+// no GE_NEW_DAY comes, every target reads 0 and all tasks completed at once, for free. Its first frame
+// starts today's tasks from the current lifetime gold instead.
+TEST_F(TaskManagerTest, SaveWithoutTaskStateStartsTodaysTasks)
+{
+    SaveDataTools::SetDateTime("save_key_last_date", Clock().NowTicks());
+    SaveDataTools::SetBigNumber("save_key_total_gold", Big(5000));
+    InitGameManagers();
+    Tick(FRAME);
+    EXPECT_TRUE(SameValue(Tasks().GetTaskBeginGold(), Big(5000)));
+    EXPECT_TRUE(SameValue(TaskOf(1).GetTarget(), Big(5000) + Wallet().GetIncomePerSecond() * 300.0));
+    RunSeconds(6.0, 1.0f);
+    EXPECT_FALSE(Tasks().CanClaim());
+}
+
 // Task state survives a restart on the same day: completion, claim and target as saved.
 TEST_F(TaskManagerTest, StateSurvivesRestartOnTheSameDay)
 {
