@@ -7,10 +7,9 @@
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
 #include "ui/common/ViewComponent.h"
+#include "ui/ranking/RankItemView.h"
 
 #include <vector>
-
-class RankItemView;
 
 class RankView : public ViewComponent<RankView>
 {
