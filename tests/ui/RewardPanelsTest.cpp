@@ -33,7 +33,8 @@ protected:
     static MainManager& Wallet() { return MainManager::Instance(); }
     engine::Color PriceColor(int box)
     {
-        engine::GameObject* price = Object("BoxView/Panel/Box" + std::to_string(box) + "/NoBox/PriceBg/Price");
+        engine::GameObject* price =
+            Object("BoxView/Panel/Box" + std::to_string(box) + "/NoBox/PriceBg/Price");
         return price ? price->GetComponent<engine::Label>()->GetColor() : engine::Color{};
     }
     bool ClaimInteractable(const std::string& row)
@@ -152,8 +153,8 @@ TEST_F(RewardPanelsTest, TaskProgressText)
         double complete;
         const char* text;
     };
-    for (const Case& c : {Case{0.0, "0.00%"}, Case{0.5, "50.00%"}, Case{0.12345, "12.35%"}, Case{1.0, "100.00%"},
-                          Case{1.0001, "100%"}})
+    for (const Case& c : {Case{0.0, "0.00%"}, Case{0.5, "50.00%"}, Case{0.12345, "12.35%"},
+                          Case{1.0, "100.00%"}, Case{1.0001, "100%"}})
         EXPECT_EQ(TaskItemVeiw::ProgressText(c.complete), c.text) << c.complete;
 }
 
