@@ -1,12 +1,11 @@
-// The reward side on the shipped tables: one whole frame of the tick driver with every manager of the
-// game (all ten roles at work), the per-frame share of the task and title managers in it, and opening
-// one box (the roll, every grant with its events, the counter's save mark).
+// The reward side on the shipped tables (the whole frame with every manager is bench_FrameBench): the
+// per-frame share of the task and title managers, and opening one box (the roll, every grant with its
+// events, the counter's save mark).
 //
-// Goals (printed as goal_ns): a whole frame under 2 µs; the task and title managers' share of a frame
-// under 0.1 µs; one box under 5 µs.
+// Goals (printed as goal_ns): the task and title managers' share of a frame under 0.1 µs, so they stay
+// a small part of the 330 ns frame; one box under 5 µs, well inside a frame for a tap.
 
 #include "core/SaveDataTools.h"
-#include "core/UpdatorManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/Log.h"
@@ -37,20 +36,6 @@ bool BootGame()
     SaveDataTools::Save(); // Init's writes are flushed here, not in the first measured frame
     return true;
 }
-
-void BM_WholeFrame(benchmark::State& state)
-{
-    if (!BootGame())
-    {
-        state.SkipWithError("tables did not load; build the tenfold_gamedata_files target");
-        return;
-    }
-    UpdatorManager& driver = UpdatorManager::GetInstance();
-    for (auto _ : state)
-        driver.Tick(FRAME);
-    state.counters["goal_ns"] = 2000.0;
-}
-BENCHMARK(BM_WholeFrame);
 
 // What the frame spends in the two new updaters: their timers, and their checks when due (every 5 s and
 // 7 s of frames, so one check in 150 and in 210 frames).
