@@ -20,7 +20,8 @@ protected:
     nlohmann::json RunRewards(const std::vector<std::string>& args, const std::filesystem::path& dir = {})
     {
         const std::filesystem::path data = dir.empty() ? m_dir : dir;
-        std::vector<std::string> all = {"--headless", "--data-dir", data.string(), "--lang", "en", "--seed", "5"};
+        std::vector<std::string> all = {"--headless", "--data-dir", data.string(), "--lang", "en",
+                                        "--seed",     "5"};
         all.insert(all.end(), args.begin(), args.end());
         all.push_back("--print-state");
         return State(Run(all));
