@@ -8,19 +8,27 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "engine/ComponentRegistry.h"
+#include "features/boxes/BoxManager.h"
 #include "features/cards/RoleCard.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
+#include "features/ranking/RankManager.h"
+#include "features/tasks/TaskManager.h"
+#include "features/titles/TitleManager.h"
 #include "services/AdManager.h"
 #include "services/AdState.h"
 #include "services/AnalyticsManager.h"
 #include "services/ShopManager.h"
+#include "ui/boxes/BoxComponents.h"
+#include "ui/boxes/BoxView.h"
 #include "ui/common/CommonComponents.h"
 #include "ui/common/CommonRewardView.h"
 #include "ui/main/MainComponents.h"
+#include "ui/ranking/RankComponents.h"
 #include "ui/role/RoleComponents.h"
 #include "ui/room/RoomComponents.h"
 #include "ui/shop/ShopComponents.h"
+#include "ui/tasks/TaskComponents.h"
 
 #include <memory>
 
@@ -30,6 +38,8 @@ void GameComposition::Install()
         {&GameComposition::StartServices, &GameComposition::LoadTables, &GameComposition::InitGameManagers});
     // Managers that grant a reward show it in the common reward dialog.
     DialogGate::SetRewardHandler(&CommonRewardView::ShowRequest);
+    // An opened box lists what it gave on the boxes panel.
+    DialogGate::SetBoxResultHandler(&BoxView::ShowRequest);
 }
 
 void GameComposition::StartServices()
@@ -52,7 +62,7 @@ void GameComposition::InitGameManagers()
     BuffManager::Instance().Init();
     ItemManager::Instance().Init();
     JitianManager::Instance().Init();
-    // TaskManager joins here.
+    TaskManager::Instance().Init();
     // QteManager joins here.
     // SignManager joins here.
 
@@ -67,9 +77,9 @@ void GameComposition::InitGameManagers()
     // BattleManager joins here.
     // RewardManager joins here.
     // RandomEventManager joins here.
-    // BoxManager joins here.
-    // RankManager joins here.
-    // TitleManager joins here.
+    BoxManager::Instance().Init();
+    RankManager::Instance().Init();
+    TitleManager::Instance().Init();
 
     ShopManager::Instance().Init();
 
@@ -81,8 +91,12 @@ void GameComposition::RegisterTickers()
     // The event bus is always the first (the boot controller has added it before the tables load).
     UpdatorManager& driver = UpdatorManager::GetInstance();
     driver.Init();
+    driver.AddUpdator(&TaskManager::Instance());
     driver.AddUpdator(&MainManager::Instance());
     // A manager that ticks every frame is added here, after the wallet.
+    // Titles tick only while a next title exists.
+    if (TitleManager::Instance().HasNext())
+        driver.AddUpdator(&TitleManager::Instance());
 }
 
 void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry)
@@ -96,4 +110,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
     MainComponents::Register(registry);
     RoleComponents::Register(registry);
     RoomComponents::Register(registry);
+    BoxComponents::Register(registry);
+    RankComponents::Register(registry);
+    TaskComponents::Register(registry);
 }

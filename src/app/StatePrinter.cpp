@@ -3,8 +3,12 @@
 #include "core/BigNumber.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "features/boxes/BoxManager.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
+#include "features/ranking/RankManager.h"
+#include "features/tasks/TaskManager.h"
+#include "features/titles/TitleManager.h"
 
 #include <cmath>
 #include <ostream>
@@ -60,6 +64,48 @@ nlohmann::json StatePrinter::BuildState()
     for (const auto& [id, item] : ItemManager::Instance().GetItems())
         items[std::to_string(id)] = item.GetCount();
     state["items"] = items;
+
+    nlohmann::json boxes = nlohmann::json::object();
+    for (BoxManager::BoxType type : BoxManager::ALL_TYPES)
+    {
+        boxes[std::to_string(static_cast<int>(type))] = {
+            {"held", BoxManager::GetBoxItemCount(type)},
+            {"pledgeCount", BoxManager::Instance().GetBoxCount(type)},
+        };
+    }
+    state["boxes"] = boxes;
+    state["title"] = TitleManager::Instance().GetCurTitle();
+
+    const RankManager& ranking = RankManager::Instance();
+    nlohmann::json passed = nlohmann::json::array();
+    nlohmann::json claimed = nlohmann::json::array();
+    for (const auto& [id, rank] : ranking.GetSystemRank())
+    {
+        if (rank->IsOver())
+            passed.push_back(id);
+        if (rank->IsClaimed())
+            claimed.push_back(id);
+    }
+    state["ranking"] = {
+        {"place", ranking.GetMasterRank().GetRankNum()},
+        {"fans", ranking.GetMasterRank().GetLevel()},
+        {"passed", passed},
+        {"claimed", claimed},
+    };
+
+    TaskManager& taskManager = TaskManager::Instance();
+    nlohmann::json tasks = nlohmann::json::array();
+    for (auto& [id, task] : taskManager.GetAllTasks())
+    {
+        tasks.push_back({
+            {"id", id},
+            {"target", BigNumberJson(task.GetTarget())},
+            {"progress", task.GetTargetComplete()},
+            {"complete", task.IsComplete()},
+            {"claimed", task.IsClaimed()},
+        });
+    }
+    state["tasks"] = {{"beginGold", BigNumberJson(taskManager.GetTaskBeginGold())}, {"list", tasks}};
     return state;
 }
 

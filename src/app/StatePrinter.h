@@ -5,7 +5,11 @@
 //    "offlineGold": N or null, "offlineSeconds": 0,
 //    "jitian": {"sl": N, "buff": N, "count": 0, "needGold": N},
 //    "roles": [{"type": 1, "level": 1, "cycleSeconds": 1.0, "cycleProgress": 0.0}, ...],
-//    "items": {"1": 2, ...}}
+//    "items": {"1": 2, ...},
+//    "boxes": {"1": {"held": 0, "pledgeCount": 3}, ...}, "title": 1,
+//    "ranking": {"place": 51, "fans": 1, "passed": [50, ...], "claimed": [50, ...]},
+//    "tasks": {"beginGold": N, "list": [{"id": 1, "target": N, "progress": 0.5, "complete": false,
+//              "claimed": false}, ...]}}
 //
 // A big number N is {"num": mantissa, "unit": unit, "text": display text}, normalised; a mantissa that
 // is not finite shows as null. Values that do not exist are null.

@@ -11,8 +11,18 @@ std::function<bool(const DialogGate::Reward&)>& RewardHandler()
     return handler;
 }
 
-[[maybe_unused]] const bool s_reset =
-    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { RewardHandler() = nullptr; });
+std::function<bool(const std::vector<DialogGate::ItemGrant>&)>& BoxResultHandler()
+{
+    static std::function<bool(const std::vector<DialogGate::ItemGrant>&)> handler;
+    return handler;
+}
+
+[[maybe_unused]] const bool s_reset = engine::StaticResets::Add(engine::StaticResets::Layer::Game,
+                                                                []
+                                                                {
+                                                                    RewardHandler() = nullptr;
+                                                                    BoxResultHandler() = nullptr;
+                                                                });
 
 } // namespace
 
@@ -24,4 +34,14 @@ void DialogGate::SetRewardHandler(std::function<bool(const Reward&)> handler)
 bool DialogGate::ShowReward(const Reward& reward)
 {
     return RewardHandler() && RewardHandler()(reward);
+}
+
+void DialogGate::SetBoxResultHandler(std::function<bool(const std::vector<ItemGrant>&)> handler)
+{
+    BoxResultHandler() = std::move(handler);
+}
+
+bool DialogGate::ShowBoxResult(const std::vector<ItemGrant>& items)
+{
+    return BoxResultHandler() && BoxResultHandler()(items);
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class DialogGate
 {
@@ -40,4 +41,8 @@ public:
     // The handler answers whether a dialog showed the request. Null removes it.
     static void SetRewardHandler(std::function<bool(const Reward&)> handler);
     static bool ShowReward(const Reward& reward);
+
+    // The items an opened box gave, in the order they were rolled (already granted).
+    static void SetBoxResultHandler(std::function<bool(const std::vector<ItemGrant>&)> handler);
+    static bool ShowBoxResult(const std::vector<ItemGrant>& items);
 };

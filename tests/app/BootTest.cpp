@@ -18,6 +18,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticResets.h"
+#include "features/tasks/TaskManager.h"
+#include "features/titles/TitleManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -66,14 +68,16 @@ TEST_F(BootTest, RealTablesBootTheManagersAndShowTheGame)
     EXPECT_EQ(ActiveScene(), "Game");
     EXPECT_FALSE(EventManager::GetInstance().HasReceivers(GE_DATA_INIT_COMPLETE));
 
-    // Every manager of the boot list is up, the wallet's roles hold their cards, and the wallet ticks
-    // after the event bus.
+    // Every manager of the boot list is up, the wallet's roles hold their cards, and the tick list is
+    // the event bus, the tasks, the wallet and the titles, in that order (walked from the last).
     EXPECT_TRUE(MainManager::Instance().HasInit());
     ASSERT_NE(MainManager::Instance().GetRole(1), nullptr);
     for (int card = 0; card < Role::CARD_COUNT; ++card)
         EXPECT_NE(MainManager::Instance().GetRole(1)->GetRoleCard(card), nullptr) << "card " << card;
     const auto& ticked = UpdatorManager::GetInstance().Updators();
-    ASSERT_EQ(ticked.size(), 2u);
+    ASSERT_EQ(ticked.size(), 4u);
     EXPECT_EQ(ticked[0], &EventManager::GetInstance());
-    EXPECT_EQ(ticked[1], &MainManager::Instance());
+    EXPECT_EQ(ticked[1], &TaskManager::Instance());
+    EXPECT_EQ(ticked[2], &MainManager::Instance());
+    EXPECT_EQ(ticked[3], &TitleManager::Instance());
 }

@@ -92,6 +92,7 @@ TEST_F(RestartTest, LongCycleProgressSurvives)
 // An absence between two runs pays offline gold counted from the last flush, not from the end of the run.
 TEST_F(RestartTest, AbsenceIsCountedFromTheLastFlush)
 {
+    SaveDataTools::SetInt("title", 40); // no title reward joins the offline gold
     InitGameManagers();
     RunSeconds(30.0, 0.5f);
     SaveDataTools::Save();

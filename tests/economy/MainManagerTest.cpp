@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
 #include "data/Language.h"
 #include "economy/BuffManager.h"
 #include "economy/LevelUpType.h"
@@ -13,6 +14,7 @@
 #include "support/BigNumberAssert.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
+#include "task_data_generated.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -211,7 +213,11 @@ TEST_F(MainManagerTest, SaveCadence)
 // Without any write the first timed flush comes 10 s after start.
 TEST_F(MainManagerTest, FirstTimedFlushAfterTenSeconds)
 {
-    SaveDataTools::SetDateTime("save_key_last_date", engine::Runtime::Clock().NowTicks()); // no new day
+    // A game saved earlier today with the day's tasks done: no new day, nothing else to write.
+    SaveDataTools::SetDateTime("save_key_last_date", engine::Runtime::Clock().NowTicks());
+    SaveDataTools::SetDateTime("task_reset_date", engine::Runtime::Clock().NowTicks());
+    for (const auto& task : GameDataManager::GetInstance().GetTaskDataArray())
+        SaveDataTools::SetBool("taskComplete" + std::to_string(task.Id()), true);
     InitGameManagers();
     SaveDataTools::ResetForTests(); // the seeding write is not Init's; start clean without a flush
     EventRecorder events({GE_SAVE_DONE});

@@ -22,6 +22,8 @@ protected:
         const engine::Ticks now = engine::Runtime::Clock().NowTicks();
         SaveDataTools::SetLong("save_key_last_login", now - away * engine::TICKS_PER_SECOND);
         SaveDataTools::SetFloat("save_key_double_gold_time", doubleTime);
+        // At the last title, so collecting pays only the offline gold (no title reward joins it).
+        SaveDataTools::SetInt("title", 40);
         InitGameManagers();
     }
     static MainManager& Wallet() { return MainManager::Instance(); }

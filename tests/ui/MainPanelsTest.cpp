@@ -37,6 +37,8 @@ protected:
     {
         SaveDataTools::SetLong(MainManager::SAVE_KEY_LAST_LOGIN,
                                engine::Runtime::Clock().NowTicks() - away * engine::TICKS_PER_SECOND);
+        // At the last title, so collecting pays only the offline gold (no title reward joins it).
+        SaveDataTools::SetInt("title", 40);
         StartGame();
     }
 };

@@ -49,7 +49,9 @@ void DevDialogsView::Awake()
     Listen(m_rewardBtn,
            []
            {
-               BigNumber gold(1000.0, 0);
+               // Below the second title's 1,000, so no title reward replaces this dialog while it is looked
+               // at.
+               BigNumber gold(400.0, 0);
                MainManager::Instance().AddGold(gold);
                MainManager::Instance().ChangeDiamond(50);
                if (CommonRewardView* view = CommonRewardView::GetInstance())

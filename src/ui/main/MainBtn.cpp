@@ -5,7 +5,10 @@
 #include "core/GameEventId.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "features/boxes/BoxManager.h"
 #include "features/jitian/JitianManager.h"
+#include "features/ranking/RankManager.h"
+#include "features/tasks/TaskManager.h"
 
 namespace
 {
@@ -69,13 +72,16 @@ bool MainBtn::RedPointRule(Type type)
         return JitianManager::Instance().CanJitian();
     case Type::Battle:
         return false; // battles have no red point
-    // The investment, reward box, boxes, ranking and task managers each add their rule here when they
-    // join the game; until then there is nothing to point at.
+    case Type::Box:
+        return BoxManager::HasAnyBox();
+    case Type::Rank:
+        return RankManager::Instance().CanClaim();
+    case Type::Task:
+        return TaskManager::Instance().CanClaim();
+    // The investment and reward box managers each add their rule here when they join the game; until
+    // then there is nothing to point at.
     case Type::Invest:
     case Type::Reward:
-    case Type::Box:
-    case Type::Rank:
-    case Type::Task:
         return false;
     }
     return false;

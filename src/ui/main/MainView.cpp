@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "features/titles/TitleManager.h"
 #include "ui/common/BaseView.h"
 #include "ui/common/SoundManager.h"
 #include "ui/common/TipInfoView.h"
@@ -257,10 +258,9 @@ void MainView::UiUpdateDiamond()
 
 void MainView::UiUpdateTitle()
 {
-    // The titles come with their manager; until then the player holds the first title, which every new
-    // player starts with, so the label shows that rather than staying blank.
     if (m_title)
-        m_title->SetText(Language::GetContent("Title1"));
+        m_title->SetText(
+            Language::GetContent("Title" + std::to_string(TitleManager::Instance().GetCurTitle())));
 }
 
 void MainView::UiUpdateName()

@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
+        // At the last title, so a gold reward pays only what the item says (no title reward joins it).
+        SaveDataTools::SetInt("title", 40);
         InitGameManagers();
     }
     static ItemManager& Items() { return ItemManager::Instance(); }

@@ -1,0 +1,118 @@
+// Opening the ranking and the task panel over the main screen, drawn with SDL's software renderer at the
+// 720 x 1280 design size on an ARGB8888 surface (a window's), warm: each iteration shows the panel (its
+// rows refresh from the managers), runs the engine frame that lays it out and draws that frame; hiding
+// it again is outside the timing. The game is in mid play: all ten roles at work, several rivals passed,
+// some tasks done.
+//
+// Goal (printed as goal_ns): under 6 ms to open either panel.
+
+#include "app/GameComposition.h"
+#include "core/EventManager.h"
+#include "core/SaveDataTools.h"
+#include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/LayoutLoader.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/TreeRenderer.h"
+#include "features/tasks/TaskManager.h"
+#include "support/BenchGame.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <optional>
+#include <string>
+
+namespace
+{
+
+constexpr float FRAME = 1.0f / 30.0f;
+
+bool ShowMainScreen()
+{
+    engine::Log::SetConsole(false);
+    BenchGame::Reset();
+    if (!BenchGame::LoadTables())
+        return false;
+    EventManager::Instance().UpdateByTime(0.0f);
+    for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)
+        SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), 40 - 3 * type);
+    GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
+    BenchGame::InitGameManagers();
+    MainManager::Instance().AddGold(BigNumber(20.0, 1));
+    TaskManager::Instance().CheckTaskComplete();
+    engine::LayoutLoader::RegisterSceneBuilders();
+    engine::SceneManager::LoadScene("Game");
+    for (int i = 0; i < 10; ++i)
+        engine::Engine::Frame(FRAME);
+    return engine::GameObject::Find("Canvas/MainView/RoleList/Content/Role10/Show") != nullptr;
+}
+
+void BM_OpenPanel(benchmark::State& state, const char* panelPath)
+{
+    std::string why;
+    std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
+    if (!font || !engine::sdl::SdlLibraries::Acquire(&why))
+    {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    engine::GameObject* panel = ShowMainScreen() ? engine::GameObject::Find(panelPath) : nullptr;
+    if (!panel)
+    {
+        state.SkipWithError("the shipped tables or the game scene did not load");
+        return;
+    }
+    const int w = static_cast<int>(engine::CANVAS_WIDTH);
+    const int h = static_cast<int>(engine::CANVAS_HEIGHT);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer)
+    {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        engine::sdl::TreeRenderer tree(renderer, *font);
+        const engine::sdl::Letterbox box(w, h);
+        // Warm: the panel opened and drawn a few times, so its rows exist and every text is rendered.
+        for (int i = 0; i < 3; ++i)
+        {
+            panel->SetActive(true);
+            engine::Engine::Frame(FRAME);
+            tree.Draw(box);
+            panel->SetActive(false);
+            engine::Engine::Frame(FRAME);
+        }
+        for (auto _ : state)
+        {
+            panel->SetActive(true);
+            engine::Engine::Frame(FRAME);
+            tree.Draw(box);
+            SDL_RenderFlush(renderer);
+            state.PauseTiming();
+            panel->SetActive(false);
+            engine::Engine::Frame(FRAME);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["goal_ns"] = 6.0e6;
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    engine::sdl::SdlLibraries::Release();
+    BenchGame::Reset();
+}
+BENCHMARK_CAPTURE(BM_OpenPanel, ranking, "Canvas/RankView")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenPanel, tasks, "Canvas/TaskView")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+#include "features/ranking/RankManager.h"
+
+#include "core/DialogGate.h"
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "data/GameDataManager.h"
+#include "engine/Log.h"
+#include "rankinglist_data_generated.h"
+
+namespace
+{
+constexpr std::int32_t RANK_EVENTS[] = {GE_ROLE_LEVEL_UP, GE_ROLE_UNLOCKED};
+} // namespace
+
+RankManager::~RankManager()
+{
+    if (!m_registered || !EventManager::Exists())
+        return;
+    for (std::int32_t id : RANK_EVENTS)
+        EventManager::Instance().UnRegisterEventReceiver(this, id);
+}
+
+void RankManager::Init()
+{
+    m_systemRankDic.clear();
+    for (const dataconfig::RANKINGLIST_DATA& row : GameDataManager::GetInstance().GetRankingList())
+    {
+        if (m_systemRankDic.count(row.Id()))
+        {
+            engine::Log::Error("rankinglist_data: rival {} appears twice; the later row is ignored",
+                               row.Id());
+            continue;
+        }
+        m_systemRankDic.emplace(row.Id(), std::make_unique<Rank>(&row));
+    }
+    UpdateRank();
+    if (!m_registered)
+    {
+        for (std::int32_t id : RANK_EVENTS)
+            EventManager::Instance().RegisterEventReceiver(this, id);
+        m_registered = true;
+    }
+}
+
+void RankManager::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() == GE_ROLE_LEVEL_UP || e.GetEventType() == GE_ROLE_UNLOCKED)
+        UpdateRank();
+}
+
+void RankManager::UpdateRank()
+{
+    m_masterRank.UpdateLevel();
+    std::int32_t passed = 0;
+    for (auto& [id, rank] : m_systemRankDic)
+    {
+        rank->UpdateRank();
+        if (rank->IsOver())
+            ++passed;
+    }
+    m_masterRank.UpdateRankNum(static_cast<std::int32_t>(m_systemRankDic.size()), passed);
+}
+
+bool RankManager::CanClaim() const
+{
+    for (const auto& [id, rank] : m_systemRankDic)
+        if (rank->CanClaim())
+            return true;
+    return false;
+}
+
+Rank* RankManager::FindRankByRank(std::int32_t place) const
+{
+    const std::int32_t masterPlace = m_masterRank.GetRankNum();
+    if (place == masterPlace)
+        return nullptr;
+    const std::int32_t id = place < masterPlace ? place : place - 1;
+    const auto it = m_systemRankDic.find(id);
+    return it == m_systemRankDic.end() ? nullptr : it->second.get();
+}
+
+const Rank* RankManager::GetRankByRank(std::int32_t place) const
+{
+    if (place == m_masterRank.GetRankNum())
+        return &m_masterRank;
+    return FindRankByRank(place);
+}
+
+bool RankManager::CliaimReward(std::int32_t place)
+{
+    Rank* rank = FindRankByRank(place);
+    if (!rank || !rank->ClaimReward())
+        return false;
+    DialogGate::Reward reward;
+    reward.canAdDouble = true;
+    reward.adPlace = AD_PLACE;
+    reward.diamond = rank->GetRewardDiamond();
+    reward.item = DialogGate::ItemGrant{rank->GetRewardItem().GetId(), rank->GetRewardItem().GetCount()};
+    DialogGate::ShowReward(reward);
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "features/titles/TitleManager.h"
+
+#include "core/DialogGate.h"
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "economy/MainManager.h"
+#include "services/AnalyticsManager.h"
+#include "title_data_generated.h"
+
+#include <string>
+
+TitleManager::~TitleManager()
+{
+    if (m_registered && EventManager::Exists())
+        EventManager::Instance().UnRegisterEventReceiver(this, GE_GOLD_REWARDED);
+}
+
+void TitleManager::Init()
+{
+    m_title = SaveDataTools::GetInt(SAVE_KEY_TITLE, 1);
+    SetNextTitleData();
+    if (HasNext() && !m_registered)
+    {
+        EventManager::Instance().RegisterEventReceiver(this, GE_GOLD_REWARDED);
+        m_registered = true;
+    }
+}
+
+void TitleManager::SetNextTitleData()
+{
+    m_nextTitleData = GameDataManager::GetInstance().GetTitleDataById(m_title + 1);
+    if (m_nextTitleData)
+        m_nextGoldCatch =
+            BigNumber::GetBigNumber(static_cast<float>(m_nextTitleData->Need()), m_nextTitleData->ZeroNum());
+    else
+        m_nextGoldCatch.reset();
+}
+
+void TitleManager::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() == GE_GOLD_REWARDED)
+        TryLevelUp();
+}
+
+void TitleManager::UpdateByTime(float time)
+{
+    m_updateTime += time;
+    if (m_updateTime > CHECK_TIME)
+    {
+        m_updateTime = 0.0f;
+        TryLevelUp();
+    }
+}
+
+void TitleManager::TryLevelUp()
+{
+    if (!m_nextTitleData || !m_nextGoldCatch)
+        return;
+    MainManager& wallet = MainManager::Instance();
+    if (!wallet.GetTotalGold().IsBiggerThan(*m_nextGoldCatch))
+        return;
+
+    m_rewardGold = wallet.GetIncomePerSecond() * (static_cast<double>(m_nextTitleData->Award()) * 60.0);
+    wallet.AddGold(m_rewardGold);
+    m_rewardDiamond = m_nextTitleData->Diamond();
+    wallet.ChangeDiamond(m_rewardDiamond);
+    m_title += 1;
+    AnalyticsManager::LogEvent(ANALYTICS_PREFIX + std::to_string(m_title));
+    SaveDataTools::SetInt(SAVE_KEY_TITLE, m_title);
+    SetNextTitleData();
+    EventManager::Instance().SendEvent(GE_TITLE_CHANGED);
+    // Reaches this manager again: a further title already due is gained inside this send.
+    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+
+    DialogGate::Reward reward;
+    reward.canAdDouble = true;
+    reward.adPlace = AD_PLACE;
+    reward.gold = m_rewardGold;
+    reward.diamond = m_rewardDiamond;
+    DialogGate::ShowReward(reward);
+}

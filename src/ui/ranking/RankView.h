@@ -1,0 +1,50 @@
+#pragma once
+// The ranking panel ("RankView" under the UI root): one row per place, 1 to rivals + 1, built from a
+// row template before the first showing, and a row fixed in the layout that always shows the player's
+// own entry. Every showing refreshes all rows.
+
+#include "engine/Button.h"
+#include "engine/FreshOnCopy.h"
+#include "engine/GameObject.h"
+#include "ui/common/ViewComponent.h"
+#include "ui/ranking/RankItemView.h"
+
+#include <vector>
+
+class RankView : public ViewComponent<RankView>
+{
+public:
+    static constexpr const char* GAME_OBJECT_NAME = "RankView";
+
+    RankView() = default;
+    RankView(const RankView& other) = default;
+    ~RankView() override;
+
+    void Fields(engine::FieldVisitor& f)
+    {
+        f("m_closeBtn", m_closeBtn);
+        f("m_content", m_content);
+        f("m_rankViewTemplate", m_rankViewTemplate);
+        f("m_masterRankView", m_masterRankView);
+    }
+
+    static RankView* GetInstance();
+
+    void Awake() override;
+    void OnEnable() override;
+    void UiUpdate();
+
+    const std::vector<RankItemView*>& GetItems() const { return m_items; }
+
+    engine::Button* m_closeBtn = nullptr;
+    engine::GameObject* m_content = nullptr;
+    // A hidden row, copied once per place into m_content.
+    engine::GameObject* m_rankViewTemplate = nullptr;
+    RankItemView* m_masterRankView = nullptr;
+
+private:
+    void BuildRows();
+
+    static RankView* m_instance;
+    engine::FreshOnCopy<std::vector<RankItemView*>> m_items;
+};

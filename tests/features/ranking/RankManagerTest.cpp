@@ -1,0 +1,205 @@
+#include "features/ranking/RankManager.h"
+
+#include "core/DialogGate.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "economy/MainManager.h"
+#include "features/items/ItemManager.h"
+#include "rankinglist_data_generated.h"
+#include "support/EventRecorder.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class RankManagerTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        DialogGate::SetRewardHandler(
+            [this](const DialogGate::Reward& reward)
+            {
+                m_shown.push_back(reward);
+                return true;
+            });
+    }
+    static RankManager& Ranking() { return RankManager::Instance(); }
+    static int RivalCount() { return static_cast<int>(Ranking().GetSystemRank().size()); }
+    static const dataconfig::RANKINGLIST_DATA& Row(int id)
+    {
+        for (const dataconfig::RANKINGLIST_DATA& row : GameDataManager::GetInstance().GetRankingList())
+            if (row.Id() == id)
+                return row;
+        throw std::runtime_error("no rival " + std::to_string(id));
+    }
+    // Role levels summing to `fans`, saved before the start (role 1 carries them all).
+    static void SaveFans(int fans) { SaveDataTools::SetInt("role_1", fans); }
+    // Raises role 1 by `levels` through the wallet's own level-up, as a player's tap does.
+    static void LevelUp(int levels)
+    {
+        Role* role = MainManager::Instance().GetRole(1);
+        for (int i = 0; i < levels; ++i)
+        {
+            MainManager::Instance().AddGold(role->GetLevelUpGold(LevelUpType::One) * 2.0);
+            ASSERT_TRUE(role->TryLevelUp(LevelUpType::One));
+        }
+    }
+
+    std::vector<DialogGate::Reward> m_shown;
+};
+
+// A fresh game: the player below every rival, GE_RANK_CHANGED once at start, nothing to claim.
+TEST_F(RankManagerTest, FreshGameStartsAtTheBottom)
+{
+    EventRecorder events({GE_RANK_CHANGED});
+    InitGameManagers();
+    EXPECT_EQ(RivalCount(), 50);
+    EXPECT_EQ(Ranking().GetMasterRank().GetRankNum(), RivalCount() + 1);
+    EXPECT_EQ(Ranking().GetMasterRank().GetLevel(), 1);
+    EXPECT_EQ(events.Count(GE_RANK_CHANGED), 1);
+    EXPECT_FALSE(Ranking().CanClaim());
+    EXPECT_TRUE(Ranking().GetRankByRank(RivalCount() + 1)->IsMaster());
+    EXPECT_EQ(Ranking().GetRankByRank(1)->GetId(), 1);
+}
+
+// Fans equal to the last rival's do not pass it; one more level does, and the place rises by one.
+TEST_F(RankManagerTest, PassingNeedsStrictlyMoreFans)
+{
+    const int lastFans = Row(50).Fans();
+    SaveFans(lastFans);
+    InitGameManagers();
+    EXPECT_EQ(Ranking().GetMasterRank().GetLevel(), lastFans);
+    EXPECT_EQ(Ranking().GetMasterRank().GetRankNum(), 51);
+    EventRecorder events({GE_RANK_CHANGED});
+    LevelUp(1);
+    EXPECT_EQ(Ranking().GetMasterRank().GetRankNum(), 50);
+    EXPECT_EQ(events.Count(GE_RANK_CHANGED), 1);
+    EXPECT_TRUE(Ranking().GetSystemRank().at(50)->IsOver());
+    EXPECT_TRUE(Ranking().CanClaim());
+}
+
+// Past rivals 48 to 50 the player is at place 48: place 48 is the player, 49 is rival 48 (which reports
+// place 49), 47 is rival 47.
+TEST_F(RankManagerTest, PlacesAroundThePlayer)
+{
+    SaveFans(Row(48).Fans() + 1);
+    InitGameManagers();
+    ASSERT_FALSE(Ranking().GetSystemRank().at(47)->IsOver());
+    EXPECT_EQ(Ranking().GetMasterRank().GetRankNum(), 48);
+    EXPECT_TRUE(Ranking().GetRankByRank(48)->IsMaster());
+    EXPECT_EQ(Ranking().GetRankByRank(49)->GetId(), 48);
+    EXPECT_EQ(Ranking().GetRankByRank(49)->GetRankNum(), 49);
+    EXPECT_EQ(Ranking().GetRankByRank(47)->GetId(), 47);
+    EXPECT_EQ(Ranking().GetRankByRank(51)->GetId(), 50);
+    EXPECT_EQ(Ranking().GetRankByRank(0), nullptr);
+    EXPECT_EQ(Ranking().GetRankByRank(52), nullptr);
+}
+
+// A passed rival with TranscendFans 1.5 and FansPer 1.2 shows its table fans while the player has at
+// most 1.5 times as many, and 1.2 times them (rounded) once the player has more.
+TEST_F(RankManagerTest, PassedRivalFarBehindShowsMoreFans)
+{
+    const auto& row = Row(50);
+    ASSERT_FLOAT_EQ(row.TranscendFans(), 1.5f);
+    ASSERT_FLOAT_EQ(row.FansPer(), 1.2f);
+    const int fans = row.Fans();
+    struct Case
+    {
+        int playerFans;
+        int shown;
+    };
+    const int atEdge = static_cast<int>(1.5f * static_cast<float>(fans));
+    for (const Case& c :
+         {Case{fans + 1, fans}, Case{atEdge, fans},
+          Case{atEdge + 1, static_cast<int>(std::nearbyint(1.2f * static_cast<float>(fans)))}})
+    {
+        ResetWorld();
+        LoadGameData();
+        SaveFans(c.playerFans);
+        InitGameManagers();
+        const Rank& rival = *Ranking().GetSystemRank().at(50);
+        ASSERT_TRUE(rival.IsOver());
+        EXPECT_EQ(rival.GetLevel(), c.shown) << c.playerFans;
+    }
+}
+
+// Claiming pays the rival's item and diamonds once, shows them with the ad place "rank", and writes
+// the flag; a second claim (a double click) pays nothing and opens no dialog. A rival not passed and the
+// player's own row cannot be claimed.
+TEST_F(RankManagerTest, ClaimPaysOnce)
+{
+    SaveFans(Row(50).Fans() + 1);
+    InitGameManagers();
+    const Rank& rival = *Ranking().GetSystemRank().at(50);
+    const int place = rival.GetRankNum();
+    const int item = rival.GetRewardItem().GetId();
+    const int itemsBefore = ItemManager::Instance().GetItemCount(item);
+    const int diamonds = MainManager::Instance().GetDiamond();
+
+    EXPECT_TRUE(Ranking().CliaimReward(place));
+    EXPECT_FALSE(Ranking().CliaimReward(place));
+    EXPECT_FALSE(Ranking().CliaimReward(Ranking().GetMasterRank().GetRankNum()));
+    EXPECT_FALSE(Ranking().CliaimReward(1));
+
+    EXPECT_EQ(MainManager::Instance().GetDiamond(), diamonds + rival.GetRewardDiamond());
+    EXPECT_EQ(ItemManager::Instance().GetItemCount(item), itemsBefore + rival.GetRewardItem().GetCount());
+    EXPECT_TRUE(rival.IsClaimed());
+    EXPECT_TRUE(SaveDataTools::GetBool("rank_claim_50", false));
+    EXPECT_FALSE(Ranking().CanClaim());
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0].adPlace, "rank");
+    EXPECT_TRUE(m_shown[0].canAdDouble);
+    EXPECT_EQ(m_shown[0].diamond, rival.GetRewardDiamond());
+    ASSERT_TRUE(m_shown[0].item);
+    EXPECT_EQ(m_shown[0].item->id, item);
+    EXPECT_FALSE(m_shown[0].gold);
+}
+
+// Fault guarded: a kill between the grant and the claimed flag paid a reward twice. The payment and the
+// flag go to the store in one flush: killed before it, neither survives and the reward is still there;
+// after it, both survive and the reward cannot be claimed again.
+TEST_F(RankManagerTest, ClaimAndPaymentLandInTheSameFlush)
+{
+    UseSqliteStore();
+    SaveFans(Row(50).Fans() + 1);
+    InitGameManagers();
+    Tick(FRAME);
+    const int diamonds = MainManager::Instance().GetDiamond();
+    const int reward = Ranking().GetSystemRank().at(50)->GetRewardDiamond();
+    ASSERT_TRUE(Ranking().CliaimReward(Ranking().GetSystemRank().at(50)->GetRankNum()));
+
+    RestartProcess(Clock().NowTicks()); // killed before the frame's flush
+    EXPECT_EQ(MainManager::Instance().GetDiamond(), diamonds);
+    EXPECT_TRUE(Ranking().GetSystemRank().at(50)->CanClaim());
+    ASSERT_TRUE(Ranking().CliaimReward(Ranking().GetSystemRank().at(50)->GetRankNum()));
+    Tick(FRAME);
+
+    RestartProcess(Clock().NowTicks());
+    EXPECT_EQ(MainManager::Instance().GetDiamond(), diamonds + reward);
+    EXPECT_TRUE(Ranking().GetSystemRank().at(50)->IsClaimed());
+    EXPECT_FALSE(Ranking().CliaimReward(Ranking().GetSystemRank().at(50)->GetRankNum()));
+    EXPECT_EQ(MainManager::Instance().GetDiamond(), diamonds + reward);
+}
+
+// A prestige that resets the levels leaves passed rivals passed for the run, still claimable once.
+TEST_F(RankManagerTest, PrestigeKeepsRivalsPassedUntilRestart)
+{
+    SaveFans(Row(49).Fans() + 1);
+    InitGameManagers();
+    ASSERT_EQ(Ranking().GetMasterRank().GetRankNum(), 49);
+    MainManager::Instance().SetRoleLevelZero();
+    Ranking().UpdateRank();
+    EXPECT_TRUE(Ranking().GetSystemRank().at(49)->IsOver());
+    EXPECT_EQ(Ranking().GetMasterRank().GetRankNum(), 49);
+    EXPECT_TRUE(Ranking().CliaimReward(50));
+    EXPECT_FALSE(Ranking().CliaimReward(50));
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "features/titles/TitleManager.h"
+
+#include "core/DialogGate.h"
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "core/UpdatorManager.h"
+#include "economy/MainManager.h"
+#include "features/tasks/TaskManager.h"
+#include "support/BigNumberAssert.h"
+#include "support/EventRecorder.h"
+#include "support/GameFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+
+class TitleManagerTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        DialogGate::SetRewardHandler(
+            [this](const DialogGate::Reward& reward)
+            {
+                m_shown.push_back(reward);
+                return true;
+            });
+    }
+    static TitleManager& Titles() { return TitleManager::Instance(); }
+    static MainManager& Wallet() { return MainManager::Instance(); }
+    static void RewardGold(const BigNumber& gold)
+    {
+        Wallet().AddGold(gold);
+        EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    }
+    static bool Ticked(IUpdator* updator)
+    {
+        const auto& list = UpdatorManager::GetInstance().Updators();
+        return std::find(list.begin(), list.end(), updator) != list.end();
+    }
+
+    std::vector<DialogGate::Reward> m_shown;
+};
+
+// Title 2 needs lifetime gold strictly above 1,000: exactly 1,000 is not enough, a little more is.
+TEST_F(TitleManagerTest, ThresholdIsStrict)
+{
+    InitGameManagers();
+    ASSERT_EQ(Titles().GetCurTitle(), 1);
+    ASSERT_TRUE(SameValue(*Titles().GetNextGold(), BigNumber(1.0, 1)));
+    RewardGold(Big(1000) - Wallet().GetTotalGold());
+    EXPECT_EQ(Titles().GetCurTitle(), 1);
+    EXPECT_TRUE(m_shown.empty());
+    RewardGold(Big(1));
+    EXPECT_EQ(Titles().GetCurTitle(), 2);
+    EXPECT_EQ(SaveDataTools::GetInt("title", 0), 2);
+}
+
+// Title 2 pays 14 minutes of the income of that moment and 20 diamonds, and shows them with the ad
+// offer of the place "title"; during a double-gold period the gold is twice as much.
+TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
+{
+    for (bool doubled : {false, true})
+    {
+        SCOPED_TRACE(doubled);
+        ResetWorld();
+        LoadGameData();
+        m_shown.clear();
+        DialogGate::SetRewardHandler(
+            [this](const DialogGate::Reward& reward)
+            {
+                m_shown.push_back(reward);
+                return true;
+            });
+        InitGameManagers();
+        if (doubled)
+            Wallet().ChangeDoubleGoldTime(600.0f, false);
+        const BigNumber income = Wallet().GetIncomePerSecond();
+        const int diamonds = Wallet().GetDiamond();
+        RewardGold(Big(2000));
+        ASSERT_EQ(Titles().GetCurTitle(), 2);
+        EXPECT_TRUE(SameValue(Titles().GetRewardGold(), income * (14.0 * 60.0)));
+        EXPECT_TRUE(SameValue(income, Big(doubled ? 20 : 10)));
+        EXPECT_EQ(Wallet().GetDiamond(), diamonds + 20);
+        ASSERT_EQ(m_shown.size(), 1u);
+        EXPECT_TRUE(m_shown[0].canAdDouble);
+        EXPECT_EQ(m_shown[0].adPlace, "title");
+        EXPECT_EQ(m_shown[0].diamond, 20);
+        ASSERT_TRUE(m_shown[0].gold);
+        EXPECT_TRUE(SameValue(*m_shown[0].gold, income * (14.0 * 60.0)));
+        EXPECT_FALSE(m_shown[0].item);
+    }
+}
+
+// One reward past three thresholds (1e3, 1e5, 1e7) gains three titles in one chain: three rewards
+// paid, three GE_TITLE_CHANGED, "title" at 4, and every dialog request shows the reward of title 4.
+TEST_F(TitleManagerTest, LargeRewardGainsSeveralTitlesInOneChain)
+{
+    InitGameManagers();
+    EventRecorder events({GE_TITLE_CHANGED});
+    const int diamonds = Wallet().GetDiamond();
+    RewardGold(BigNumber(20.0, 2)); // 2e7
+    EXPECT_EQ(Titles().GetCurTitle(), 4);
+    EXPECT_EQ(SaveDataTools::GetInt("title", 0), 4);
+    EXPECT_EQ(events.Count(GE_TITLE_CHANGED), 3);
+    EXPECT_EQ(Wallet().GetDiamond(), diamonds + 20 + 25 + 30);
+    ASSERT_FALSE(m_shown.empty());
+    for (const DialogGate::Reward& reward : m_shown)
+        EXPECT_EQ(reward.diamond, 30);
+}
+
+// Income alone is picked up by the timed check: after more than 7 s, not before.
+TEST_F(TitleManagerTest, TimedCheckFindsPlainIncome)
+{
+    InitGameManagers();
+    ASSERT_TRUE(Ticked(&Titles()));
+    Wallet().AddGold(Big(5000)); // no reward event
+    Frames(6, 1.0f);
+    EXPECT_EQ(Titles().GetCurTitle(), 1);
+    Frames(2, 1.0f);
+    EXPECT_EQ(Titles().GetCurTitle(), 2);
+}
+
+// Starting at the last title: no next title, not ticked, and no gold reward changes anything.
+TEST_F(TitleManagerTest, LastTitleStopsChecking)
+{
+    SaveDataTools::SetInt("title", 40);
+    InitGameManagers();
+    EXPECT_FALSE(Titles().HasNext());
+    EXPECT_FALSE(Ticked(&Titles()));
+    RewardGold(BigNumber(1.0, 200));
+    Frames(10, 1.0f);
+    EXPECT_EQ(Titles().GetCurTitle(), 40);
+    EXPECT_TRUE(m_shown.empty());
+}
+
+// A saved title survives a restart and the next threshold follows it; a prestige does not lower it.
+TEST_F(TitleManagerTest, TitleSurvivesRestartAndPrestige)
+{
+    UseSqliteStore();
+    InitGameManagers();
+    RewardGold(Big(2000));
+    ASSERT_EQ(Titles().GetCurTitle(), 2);
+    Wallet().ClearGold();
+    EXPECT_EQ(Titles().GetCurTitle(), 2);
+    Tick(FRAME);
+    RestartProcess(Clock().NowTicks() + engine::TICKS_PER_SECOND);
+    EXPECT_EQ(Titles().GetCurTitle(), 2);
+    EXPECT_TRUE(SameValue(*Titles().GetNextGold(), BigNumber(100.0, 1)));
+}
+
+} // namespace
