@@ -1,9 +1,10 @@
 // The progression loop's two heavy presses, on the game booted through its composition on the shipped
 // tables:
 //   BM_LevelUpAcrossMilestones  a role's hundred-level press from level 9 to 109, across its milestones
-//                               at 10, 25, 50, 75 and 100: the price, the payment, the level, the event,
-//                               five battles completed with their buffs merged and saved, the banner
-//                               request; a different role each iteration.
+//                               at 10, 25, 50, 75 and 100 (and the all-roles ones at 10 to 100 once
+//                               every role stands above them: nine in all): the price, the payment, the
+//                               level, the event, the battles completed with their buffs merged and
+//                               saved, the banner requests; a different role each iteration.
 //   BM_InvestOneKey             the one-press buy with every investment open (150) and gold without end:
 //                               the listing, then 99 purchases (the press's cap), each paying, adding its
 //                               buff and saving the buff record, and one save of the bought list.
@@ -93,7 +94,8 @@ void BM_InvestOneKey(benchmark::State& state)
 
         bought += invests.InvestOneKey();
     }
-    state.counters["bought"] = benchmark::Counter(static_cast<double>(bought), benchmark::Counter::kAvgIterations);
+    state.counters["bought"] =
+        benchmark::Counter(static_cast<double>(bought), benchmark::Counter::kAvgIterations);
     BenchGame::Reset();
 }
 BENCHMARK(BM_InvestOneKey)->Unit(benchmark::kMicrosecond);
