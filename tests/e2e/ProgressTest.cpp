@@ -24,7 +24,8 @@ protected:
 
     nlohmann::json RunProgress(const std::vector<std::string>& args) const
     {
-        std::vector<std::string> all = {"--headless", "--data-dir", m_dir.string(), "--lang", "en", "--seed", "7"};
+        std::vector<std::string> all = {"--headless", "--data-dir", m_dir.string(), "--lang", "en",
+                                        "--seed",     "7"};
         all.insert(all.end(), args.begin(), args.end());
         all.push_back("--print-state");
         return State(Run(all));
@@ -99,7 +100,8 @@ TEST_F(Progress, SponsorsSignedOneThenAll)
 {
     UseDir("progress_invest");
     RunProgress({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99998:100"});
-    const auto s = RunProgress({"--start-time", "2026-03-01T09:00:01", "--script", Script("progress_invest.txt")});
+    const auto s =
+        RunProgress({"--start-time", "2026-03-01T09:00:01", "--script", Script("progress_invest.txt")});
     EXPECT_EQ(s.at("invest").at("count"), 4);
     EXPECT_EQ(s.at("invest").at("ids"), nlohmann::json::array({1, 2, 3, 4}));
 }
@@ -124,7 +126,8 @@ TEST_F(Progress, PlainTour)
 {
     UseDir("progress_tour");
     StartFromTourSave();
-    const auto s = RunProgress({"--start-time", "2026-03-01T09:00:01", "--script", Script("progress_tour.txt")});
+    const auto s =
+        RunProgress({"--start-time", "2026-03-01T09:00:01", "--script", Script("progress_tour.txt")});
     ExpectToured(s);
     EXPECT_EQ(s.at("roles").at(0).at("level"), 1);
     EXPECT_TRUE(s.at("roles").at(0).at("lastBattleLevel").is_null());
