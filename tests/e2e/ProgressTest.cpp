@@ -78,13 +78,14 @@ protected:
     }
 
     // What every tour leaves: counted once, renown gained, sponsors and gold cleared (what the wallet
-    // holds now the roles earned since, far below a million), the rest counting from three hours.
+    // holds now came after: the roles' income and the title rewards the lifetime gold earns, far below
+    // the 5 × 10^30 before), the rest counting from three hours.
     static void ExpectToured(const nlohmann::json& s)
     {
         EXPECT_EQ(s.at("jitian").at("count"), 1);
         EXPECT_GT(s.at("jitian").at("sl").at("num").get<double>(), 0.0);
         EXPECT_EQ(s.at("invest").at("count"), 0);
-        EXPECT_LE(s.at("gold").at("unit").get<int>(), 1);
+        EXPECT_LE(s.at("gold").at("unit").get<int>(), 5);
         const auto cooldown = s.at("jitian").at("cooldownSeconds").get<long long>();
         EXPECT_GE(cooldown, 10700);
         EXPECT_LE(cooldown, 10800);
