@@ -7,6 +7,9 @@
 // Goal: under 6 ms a frame. Measured on the development machine (Release): about 2 ms, of which about
 // 1 ms is SDL converting the finished frame into this surface's format; the software path keeps
 // stretched and sliced sprites at their drawn size and copies opaque runs instead of blending them.
+//
+// BM_DrawInvestFrame draws the same with the sponsors (investments) panel open over the main screen, its
+// ten rows filled; the same goal.
 
 #include "app/GameComposition.h"
 #include "core/EventManager.h"
@@ -26,6 +29,7 @@
 #include "engine/sdl/TreeRenderer.h"
 #include "platform/Services.h"
 #include "support/BenchGame.h"
+#include "ui/invest/InvestView.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,9 +41,9 @@ namespace
 
 constexpr float FRAME = 1.0f / 30.0f;
 
-// Boots the managers on the shipped tables with every role unlocked and shows the main screen. False
-// when the tables or the scene are missing.
-bool ShowMainScreen()
+// Boots the managers on the shipped tables with every role unlocked and shows the main screen, with the
+// sponsors panel open over it when `invest`. False when the tables or the scene are missing.
+bool ShowMainScreen(bool invest)
 {
     engine::Log::SetConsole(false);
     BenchGame::Reset();
@@ -60,10 +64,21 @@ bool ShowMainScreen()
     engine::SceneManager::LoadScene("Game");
     for (int i = 0; i < 10; ++i)
         engine::Engine::Frame(FRAME);
+    if (invest)
+    {
+        InvestView* view = InvestView::GetInstance();
+        if (!view)
+            return false;
+        view->SetActive(true);
+        for (int i = 0; i < 3; ++i)
+            engine::Engine::Frame(FRAME);
+        if (!engine::GameObject::Find("Canvas/InvestView/Panel/List/Content/Item10"))
+            return false;
+    }
     return engine::GameObject::Find("Canvas/MainView/RoleList/Content/Role10/Show") != nullptr;
 }
 
-void BM_DrawMainFrame(benchmark::State& state)
+void DrawFrames(benchmark::State& state, bool invest)
 {
     state.counters["goal_ns"] = 6e6;
     std::string why;
@@ -73,7 +88,7 @@ void BM_DrawMainFrame(benchmark::State& state)
         state.SkipWithError(why.c_str());
         return;
     }
-    if (!ShowMainScreen())
+    if (!ShowMainScreen(invest))
     {
         state.SkipWithError("the shipped tables or the game scene did not load");
         return;
@@ -106,7 +121,17 @@ void BM_DrawMainFrame(benchmark::State& state)
     engine::sdl::SdlLibraries::Release();
     BenchGame::Reset();
 }
+void BM_DrawMainFrame(benchmark::State& state)
+{
+    DrawFrames(state, false);
+}
 BENCHMARK(BM_DrawMainFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DrawInvestFrame(benchmark::State& state)
+{
+    DrawFrames(state, true);
+}
+BENCHMARK(BM_DrawInvestFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,8 +8,10 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "engine/ComponentRegistry.h"
+#include "features/battle/BattleManager.h"
 #include "features/boxes/BoxManager.h"
 #include "features/cards/RoleCard.h"
+#include "features/invest/InvestManager.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
@@ -19,10 +21,15 @@
 #include "services/AdState.h"
 #include "services/AnalyticsManager.h"
 #include "services/ShopManager.h"
+#include "ui/battle/BattleCompleteView.h"
+#include "ui/battle/BattleComponents.h"
 #include "ui/boxes/BoxComponents.h"
 #include "ui/boxes/BoxView.h"
 #include "ui/common/CommonComponents.h"
 #include "ui/common/CommonRewardView.h"
+#include "ui/invest/InvestComponents.h"
+#include "ui/jitian/JitianCompleteView.h"
+#include "ui/jitian/JitianComponents.h"
 #include "ui/main/MainComponents.h"
 #include "ui/ranking/RankComponents.h"
 #include "ui/role/RoleComponents.h"
@@ -40,6 +47,9 @@ void GameComposition::Install()
     DialogGate::SetRewardHandler(&CommonRewardView::ShowRequest);
     // An opened box lists what it gave on the boxes panel.
     DialogGate::SetBoxResultHandler(&BoxView::ShowRequest);
+    // A reached milestone slides its banner in; a prestige shows its result.
+    DialogGate::SetBattleCompleteHandler(&BattleCompleteView::ShowRequest);
+    DialogGate::SetJitianCompleteHandler(&JitianCompleteView::ShowRequest);
 }
 
 void GameComposition::StartServices()
@@ -61,6 +71,8 @@ void GameComposition::InitGameManagers()
     BuffManager::Instance().SetPrestigeBuffChanged([] { JitianManager::Instance().CalculateCurBuff(); });
     BuffManager::Instance().Init();
     ItemManager::Instance().Init();
+    JitianManager::Instance().SetClearSteps([] { InvestManager::Instance().ClearAll(); },
+                                            [] { BattleManager::Instance().ClearAll(); });
     JitianManager::Instance().Init();
     TaskManager::Instance().Init();
     // QteManager joins here.
@@ -72,9 +84,15 @@ void GameComposition::InitGameManagers()
                       [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
     wallet.SetRoleCardFactory([](std::int32_t itemId, std::int32_t roleType)
                               { return std::make_unique<RoleCard>(itemId, roleType); });
+    wallet.SetBattleLevels(
+        [](std::int32_t roleType)
+        {
+            const BattleManager& battles = BattleManager::Instance();
+            return std::pair{battles.GetCurrentLevel(roleType), battles.GetNextLevel(roleType)};
+        });
     wallet.Init();
-    // InvestManager joins here.
-    // BattleManager joins here.
+    InvestManager::Instance().Init();
+    BattleManager::Instance().Init();
     // RewardManager joins here.
     // RandomEventManager joins here.
     BoxManager::Instance().Init();
@@ -113,4 +131,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
     BoxComponents::Register(registry);
     RankComponents::Register(registry);
     TaskComponents::Register(registry);
+    JitianComponents::Register(registry);
+    InvestComponents::Register(registry);
+    BattleComponents::Register(registry);
 }

@@ -3,16 +3,21 @@
 #include "core/BigNumber.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "features/battle/BattleManager.h"
 #include "features/boxes/BoxManager.h"
+#include "features/invest/InvestManager.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/titles/TitleManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 nlohmann::json StatePrinter::BigNumberJson(const BigNumber& number)
 {
@@ -26,6 +31,17 @@ nlohmann::json StatePrinter::BigNumberJson(const BigNumber& number)
     j["text"] = text;
     return j;
 }
+
+namespace
+{
+
+nlohmann::json LastBattleLevel(const BattleManager& battles, std::int32_t roleType)
+{
+    const std::optional<Battle> last = battles.GetLastCompleteBattle(roleType);
+    return last ? nlohmann::json(last->GetCompleteLevel()) : nlohmann::json(nullptr);
+}
+
+} // namespace
 
 nlohmann::json StatePrinter::BuildState()
 {
@@ -48,7 +64,13 @@ nlohmann::json StatePrinter::BuildState()
         {"buff", BigNumberJson(jitian.GetCurBuff())},
         {"count", jitian.GetJitianCount()},
         {"needGold", BigNumberJson(jitian.GetNeedGold())},
+        // 0 once the cooldown is over.
+        {"cooldownSeconds", std::max<std::int64_t>(jitian.GetLeftJitianTime(), 0)},
     };
+    const std::vector<std::int32_t>& bought = InvestManager::Instance().GetCompleteList();
+    state["invest"] = {{"count", bought.size()}, {"ids", bought}};
+    BattleManager& battles = BattleManager::Instance();
+    state["battle"] = {{"complete", battles.GetCompleteCount()}, {"total", battles.GetTotalCount()}};
     nlohmann::json roles = nlohmann::json::array();
     for (const auto& role : wallet.GetRoles())
     {
@@ -57,6 +79,8 @@ nlohmann::json StatePrinter::BuildState()
             {"level", role->GetLevel()},
             {"cycleSeconds", role->GetAddGoldTotalTime()},
             {"cycleProgress", role->GetAddGoldTime()},
+            // The level of the last reached milestone; null before the first.
+            {"lastBattleLevel", LastBattleLevel(battles, role->GetRoleType())},
         });
     }
     state["roles"] = roles;

@@ -38,6 +38,19 @@ public:
         std::optional<ItemGrant> item;
     };
 
+    // A battle milestone just reached: the banner shows its bonus.
+    struct BattleComplete
+    {
+        std::int32_t battleId = 0;
+    };
+
+    // A prestige just done: its new level and multiplier.
+    struct JitianComplete
+    {
+        BigNumber sl;
+        BigNumber buff;
+    };
+
     // The handler answers whether a dialog showed the request. Null removes it.
     static void SetRewardHandler(std::function<bool(const Reward&)> handler);
     static bool ShowReward(const Reward& reward);
@@ -45,4 +58,10 @@ public:
     // The items an opened box gave, in the order they were rolled (already granted).
     static void SetBoxResultHandler(std::function<bool(const std::vector<ItemGrant>&)> handler);
     static bool ShowBoxResult(const std::vector<ItemGrant>& items);
+
+    // The milestone banner and the prestige result.
+    static void SetBattleCompleteHandler(std::function<bool(const BattleComplete&)> handler);
+    static bool ShowBattleComplete(const BattleComplete& request);
+    static void SetJitianCompleteHandler(std::function<bool(const JitianComplete&)> handler);
+    static bool ShowJitianComplete(const JitianComplete& request);
 };

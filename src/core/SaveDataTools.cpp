@@ -229,7 +229,7 @@ void SaveDataTools::SetNeedSaveBySet()
 
 void SaveDataTools::Update()
 {
-    if (!m_needSave)
+    if (!m_needSave || FlushHeld())
         return;
     if (m_retryWait > 0)
     {
@@ -241,6 +241,11 @@ void SaveDataTools::Update()
 
 void SaveDataTools::Save()
 {
+    if (FlushHeld())
+    {
+        m_flushAsked = true;
+        return;
+    }
     EventManager::GetInstance().SendEvent(GE_SAVE_BEGIN);
     if (!Store().Flush())
     {
@@ -256,4 +261,14 @@ void SaveDataTools::Save()
     m_retryWait = 0;
     m_savesFailing = false;
     EventManager::GetInstance().SendEvent(GE_SAVE_DONE);
+}
+
+SaveDataTools::OneFlush::~OneFlush()
+{
+    if (--m_holdDepth > 0)
+        return;
+    const bool flush = m_flushAsked || m_needSave;
+    m_flushAsked = false;
+    if (flush)
+        Save();
 }

@@ -86,6 +86,19 @@ public:
 
     // Logs, once per key and run, that the stored value of key was not used. `what` says why.
     static void RefuseLoaded(const std::string& key, const std::string& what, const std::string& defaultText);
+    // While one lives, Save() only notes that a flush was asked for; when the outermost ends, one flush
+    // writes everything set meanwhile (in the store's one transaction). A step that writes several keys
+    // that only make sense together (the prestige: gold cleared and the new level) thus reaches the disk
+    // whole or not at all, whatever its parts or the screens they notify ask for on the way.
+    class OneFlush
+    {
+    public:
+        OneFlush() { ++m_holdDepth; }
+        ~OneFlush();
+        OneFlush(const OneFlush&) = delete;
+        OneFlush& operator=(const OneFlush&) = delete;
+    };
+    static bool FlushHeld() { return m_holdDepth > 0; }
 
     static void ResetForTests()
     {
@@ -94,6 +107,8 @@ public:
         m_retryWait = 0;
         m_savesFailing = false;
         RefusedKeys().clear();
+        m_holdDepth = 0;
+        m_flushAsked = false;
     }
 
     static constexpr int FAILED_FLUSH_RETRY_FRAMES = 30;
@@ -106,6 +121,8 @@ private:
     static inline bool m_needSave = false;
     static inline int m_retryWait = 0;
     static inline bool m_savesFailing = false;
+    static inline int m_holdDepth = 0;
+    static inline bool m_flushAsked = false;
 };
 
 template <class T> void SaveDataTools::SetObject(const std::string& key, const T& nativeRecord)

@@ -48,6 +48,9 @@ void BuffManager::ClearBuff(Buff::BuffSystem buffSystem)
     for (auto& row : m_totalBuffCatch)
         row.fill(std::nullopt);
     m_otherTotals.clear();
+    // Prestige bonuses may have gone with the list.
+    if (m_prestigeBuffChanged)
+        m_prestigeBuffChanged();
 }
 
 const Buff* BuffManager::GetBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType,

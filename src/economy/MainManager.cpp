@@ -150,6 +150,8 @@ void MainManager::ClearGold()
 {
     m_gold = BigNumber();
     m_gold.SetSaveValue(SAVE_KEY_GOLD);
+    // The gold label and the affordability covers follow on the next tick, as for any gold change.
+    m_goldChange = true;
 }
 
 BigNumber MainManager::GetIncomePerSecond() const

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MainManager : public Singleton<MainManager>, public IUpdator, public IEventReceiver
@@ -117,6 +118,14 @@ public:
     void SetDoubleGoldRefresh(std::function<void()> refresh) { m_doubleGoldRefresh = std::move(refresh); }
     // Builds each role's cards; set before Init. Without it the roles have no cards.
     void SetRoleCardFactory(IRoleCard::Factory factory) { m_roleCardFactory = std::move(factory); }
+    // A role's battle milestone levels for its panel: the last reached (1 when none) and the next (the
+    // last reached when every one is). The battles feature answers; without it a role has none (1, 1).
+    using BattleLevels = std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t roleType)>;
+    void SetBattleLevels(BattleLevels levels) { m_battleLevels = std::move(levels); }
+    std::pair<std::int32_t, std::int32_t> GetBattleLevels(std::int32_t roleType) const
+    {
+        return m_battleLevels ? m_battleLevels(roleType) : std::pair<std::int32_t, std::int32_t>{1, 1};
+    }
     // Whether an ad is on screen, and whether one closed less than `seconds` ago. Without them: no ad.
     void SetAdState(std::function<bool()> isPlayingAd, std::function<bool(float seconds)> isBackFromAd)
     {
@@ -144,6 +153,7 @@ private:
     std::int64_t m_offLineTime = 0;
 
     std::function<void()> m_doubleGoldRefresh;
+    BattleLevels m_battleLevels;
     std::function<bool()> m_isPlayingAd;
     std::function<bool(float)> m_isBackFromAd;
 };

@@ -182,46 +182,14 @@ bool Role::IsCanAdUnlock() const
     return false;
 }
 
-namespace
-{
-
-// Milestones of one role, read from the battle table until battles have their manager: the highest
-// level reached (1 when none is) and the lowest not reached (the highest reached when all are).
-// Battles complete exactly when their role reaches their level, so these are the open battle list's
-// own current and next level.
-std::pair<std::int32_t, std::int32_t> BattleLevels(std::int32_t type, std::int32_t level)
-{
-    std::int32_t cur = 1;
-    std::int32_t next = 0;
-    bool hasNext = false;
-    for (const auto& row : GameDataManager::GetInstance().GetBattleDataArray())
-    {
-        if (row.RID() != type)
-            continue;
-        if (row.Level() <= level)
-        {
-            if (row.Level() > cur)
-                cur = row.Level();
-        }
-        else if (!hasNext || row.Level() < next)
-        {
-            next = row.Level();
-            hasNext = true;
-        }
-    }
-    return {cur, hasNext ? next : cur};
-}
-
-} // namespace
-
 std::int32_t Role::GetBattleCurLevel() const
 {
-    return BattleLevels(m_type, m_level).first;
+    return MainManager::Instance().GetBattleLevels(m_type).first;
 }
 
 std::int32_t Role::GetBattleNextLevel() const
 {
-    return BattleLevels(m_type, m_level).second;
+    return MainManager::Instance().GetBattleLevels(m_type).second;
 }
 
 IRoleCard* Role::GetRoleCard(int index) const

@@ -113,6 +113,32 @@ TEST_F(SaveDataToolsTest, WritesDuringSaveBeginDoNotCauseASecondFlush)
     EXPECT_EQ(m_store->FlushCount(), 1);
 }
 
+// Flushes asked for inside a held step (nested too) and the frame's own check wait for the outermost hold
+// to end, which flushes once; a hold in which nothing was written or asked for flushes nothing.
+TEST_F(SaveDataToolsTest, HeldStepFlushesOnceAtItsEnd)
+{
+    {
+        SaveDataTools::OneFlush outer;
+        SaveDataTools::SetInt("role_3", 12);
+        SaveDataTools::Save();
+        {
+            SaveDataTools::OneFlush inner;
+            SaveDataTools::SetInt("role_4", 1);
+            SaveDataTools::Save();
+        }
+        Frame();
+        EXPECT_EQ(m_store->FlushCount(), 0);
+    }
+    EXPECT_EQ(m_store->FlushCount(), 1);
+    EXPECT_EQ(m_listener.dones, 1);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+
+    {
+        SaveDataTools::OneFlush idle;
+    }
+    EXPECT_EQ(m_store->FlushCount(), 1);
+}
+
 // A flush the store refuses is not reported as done: the store stays dirty, GE_SAVE_DONE is not sent,
 // and the flush is tried again after a short wait instead of every frame.
 TEST_F(SaveDataToolsTest, RefusedFlushStaysPendingAndIsRetried)

@@ -136,6 +136,20 @@ TEST_F(MainManagerTest, OneGoldChangedEventPerFrame)
     EXPECT_EQ(events.Count(GE_GOLD_CHANGED), 1);
 }
 
+// Regression: the prestige's clearing of the gold was never announced, so the gold label kept showing
+// the gold of the run before. It is announced at the next tick like any other change.
+TEST_F(MainManagerTest, ClearedGoldIsAnnounced)
+{
+    InitGameManagers();
+    Wallet().AddGold(Big(500));
+    Tick(0.0f);
+    EventRecorder events({GE_GOLD_CHANGED});
+    Wallet().ClearGold();
+    Tick(0.0f);
+    EXPECT_EQ(events.Count(GE_GOLD_CHANGED), 1);
+    EXPECT_FALSE(Wallet().GetGold().IsBiggerThanZero());
+}
+
 // Half a second of double-gold time and a frame of one second: it ends at 0 and the end is announced once.
 TEST_F(MainManagerTest, DoubleGoldTimeRunsOut)
 {

@@ -206,39 +206,4 @@ TEST_F(RoleTest, IncomePerSecondIsTheWalletsShare)
     EXPECT_TRUE(SameValue(Wallet().GetIncomePerSecond(), both, 1e-12));
 }
 
-// The milestone levels around role 1's level, on the shipped battle table (role 1's battles at 10, 25,
-// 50, ...): the highest reached, 1 before the first, and the next one above the level.
-TEST_F(RoleTest, BattleLevelsAroundTheRolesLevel)
-{
-    InitGameManagers();
-    struct Case
-    {
-        int level;
-        int cur;
-        int next;
-    };
-    for (const Case& c :
-         {Case{1, 1, 10}, Case{9, 1, 10}, Case{10, 10, 25}, Case{24, 10, 25}, Case{60, 50, 75}})
-    {
-        SCOPED_TRACE(c.level);
-        GetRole(1).SetLevel(c.level, false);
-        EXPECT_EQ(GetRole(1).GetBattleCurLevel(), c.cur);
-        EXPECT_EQ(GetRole(1).GetBattleNextLevel(), c.next);
-    }
-}
-
-// With every milestone of the role reached there is no next one: the next level is the current one.
-TEST_F(RoleTest, BattleLevelsWithEveryMilestoneReached)
-{
-    InitGameManagers();
-    int highest = 0;
-    for (const auto& row : GameDataManager::GetInstance().GetBattleDataArray())
-        if (row.RID() == 1 && row.Level() > highest)
-            highest = row.Level();
-    ASSERT_GT(highest, 1);
-    GetRole(1).SetLevel(highest + 5, false);
-    EXPECT_EQ(GetRole(1).GetBattleCurLevel(), highest);
-    EXPECT_EQ(GetRole(1).GetBattleNextLevel(), highest);
-}
-
 } // namespace

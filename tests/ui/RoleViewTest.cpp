@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "features/battle/BattleManager.h"
 #include "support/BigNumberAssert.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
@@ -376,6 +377,8 @@ TEST_F(RoleViewTest, MilestoneBarBetweenShowdownLevels)
     {
         SCOPED_TRACE(c.level);
         GetRole(1).SetLevel(c.level, false);
+        // The open milestones as a start at this level builds them.
+        BattleManager::Instance().Init();
         View(1)->UiUpdate();
         EXPECT_NEAR(Fill(Panel(1) + "/Show/Milestone/Bar/Fill"), c.fill, 1e-4);
     }

@@ -1,6 +1,9 @@
 #include "features/jitian/JitianManager.h"
 
 #include "core/CommonTools.h"
+#include "core/DialogGate.h"
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/Buff.h"
@@ -77,6 +80,22 @@ std::optional<BigNumber> JitianManager::GetNextBuff() const
     return GetBuffValue(*sl);
 }
 
+std::optional<BigNumber> JitianManager::GetChangeSl() const
+{
+    const std::optional<BigNumber> next = GetNextSl();
+    if (!next)
+        return std::nullopt;
+    return *next - m_sl;
+}
+
+std::optional<BigNumber> JitianManager::GetChangeBuff()
+{
+    const std::optional<BigNumber> next = GetNextBuff();
+    if (!next)
+        return std::nullopt;
+    return *next / GetCurBuff();
+}
+
 std::int64_t JitianManager::GetLeftJitianTime() const
 {
     return CommonTools::GetTimeSpanSeconds(m_jitianTime, CommonTools::GetNowTimeLong());
@@ -96,4 +115,45 @@ void JitianManager::ChangeTimeToNow()
 void JitianManager::ChangeTimeToNext()
 {
     ChangeTime(CommonTools::GetNowTimeLong() + JITIAN_COOLDOWN_TICKS);
+}
+
+bool JitianManager::Jitian(bool keepLevel)
+{
+    if (!CanJitian())
+        return false;
+    const std::optional<BigNumber> nextSl = GetNextSl();
+    if (!nextSl)
+    {
+        engine::Log::Warning("Jitian: no prestige bracket holds the lifetime gold {}; refused",
+                             MainManager::Instance().GetTotalGold().ToString());
+        return false;
+    }
+
+    {
+        // Everything below reaches the save in one transaction, flushed when this scope ends.
+        SaveDataTools::OneFlush oneFlush;
+        MainManager& wallet = MainManager::Instance();
+        ++m_jitianCount;
+        SaveDataTools::SetInt(SAVE_KEY_JITIAN_COUNT, m_jitianCount);
+        m_sl = *nextSl;
+        m_sl.SetSaveValue(SAVE_KEY_SL);
+        m_needGold = wallet.GetTotalGold() * NEED_GOLD_FACTOR;
+        m_needGold.SetSaveValue(SAVE_KEY_JITIAN_NEED_GOLD);
+        ChangeTimeToNext();
+        if (m_clearInvestments)
+            m_clearInvestments();
+        wallet.ClearGold();
+        if (!keepLevel)
+        {
+            // The battle lists are rebuilt from the levels, so the levels go first.
+            wallet.SetRoleLevelZero();
+            if (m_clearBattles)
+                m_clearBattles();
+        }
+        CalculateCurBuff();
+    }
+
+    DialogGate::ShowJitianComplete(DialogGate::JitianComplete{m_sl, *m_curBuff});
+    EventManager::Instance().PostEvent(GE_JITIAN_DONE);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class JitianManager : public Singleton<JitianManager>
@@ -21,6 +22,7 @@ public:
     static constexpr const char* SAVE_KEY_JITIAN_COUNT = "save_key_jitian_count";
     static constexpr std::int64_t JITIAN_COOLDOWN_TICKS = 108000000000; // 3 hours
     static constexpr float BUFF_PER_SL = 0.02f;
+    static constexpr double NEED_GOLD_FACTOR = 4.0;
 
     // Loads the state; an absent cooldown end is "now" (not written back), so the first prestige
     // waits for gold only.
@@ -43,6 +45,10 @@ public:
     // lifetime gold (the screens then show no next level).
     std::optional<BigNumber> GetNextSl() const;
     std::optional<BigNumber> GetNextBuff() const;
+    // What the next prestige would change: the level it adds (next − current) and the factor the
+    // multiplier grows by (next multiplier ÷ current). Nothing without a next level.
+    std::optional<BigNumber> GetChangeSl() const;
+    std::optional<BigNumber> GetChangeBuff();
 
     // Whole seconds until the cooldown ends, truncated; negative once it has passed.
     std::int64_t GetLeftJitianTime() const;
@@ -51,6 +57,21 @@ public:
     void ChangeTime(std::int64_t val);
     void ChangeTimeToNow();
     void ChangeTimeToNext();
+
+    // The prestige: refused (false, nothing changed) unless CanJitian() and a prestige bracket holds the
+    // lifetime gold. Otherwise counts it, takes the new level, sets the next threshold (4 × lifetime gold)
+    // and the 3-hour cooldown, clears the investments and the wallet gold and, unless keepLevel, puts
+    // the roles back to their start and re-opens the battles; then shows the result and posts
+    // GE_JITIAN_DONE. Every write reaches the save in one flush, so a kill leaves the game either
+    // before the prestige or after all of it.
+    bool Jitian(bool keepLevel);
+
+    // What a prestige clears in the features beside this one; the game's composition installs them.
+    void SetClearSteps(std::function<void()> clearInvestments, std::function<void()> clearBattles)
+    {
+        m_clearInvestments = std::move(clearInvestments);
+        m_clearBattles = std::move(clearBattles);
+    }
 
 private:
     // Keeps the multiplier and hands it to the buff manager, which the roles read.
@@ -62,4 +83,6 @@ private:
     std::optional<BigNumber> m_curBuff;
     std::int64_t m_jitianTime = 0;
     std::int32_t m_jitianCount = 0;
+    std::function<void()> m_clearInvestments;
+    std::function<void()> m_clearBattles;
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "features/boxes/BoxManager.h"
+#include "features/invest/InvestManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
@@ -68,6 +69,8 @@ bool MainBtn::RedPointRule(Type type)
 {
     switch (type)
     {
+    case Type::Invest:
+        return InvestManager::Instance().CanInvest();
     case Type::Jitian:
         return JitianManager::Instance().CanJitian();
     case Type::Battle:
@@ -78,9 +81,8 @@ bool MainBtn::RedPointRule(Type type)
         return RankManager::Instance().CanClaim();
     case Type::Task:
         return TaskManager::Instance().CanClaim();
-    // The investment and reward box managers each add their rule here when they join the game; until
-    // then there is nothing to point at.
-    case Type::Invest:
+    // The reward box manager adds its rule here when it joins the game; until then there is nothing
+    // to point at.
     case Type::Reward:
         return false;
     }

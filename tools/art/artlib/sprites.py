@@ -1,6 +1,8 @@
 """The table of every sprite the game loads: name (path under assets/Image/ without .png), what it
 shows, and the function that draws it. To add a sprite, write a function returning a PIL RGBA image
 and add one line to build_table()."""
+import math
+
 from PIL import Image, ImageChops, ImageFilter
 
 from . import cast, items, ui
@@ -58,6 +60,26 @@ def role_head(role, size=96):
     return c.result()
 
 
+def troupe_head(size=96):
+    """Round icon for a bonus or milestone of the whole troupe: ten wedges in the role colours
+    around a gold star."""
+    c = Canvas(size, size)
+    m = size / 2
+    c.circle(m, m, m - 1, INK)
+    c.circle(m, m, m - 3.5, Grad("v", [(0, GOLD_LIGHT), (1, GOLD_DARK)]))
+    r = m - 7
+    for k in range(10):
+        a0 = math.radians(-90 + k * 36)
+        a1 = math.radians(-90 + (k + 1) * 36)
+        pts = [(m, m)] + [(m + r * math.cos(a0 + (a1 - a0) * t / 8), m + r * math.sin(a0 + (a1 - a0) * t / 8))
+                          for t in range(9)]
+        c.poly(pts, lighten(ROLE_COLOURS[k + 1], 0.25))
+    c.circle(m, m, r * 0.52, INK)
+    c.circle(m, m, r * 0.46, lighten(GOLD_LIGHT, 0.3))
+    c.star(m, m + 1, r * 0.40, r * 0.17, GOLD, ol=INK, ow=1.5, rnd=1)
+    return c.result()
+
+
 def build_table():
     t = []
     add = lambda name, desc, fn: t.append(Sprite(name, desc, fn))
@@ -66,6 +88,7 @@ def build_table():
         add(f"role{r}", f"portrait of {who}, full figure", lambda r=r: role_portrait(r))
         add(f"head{r}", f"round head icon of {cast.NAMES[r]} on the role colour", lambda r=r: role_head(r))
         add(f"roleShadow{r}", f"dark silhouette of role{r}, for the locked role", lambda r=r: role_shadow(r))
+    add("head99", "round icon of the whole troupe: the ten role colours around a gold star", troupe_head)
     add("item99998", "gold: a pile of coins", items.item_gold)
     add("item99999", "diamonds: a cut gem with two small ones", items.item_diamond)
     for b in range(1, 5):

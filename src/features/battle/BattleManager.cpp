@@ -1,0 +1,142 @@
+#include "features/battle/BattleManager.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
+#include "economy/MainManager.h"
+
+#include <algorithm>
+
+BattleManager::~BattleManager()
+{
+    if (m_registered && EventManager::Exists())
+        EventManager::Instance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
+}
+
+void BattleManager::Init()
+{
+    m_notCompleteBattles.clear();
+    const MainManager& wallet = MainManager::Instance();
+    for (const dataconfig::BATTLE_DATA& row : GameDataManager::GetInstance().GetBattleDataArray())
+    {
+        std::vector<Battle>& list = m_notCompleteBattles[row.RID()];
+        if (wallet.GetRoleLevel(row.RID()) < row.Level())
+            list.emplace_back(row);
+    }
+    if (!m_registered)
+    {
+        EventManager::Instance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
+        m_registered = true;
+    }
+}
+
+void BattleManager::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() != GE_ROLE_LEVEL_UP)
+        return;
+    if (const std::optional<std::int32_t> roleType = e.GetParamDataByIndex(0))
+        TryCompleteBattle(*roleType);
+}
+
+bool BattleManager::TryCompleteBattle(std::int32_t roleType)
+{
+    // Both lists are always walked: one level-up may finish a role's milestone and an all-roles one.
+    const bool own = CompleteFromList(m_notCompleteBattles[roleType]);
+    const bool all = CompleteFromList(m_notCompleteBattles[ALL_ROLES]);
+    if (!own && !all)
+        return false;
+    EventManager::Instance().SendEvent(GE_BATTLE_COMPLETED, roleType);
+    return true;
+}
+
+bool BattleManager::CompleteFromList(std::vector<Battle>& list)
+{
+    std::size_t done = 0;
+    while (done < list.size() && list[done].TryComplete())
+        ++done;
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(done));
+    return done > 0;
+}
+
+const std::vector<Battle>& BattleManager::GetBattleList(std::int32_t roleType)
+{
+    return m_notCompleteBattles[roleType];
+}
+
+const std::vector<Battle>* BattleManager::FindList(std::int32_t roleType) const
+{
+    auto it = m_notCompleteBattles.find(roleType);
+    return it == m_notCompleteBattles.end() ? nullptr : &it->second;
+}
+
+std::int32_t BattleManager::GetTotalCount() const
+{
+    return static_cast<std::int32_t>(GameDataManager::GetInstance().GetBattleDataArray().ItemsLength());
+}
+
+std::int32_t BattleManager::GetCompleteCount() const
+{
+    std::int32_t open = 0;
+    for (const auto& [rid, list] : m_notCompleteBattles)
+        open += static_cast<std::int32_t>(list.size());
+    return GetTotalCount() - open;
+}
+
+std::optional<Battle> BattleManager::GetLastCompleteBattle(std::int32_t roleType) const
+{
+    const GameDataManager& data = GameDataManager::GetInstance();
+    const std::vector<Battle>* open = FindList(roleType);
+    if (open && !open->empty())
+    {
+        // The role's rows have consecutive ids in level order: the one before the first open one.
+        const dataconfig::BATTLE_DATA* row = data.GetBattleDatById(open->front().GetId() - 1);
+        if (row && row->RID() == roleType)
+            return Battle(*row);
+        return std::nullopt;
+    }
+    // Every milestone reached: the highest at or below the level. A level equal to the top threshold
+    // has reached the top milestone itself, not the one below it.
+    const std::int32_t level = MainManager::Instance().GetRoleLevel(roleType);
+    const dataconfig::BATTLE_DATA* best = nullptr;
+    for (const dataconfig::BATTLE_DATA& row : data.GetBattleDataArray())
+    {
+        if (row.RID() != roleType || row.Level() > level)
+            continue;
+        if (!best || row.Level() > best->Level())
+            best = &row;
+    }
+    if (!best)
+        return std::nullopt;
+    return Battle(*best);
+}
+
+std::int32_t BattleManager::GetCurrentLevel(std::int32_t roleType) const
+{
+    const std::optional<Battle> last = GetLastCompleteBattle(roleType);
+    return last ? last->GetCompleteLevel() : 1;
+}
+
+std::int32_t BattleManager::GetNextLevel(std::int32_t roleType) const
+{
+    const std::vector<Battle>* open = FindList(roleType);
+    if (open && !open->empty())
+        return open->front().GetCompleteLevel();
+    return GetCurrentLevel(roleType);
+}
+
+std::vector<Battle> BattleManager::GetNotCompleteBattleList(std::int32_t roleType, std::int32_t count) const
+{
+    const std::vector<Battle>* open = FindList(roleType);
+    if (!open || count <= 0)
+        return {};
+    const auto n = std::min(open->size(), static_cast<std::size_t>(count));
+    return std::vector<Battle>(open->begin(), open->begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void BattleManager::ClearAll()
+{
+    BuffManager::Instance().ClearBuff(Buff::BuffSystem::Battle);
+    Init();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Battle milestones: per role (and 99 for all roles) the milestones not reached yet, in table order. A
+// role's level-up completes the reached ones at the front of its list and of the all-roles list, adds
+// their bonuses and announces GE_BATTLE_COMPLETED. Nothing is saved of its own: at start the lists are
+// rebuilt from the role levels, and the bonuses of the reached ones are already in the buff record.
+
+#include "core/IEventReceiver.h"
+#include "core/Singleton.h"
+#include "features/battle/Battle.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+class BattleManager : public Singleton<BattleManager>, public IEventReceiver
+{
+    friend class Singleton<BattleManager>;
+
+public:
+    static constexpr std::int32_t ALL_ROLES = 99;
+
+    ~BattleManager() override;
+
+    // Rebuilds the open lists from the current role levels (a battle already reached counts as complete
+    // and adds nothing now) and listens to GE_ROLE_LEVEL_UP. The wallet must be initialised.
+    void Init();
+    void OnEvent(GameEvent& e) override;
+    // Completes what the role's level allows in its list, then in the all-roles list; sends one
+    // GE_BATTLE_COMPLETED with roleType when any completed. Returns whether any did.
+    bool TryCompleteBattle(std::int32_t roleType);
+
+    // The open list of a RID (created empty when missing).
+    const std::vector<Battle>& GetBattleList(std::int32_t roleType);
+    std::int32_t GetTotalCount() const;
+    std::int32_t GetCompleteCount() const;
+    // The milestone the role reached last: the one before its first open one, or with none open the
+    // highest one at or below its level. Nothing when it has reached none.
+    std::optional<Battle> GetLastCompleteBattle(std::int32_t roleType) const;
+    // The level of the last reached milestone; 1 when none is reached.
+    std::int32_t GetCurrentLevel(std::int32_t roleType) const;
+    // The level of the first open milestone; with every one reached there is none to report, so the
+    // current level (the role panel then shows its bar full).
+    std::int32_t GetNextLevel(std::int32_t roleType) const;
+    // The first count open milestones of the RID (fewer when fewer remain).
+    std::vector<Battle> GetNotCompleteBattleList(std::int32_t roleType, std::int32_t count) const;
+    // The prestige without kept levels: every Battle buff dropped, then the lists rebuilt.
+    void ClearAll();
+
+private:
+    BattleManager() = default;
+    // Completes from the front of one list; stops at the first not reached.
+    bool CompleteFromList(std::vector<Battle>& list);
+    const std::vector<Battle>* FindList(std::int32_t roleType) const;
+
+    std::map<std::int32_t, std::vector<Battle>> m_notCompleteBattles;
+    bool m_registered = false;
+};

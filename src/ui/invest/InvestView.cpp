@@ -1,0 +1,117 @@
+#include "ui/invest/InvestView.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "economy/MainManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/StaticResets.h"
+#include "features/invest/InvestManager.h"
+
+InvestView* InvestView::m_instance = engine::StaticResets::Registered<InvestView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
+
+InvestView::~InvestView()
+{
+    Unregister();
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+InvestView* InvestView::GetInstance()
+{
+    return CachedInstance(m_instance, GAME_OBJECT_NAME);
+}
+
+void InvestView::Start()
+{
+    EventManager::Instance().RegisterEventReceiver(this, GE_INVEST_CHANGED);
+    m_registered = true;
+    m_oneKeyBtn->AddListener([this] { ClickOneKey(); });
+    m_closeBtn->AddListener([this] { ClickClose(); });
+    for (int i = 0; i < INVEST_ITEM_COUNT; ++i)
+    {
+        engine::GameObject* row = engine::GameObject::Instantiate(*m_investItemTemplate, m_investContent);
+        InvestItemView* item = row ? row->GetComponent<InvestItemView>() : nullptr;
+        if (!item)
+        {
+            engine::Log::Error("InvestView: the row template {} has no InvestItemView",
+                               m_investItemTemplate->Path());
+            break;
+        }
+        row->SetName("Item" + std::to_string(i + 1));
+        row->Transform().scale = {1.0f, 1.0f};
+        m_items.Get().push_back(item);
+    }
+    UiUpdate();
+    UiUpdateGold();
+}
+
+void InvestView::OnEnable()
+{
+    m_updateTime = 0.0f;
+    UiUpdateGold();
+}
+
+void InvestView::Update()
+{
+    m_updateTime += engine::Engine::DeltaTime();
+    if (m_updateTime > UI_UPDATE_TIME)
+    {
+        UiUpdateGold();
+        m_updateTime = 0.0f;
+    }
+}
+
+void InvestView::OnDestroy()
+{
+    Unregister();
+}
+
+void InvestView::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() == GE_INVEST_CHANGED)
+        UiUpdate();
+}
+
+void InvestView::UiUpdate()
+{
+    const std::vector<Invest> list = InvestManager::Instance().GetNotInvests(INVEST_ITEM_COUNT);
+    const std::vector<InvestItemView*>& items = m_items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->SetData(i < list.size() ? std::optional<Invest>(list[i]) : std::nullopt);
+    if (m_emptyText)
+        m_emptyText->Owner().SetActive(list.empty());
+    UiUpdateGold();
+}
+
+void InvestView::UiUpdateGold()
+{
+    const std::vector<InvestItemView*>& items = m_items;
+    for (InvestItemView* item : items)
+        item->UiUpdateGold();
+    // With nothing left to buy the one-key button has nothing to do.
+    const bool first = !items.empty() && items.front()->GetData() &&
+                       MainManager::Instance().IsGoldEnough(items.front()->GetData()->GetGold());
+    m_oneKeyBtn->SetInteractable(first);
+}
+
+void InvestView::ClickOneKey()
+{
+    InvestManager::Instance().InvestOneKey();
+}
+
+void InvestView::ClickClose()
+{
+    EventManager::Instance().SendEvent(GE_INVEST_VIEW_CLOSED);
+    SetActive(false);
+}
+
+void InvestView::Unregister()
+{
+    if (!m_registered || !EventManager::Exists())
+        return;
+    EventManager::Instance().UnRegisterEventReceiver(this, GE_INVEST_CHANGED);
+    m_registered = false;
+}

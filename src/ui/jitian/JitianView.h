@@ -1,0 +1,89 @@
+#pragma once
+// The prestige panel ("JitianView" under the UI root): the current level and multiplier, the two
+// conditions (lifetime gold above the threshold, cooldown over) and, once both hold, what the next
+// prestige adds. While visible it refreshes once a second; it listens to no events. The speed-up button
+// ends the cooldown after a rewarded video; the prestige button hands over to the confirmation panel,
+// and the manager tests the conditions when the prestige is carried out.
+
+#include "engine/Button.h"
+#include "engine/FreshOnCopy.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "ui/common/ViewComponent.h"
+
+#include <string>
+
+class JitianView : public ViewComponent<JitianView>
+{
+public:
+    static constexpr const char* GAME_OBJECT_NAME = "JitianView";
+    static constexpr const char* AD_NAME_JITIAN_TIME = "jitian_time";
+    static constexpr float UPDATE_TIME = 1.0f;
+    // Missing gold that would take this long (100 hours) or longer shows "firstUp" instead of a time.
+    static constexpr double MAX_SHOWN_SECONDS = 360000.0;
+    static constexpr float TIP_TIME = 2.0f;
+
+    JitianView() = default;
+    JitianView(const JitianView& other) = default;
+    ~JitianView() override;
+
+    void Fields(engine::FieldVisitor& f)
+    {
+        f("m_curSlText", m_curSlText);
+        f("m_curBuffText", m_curBuffText);
+        f("m_nextSlText", m_nextSlText);
+        f("m_nextBuffText", m_nextBuffText);
+        f("m_goldText", m_goldText);
+        f("m_addGoldSpeedText", m_addGoldSpeedText);
+        f("m_addGoldTimeText", m_addGoldTimeText);
+        f("m_leftTimeText", m_leftTimeText);
+        f("m_codition", m_codition);
+        f("m_next", m_next);
+        f("m_isTimeReady", m_isTimeReady);
+        f("m_isTimeNotReady", m_isTimeNotReady);
+        f("m_isGoldReady", m_isGoldReady);
+        f("m_isGoldNotReady", m_isGoldNotReady);
+        f("m_closeBtn", m_closeBtn);
+        f("m_speedUpBtn", m_speedUpBtn);
+        f("m_jitianBtn", m_jitianBtn);
+    }
+
+    static JitianView* GetInstance();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    // The conditions and the next-prestige block, from the manager.
+    void UiUpdate();
+    // The waiting-time text for missing gold at an income per second: a time string under 100 hours,
+    // "firstUp" otherwise (also for no income).
+    static std::string GetNeedTimeText(double missingGold, double incomePerSecond);
+    // A factor as the panel shows it: three decimals.
+    static std::string FormatFactor(double factor);
+
+    void ClickSpeedUp();
+    void ClickJitian();
+
+    engine::Label* m_curSlText = nullptr;
+    engine::Label* m_curBuffText = nullptr;
+    engine::Label* m_nextSlText = nullptr;
+    engine::Label* m_nextBuffText = nullptr;
+    engine::Label* m_goldText = nullptr;
+    engine::Label* m_addGoldSpeedText = nullptr;
+    engine::Label* m_addGoldTimeText = nullptr;
+    engine::Label* m_leftTimeText = nullptr;
+    engine::GameObject* m_codition = nullptr;
+    engine::GameObject* m_next = nullptr;
+    engine::GameObject* m_isTimeReady = nullptr;
+    engine::GameObject* m_isTimeNotReady = nullptr;
+    engine::GameObject* m_isGoldReady = nullptr;
+    engine::GameObject* m_isGoldNotReady = nullptr;
+    engine::Button* m_closeBtn = nullptr;
+    engine::Button* m_speedUpBtn = nullptr;
+    engine::Button* m_jitianBtn = nullptr;
+    engine::FreshOnCopy<float> m_updateTime;
+
+private:
+    static JitianView* m_instance;
+};
