@@ -2,7 +2,9 @@
 // completion, the per-level role values cold and cached, and a text lookup through the key index beside
 // a plain walk of the language table.
 //
-// Goals: all tables read and verified in under 20 ms; a text lookup under 100 ns.
+// Goals: all tables read and verified in under 20 ms; a text lookup under 100 ns; the 9999 levels within
+// the economy's level-up walk goals (EconomyBench), 1.5 ms cold and 300 µs cached. The walk without the
+// index is the yardstick the index is measured against and has no goal of its own.
 
 #include "data/GameDataManager.h"
 #include "data/Language.h"
@@ -60,6 +62,7 @@ BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond)->Iterations(50);
 // The bulk price walk: 9999 consecutive levels of one role, each built from its segment rows.
 void BM_RoleLevelsMiss(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 1.5e6;
     engine::Log::SetConsole(false);
     for (auto _ : state)
     {
@@ -81,6 +84,7 @@ BENCHMARK(BM_RoleLevelsMiss)->Unit(benchmark::kMicrosecond)->Iterations(20);
 // The same walk once every level is cached.
 void BM_RoleLevelsHit(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 300e3;
     engine::Log::SetConsole(false);
     if (!LoadTables())
     {
@@ -99,6 +103,7 @@ BENCHMARK(BM_RoleLevelsHit)->Unit(benchmark::kMicrosecond);
 
 void BM_LanguageByIndex(benchmark::State& state)
 {
+    state.counters["goal_ns"] = 100.0;
     engine::Log::SetConsole(false);
     if (!LoadTables())
     {

@@ -2,6 +2,9 @@
 // translucent fill (a dimming cover), an opaque sprite (a stage background, copied row by row), and a
 // half-transparent one (blended pixel by pixel). What a layout's full-screen layers cost a frame.
 //
+// Goal: each full-screen layer under 2 ms, so a screen of a background, a cover and a translucent sprite
+// stays inside the 6 ms a whole software-drawn frame may take (MainDrawBench).
+//
 // Measured on the development machine (Release, 15 cores, loaded; medians of five): translucent fill
 // 0.3 to 0.4 ms (SDL's own blended fill took about 4 ms), opaque copy 0.15 ms, blend about 0.7 ms.
 
@@ -17,12 +20,14 @@
 namespace
 {
 
+constexpr double LAYER_GOAL_NS = 2e6;
 constexpr int W = static_cast<int>(engine::CANVAS_WIDTH);
 constexpr int H = static_cast<int>(engine::CANVAS_HEIGHT);
 const SDL_Rect SCREEN{0, 0, W, H};
 
 void BM_TranslucentFill(benchmark::State& state)
 {
+    state.counters["goal_ns"] = LAYER_GOAL_NS;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(W) * H, 0xff336699u);
     engine::sdl::PixelCanvas canvas(pixels.data(), W, H, W * 4);
     for (auto _ : state)
@@ -36,6 +41,7 @@ BENCHMARK(BM_TranslucentFill)->Unit(benchmark::kMillisecond);
 // A full-screen sprite of one alpha (255: opaque) drawn over the canvas.
 void BM_FullScreenSprite(benchmark::State& state)
 {
+    state.counters["goal_ns"] = LAYER_GOAL_NS;
     SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sprite)
     {

@@ -117,6 +117,21 @@ void Engine::Frame(float deltaTime)
     s.inFrame = false;
 }
 
+void Engine::StartPending(const std::vector<Component*>& components)
+{
+    const EngineState& s = State();
+    for (Component* c : components)
+        if (Runnable(*c) && !c->m_started)
+        {
+            c->m_started = true;
+            if (c->m_updateScene)
+                c->m_updateScene->CountStarted();
+            if (s.observer)
+                s.observer(*c, true);
+            c->Start();
+        }
+}
+
 // Nothing is deleted during the walks (destruction waits for the end of the frame, scene changes for the
 // frame boundary), so the collected pointers stay valid; each is checked again before its step.
 void Engine::UpdateScene(const Scene& scene)
@@ -128,16 +143,7 @@ void Engine::UpdateScene(const Scene& scene)
         return;
     }
     s.walk.assign(scene.UpdateList().begin(), scene.UpdateList().end());
-    for (Component* c : s.walk)
-        if (Runnable(*c) && !c->m_started)
-        {
-            c->m_started = true;
-            if (c->m_updateScene)
-                c->m_updateScene->CountStarted();
-            if (s.observer)
-                s.observer(*c, true);
-            c->Start();
-        }
+    StartPending(s.walk);
     for (Component* c : s.walk)
         if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
         {
@@ -154,16 +160,7 @@ void Engine::UpdateByTreeWalk(const Scene& scene)
 {
     EngineState& s = State();
     const auto live = LiveComponents(scene);
-    for (Component* c : live)
-        if (Runnable(*c) && !c->m_started)
-        {
-            c->m_started = true;
-            if (c->m_updateScene)
-                c->m_updateScene->CountStarted();
-            if (s.observer)
-                s.observer(*c, true);
-            c->Start();
-        }
+    StartPending(live);
     for (Component* c : live)
         if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
         {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -87,6 +88,8 @@ private:
     static void DestroyPending();
     static void UpdateScene(const Scene& scene);
     static void UpdateByTreeWalk(const Scene& scene);
+    // Starts, in order, each of them that may run and has not started yet.
+    static void StartPending(const std::vector<Component*>& components);
 };
 
 } // namespace engine

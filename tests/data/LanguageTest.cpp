@@ -14,17 +14,7 @@ using engine::SystemLanguage;
 namespace
 {
 
-class LanguageTest : public DataTest
-{
-protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        Install(TableSet::Standard());
-        ASSERT_TRUE(LoadAll());
-    }
-    void SetLanguage(SystemLanguage language) { engine::Runtime::App().SetSystemLanguage(language); }
-};
+using LanguageTest = StandardTablesTest;
 
 std::string Format(std::string_view text, std::initializer_list<LanguageParam> params)
 {

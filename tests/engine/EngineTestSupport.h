@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticResets.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -91,18 +92,6 @@ protected:
     Journal journal;
 };
 
-// A fresh folder under the system's temporary folder, removed with everything in it afterwards.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using TempDir = TempFolder;
 
 } // namespace enginetest

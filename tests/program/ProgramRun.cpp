@@ -226,18 +226,4 @@ std::string DumpSave(const std::filesystem::path& file)
     return dump;
 }
 
-Folder::Folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-program-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-    m_path = pattern;
-}
-
-Folder::~Folder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
 } // namespace programtest

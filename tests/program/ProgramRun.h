@@ -3,6 +3,8 @@
 // foreground with its output collected, or in the background to be signalled or killed; and reads what
 // it left in its save database.
 
+#include "support/TempFolder.h"
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -74,19 +76,7 @@ SaveState ReadSave(const std::filesystem::path& file);
 // Every row of the prefs table as "key=kind:value" lines, sorted.
 std::string DumpSave(const std::filesystem::path& file);
 
-// A fresh folder removed afterwards.
-class Folder
-{
-public:
-    Folder();
-    ~Folder();
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using Folder = TempFolder;
 
 std::string ReadFile(const std::filesystem::path& file);
 

@@ -44,11 +44,7 @@ void SdlTest::TearDown()
 {
     UiInput::Cancel();
     StaticResets::ResetAll();
-    if (!m_temp.empty())
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_temp, ec);
-    }
+    m_temp.reset();
 }
 
 GameObject* SdlTest::MakeCanvas()
@@ -63,16 +59,13 @@ GameObject* SdlTest::MakeBox(const std::string& name, GameObject* parent, float 
 
 const std::filesystem::path& SdlTest::Temp()
 {
-    if (m_temp.empty())
+    if (!m_temp)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-sdl-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot make a temporary folder";
-        m_temp = pattern;
+        m_temp = std::make_unique<TempFolder>();
         Runtime::SetAssets(std::make_shared<AssetReader>(
-            std::make_shared<DiskAssetSource>(std::vector<std::filesystem::path>{m_temp})));
+            std::make_shared<DiskAssetSource>(std::vector<std::filesystem::path>{m_temp->Path()})));
     }
-    return m_temp;
+    return m_temp->Path();
 }
 
 void SdlTest::WriteSolidPng(const std::string& spritePath, int w, int h, unsigned rgba)

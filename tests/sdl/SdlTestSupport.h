@@ -4,6 +4,7 @@
 // and a canvas helper.
 
 #include "engine/GameObject.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
     void WriteSolidPng(const std::string& spritePath, int w, int h, unsigned rgba);
 
 private:
-    std::filesystem::path m_temp;
+    std::unique_ptr<TempFolder> m_temp;
 };
 
 // The RGBA colour of a pixel of a 32-bit surface.

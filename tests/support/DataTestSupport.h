@@ -124,6 +124,19 @@ protected:
     std::shared_ptr<engine::FakeClock> m_clock;
 };
 
+// The standard tables loaded before each case, and the language of the texts at hand.
+class StandardTablesTest : public DataTest
+{
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        Install(TableSet::Standard());
+        ASSERT_TRUE(LoadAll());
+    }
+    void SetLanguage(engine::SystemLanguage language) { engine::Runtime::App().SetSystemLanguage(language); }
+};
+
 // Counts deliveries of one event id.
 class EventCounter : public IEventReceiver
 {

@@ -10,17 +10,7 @@ using engine::SystemLanguage;
 namespace
 {
 
-class BuffStringTest : public DataTest
-{
-protected:
-    void SetUp() override
-    {
-        DataTest::SetUp();
-        Install(TableSet::Standard());
-        ASSERT_TRUE(LoadAll());
-    }
-    void SetLanguage(SystemLanguage language) { engine::Runtime::App().SetSystemLanguage(language); }
-};
+using BuffStringTest = StandardTablesTest;
 
 } // namespace
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -199,10 +200,17 @@ TEST_F(MainPanelsTest, DoubleGoldOfferAddsThreeHours)
     EXPECT_EQ(Text("MainView/TopRow/DoubleGold/Time"), "03:00:00");
     EXPECT_FALSE(Visible("DoubleGoldTimeView"));
 
-    // The label counts down with the game.
-    Play(2.5);
-    const std::string later = Text("MainView/TopRow/DoubleGold/Time");
-    EXPECT_TRUE(later == "02:59:58" || later == "02:59:59") << later;
+    // The label counts down with the game a second at a time. Where in the second its refresh falls
+    // depends on when the screen started, so the labels are followed frame by frame until the third.
+    std::vector<std::string> shown{Text("MainView/TopRow/DoubleGold/Time")};
+    for (int frame = 0; frame < 4 * 30 && shown.size() < 3; ++frame)
+    {
+        Play(FRAME);
+        const std::string now = Text("MainView/TopRow/DoubleGold/Time");
+        if (now != shown.back())
+            shown.push_back(now);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"03:00:00", "02:59:59", "02:59:58"}));
 }
 
 // Closing the offer changes nothing.

@@ -141,6 +141,17 @@ void TreeRenderer::Inventory(const Letterbox& box, std::vector<Drawn>& out) cons
 }
 
 // Mirrors DrawObject: what it reads to draw, this mixes into the look.
+std::optional<TreeRenderer::Clip> TreeRenderer::ChildClip(const GameObject& object, const Clip& clip,
+                                                          const Rect& rect)
+{
+    if (!Drawable<ScrollList>(object))
+        return clip;
+    const Clip inside = clip.Intersect(rect);
+    if (inside.Empty())
+        return std::nullopt;
+    return inside;
+}
+
 void TreeRenderer::ListObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
                               std::vector<Drawn>& out)
 {
@@ -194,15 +205,11 @@ void TreeRenderer::ListObject(const GameObject& object, const Letterbox& box, co
         out.push_back({&object, hash, area.Empty() ? SDL_Rect{0, 0, 0, 0} : area.Pixels()});
     }
 
-    Clip childClip = clip;
-    if (Drawable<ScrollList>(object))
-    {
-        childClip = clip.Intersect(rect);
-        if (childClip.Empty())
-            return;
-    }
+    const std::optional<Clip> childClip = ChildClip(object, clip, rect);
+    if (!childClip)
+        return;
     for (const auto& child : object.Children())
-        ListObject(*child, box, childClip, look, out);
+        ListObject(*child, box, *childClip, look, out);
 }
 
 void TreeRenderer::DrawObject(const GameObject& object, const Clip& clip, float look)
@@ -219,15 +226,11 @@ void TreeRenderer::DrawObject(const GameObject& object, const Clip& clip, float 
     if (const InputField* field = Drawable<InputField>(object))
         DrawInputField(*field, rect, clip, look);
 
-    Clip childClip = clip;
-    if (Drawable<ScrollList>(object))
-    {
-        childClip = clip.Intersect(rect);
-        if (childClip.Empty())
-            return;
-    }
+    const std::optional<Clip> childClip = ChildClip(object, clip, rect);
+    if (!childClip)
+        return;
     for (const auto& child : object.Children())
-        DrawObject(*child, childClip, look);
+        DrawObject(*child, *childClip, look);
 }
 
 void TreeRenderer::DrawImage(const Image& image, const Rect& rect, const Clip& clip, float look)

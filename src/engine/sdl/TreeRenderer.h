@@ -86,6 +86,9 @@ private:
         SDL_Rect Pixels() const;
     };
 
+    // The clip of an object's children: a scroll list cuts them to its own rectangle; none when nothing
+    // of them can show.
+    static std::optional<Clip> ChildClip(const GameObject& object, const Clip& clip, const Rect& rect);
     void DrawObject(const GameObject& object, const Clip& clip, float look);
     static void ListObject(const GameObject& object, const Letterbox& box, const Clip& clip, float look,
                            std::vector<Drawn>& out);

@@ -9,6 +9,7 @@
 #include "rankinglist_data_generated.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
+#include "support/RewardCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,12 +24,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        DialogGate::SetRewardHandler(
-            [this](const DialogGate::Reward& reward)
-            {
-                m_shown.push_back(reward);
-                return true;
-            });
+        CaptureRewards(m_shown);
     }
     static RankManager& Ranking() { return RankManager::Instance(); }
     static int RivalCount() { return static_cast<int>(Ranking().GetSystemRank().size()); }

@@ -10,6 +10,7 @@
 #include "support/BigNumberAssert.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
+#include "support/RewardCapture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -24,12 +25,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        DialogGate::SetRewardHandler(
-            [this](const DialogGate::Reward& reward)
-            {
-                m_shown.push_back(reward);
-                return true;
-            });
+        CaptureRewards(m_shown);
     }
     static TitleManager& Titles() { return TitleManager::Instance(); }
     static MainManager& Wallet() { return MainManager::Instance(); }
@@ -71,12 +67,7 @@ TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
         ResetWorld();
         LoadGameData();
         m_shown.clear();
-        DialogGate::SetRewardHandler(
-            [this](const DialogGate::Reward& reward)
-            {
-                m_shown.push_back(reward);
-                return true;
-            });
+        CaptureRewards(m_shown);
         InitGameManagers();
         if (doubled)
             Wallet().ChangeDoubleGoldTime(600.0f, false);

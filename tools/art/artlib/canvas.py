@@ -152,20 +152,25 @@ def bezier(p0, p1, p2, p3=None, n=24):
     return pts
 
 
+def _catmull_rom(p0, p1, p2, p3, n, out):
+    """Appends n points of the Catmull-Rom segment from p1 towards p2 (p2 itself excluded)."""
+    for k in range(n):
+        t = k / n
+        t2, t3 = t * t, t * t * t
+        x = 0.5 * ((2 * p1[0]) + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
+                   + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
+        y = 0.5 * ((2 * p1[1]) + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
+                   + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
+        out.append((x, y))
+
+
 def smooth_closed(pts, n=10):
     """Closed Catmull-Rom spline through the points."""
     out = []
     m = len(pts)
     for i in range(m):
         p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % m], pts[(i + 2) % m]
-        for k in range(n):
-            t = k / n
-            t2, t3 = t * t, t * t * t
-            x = 0.5 * ((2 * p1[0]) + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
-                       + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
-            y = 0.5 * ((2 * p1[1]) + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
-                       + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
-            out.append((x, y))
+        _catmull_rom(p0, p1, p2, p3, n, out)
     return out
 
 
@@ -175,14 +180,7 @@ def smooth_open(pts, n=10):
     ext = [pts[0]] + list(pts) + [pts[-1]]
     for i in range(1, m):
         p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
-        for k in range(n):
-            t = k / n
-            t2, t3 = t * t, t * t * t
-            x = 0.5 * ((2 * p1[0]) + (-p0[0] + p2[0]) * t + (2 * p0[0] - 5 * p1[0] + 4 * p2[0] - p3[0]) * t2
-                       + (-p0[0] + 3 * p1[0] - 3 * p2[0] + p3[0]) * t3)
-            y = 0.5 * ((2 * p1[1]) + (-p0[1] + p2[1]) * t + (2 * p0[1] - 5 * p1[1] + 4 * p2[1] - p3[1]) * t2
-                       + (-p0[1] + 3 * p1[1] - 3 * p2[1] + p3[1]) * t3)
-            out.append((x, y))
+        _catmull_rom(p0, p1, p2, p3, n, out)
     out.append(pts[-1])
     return out
 

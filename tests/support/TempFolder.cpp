@@ -1,23 +1,20 @@
-#include "EngineTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
+#include <system_error>
 
-namespace enginetest
+TempFolder::TempFolder()
 {
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-engine-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tenfold-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
     m_path = pattern;
 }
 
-TempDir::~TempDir()
+TempFolder::~TempFolder()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
 }
-
-} // namespace enginetest
