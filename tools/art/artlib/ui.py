@@ -8,7 +8,7 @@ from . import items
 from .canvas import (Canvas, Grad, bezier, darken, ellipse_pts, lighten, mix, rgba, rot, round_poly,
                      smooth_closed, smooth_open, star_pts)
 from .glyphs import draw_text
-from .palette import (BLUE, CREAM, CREAM2, CURTAIN, CURTAIN_DARK, CURTAIN_LIGHT, CYAN, GEM, GOLD, GOLD_DARK,
+from .palette import (BLUE, BTN_BLUE, BTN_GRAY, BTN_GREEN, BTN_ORANGE, CREAM, CREAM2, CURTAIN, CURTAIN_DARK, CURTAIN_LIGHT, CYAN, GEM, GOLD, GOLD_DARK,
                       GOLD_DEEP, GOLD_LIGHT, GRAY, GREEN, INK, INK_SOFT, LILAC, NIGHT, ORANGE, PLUM, PLUM2,
                       PLUM3, RAINBOW, RED, ROLE_COLOURS, SILVER, SKIN, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, hexc)
 
@@ -33,10 +33,10 @@ def panel(dark=False, size=96):
 
 
 BUTTONS = {
-    "btnGreen": GREEN,
-    "btnBlue": BLUE,
-    "btnOrange": ORANGE,
-    "btnGray": GRAY,
+    "btnGreen": BTN_GREEN,
+    "btnBlue": BTN_BLUE,
+    "btnOrange": BTN_ORANGE,
+    "btnGray": BTN_GRAY,
 }
 
 
@@ -45,8 +45,8 @@ def button(col, w=192, h=80):
     lip = darken(col, 0.32)
     c.rrect(1, 1, w - 1, h - 1, 28, INK)
     c.rrect(4, 8, w - 4, h - 4, 25, lip)
-    c.rrect(4, 4, w - 4, h - 11, 25, Grad("v", [(0, lighten(col, 0.28)), (0.6, col), (1, darken(col, 0.06))]))
-    c.rrect(14, 9, w - 14, h * 0.42, 14, (255, 255, 255, 70))
+    c.rrect(4, 4, w - 4, h - 11, 25, Grad("v", [(0, lighten(col, 0.16)), (0.6, col), (1, darken(col, 0.06))]))
+    c.rrect(14, 9, w - 14, h * 0.42, 14, (255, 255, 255, 38))
     c.circle(22, 17, 3.4, (255, 255, 255, 160))
     return c.result()
 
