@@ -51,14 +51,15 @@ long long StateGold(const nlohmann::json& state)
 }
 } // namespace
 
-// A first start's labels, role panels, statistics and time buttons; role 1 keeps earning: 324,000 from
-// the time buttons, then 10 gold a second for the last five seconds or so. Role 1 stays at level 1 and
-// role 2 locked.
+// A first start's labels, role panels, statistics and the time buttons of the developer panel; role 1
+// keeps earning: 324,000 from the time buttons, then 10 gold a second for the last five seconds or so.
+// Role 1 stays at level 1 and role 2 locked.
 TEST_F(MainScreen, FreshStart)
 {
     UseDir("main_fresh_start");
     const auto s =
-        RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_fresh_start.txt")}, true);
+        RunMain({"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_fresh_start.txt")},
+                true);
     const long long gold = StateGold(s);
     EXPECT_GE(gold, 324040) << "gold after the time buttons and five seconds";
     EXPECT_LE(gold, 324070) << "gold after the time buttons and five seconds";

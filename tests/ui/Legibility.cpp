@@ -124,12 +124,14 @@ Rgba ImageColourUnder(const engine::GameObject& object, const engine::GameObject
     int samples = 0;
     for (double y = y0 + 0.5; y < y1; y += 1.0)
     {
-        const int sy = std::clamp(
-            int(ToSprite(y, rect.y, rect.height, pixels.height, slice.top, slice.bottom)), 0, pixels.height - 1);
+        const int sy =
+            std::clamp(int(ToSprite(y, rect.y, rect.height, pixels.height, slice.top, slice.bottom)), 0,
+                       pixels.height - 1);
         for (double x = x0 + 0.5; x < x1; x += 1.0)
         {
-            const int sx = std::clamp(int(ToSprite(x, rect.x, rect.width, pixels.width, slice.left, slice.right)),
-                                      0, pixels.width - 1);
+            const int sx =
+                std::clamp(int(ToSprite(x, rect.x, rect.width, pixels.width, slice.left, slice.right)), 0,
+                           pixels.width - 1);
             const std::uint8_t* p = &pixels.rgba[(std::size_t(sy) * pixels.width + sx) * 4];
             const double pa = p[3] / 255.0;
             r += p[0] * pa;

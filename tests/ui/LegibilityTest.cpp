@@ -2,8 +2,9 @@
 // 4.5:1, the guideline floor for body text, measured from the real layouts and sprites. The role rows'
 // prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay.
 
-#include "engine/GameObject.h"
 #include "ui/Legibility.h"
+
+#include "engine/GameObject.h"
 #include "ui/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
