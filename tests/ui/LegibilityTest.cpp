@@ -75,6 +75,8 @@ const std::vector<Case> CASES = {
     // the shop and the role room
     {"ShopView/Panel/Item1/BuyBtn/Text", "ShopView/Panel/Item1/BuyBtn"},
     {"ShopView/Panel/Item1/Price", "ShopView/Panel/Item1"},
+    {"ShopView/Panel/Item6/Num", "ShopView/Panel/Item6"},
+    {"ShopView/Panel/Balance/Text", "ShopView/Panel/Balance"},
     {"RoomView/Window/CardsCaption", "RoomView/Window"},
     {"RoomView/Window/Profile/Caption", "RoomView/Window"},
     {"RoomView/Window/Hint", "RoomView/Window"},

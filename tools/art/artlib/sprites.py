@@ -124,6 +124,8 @@ def build_table():
     add("ui/cover", "dark translucent cover for unaffordable panels, 9-slice: borders 28 px", ui.cover)
     add("ui/gold", "gold coin", items.icon_gold)
     add("ui/diamond", "diamond gem", items.icon_diamond)
+    for n in range(1, 7):
+        add(f"ui/shopPack{n}", f"diamond shop pack {n}: {items.PACK_NAMES[n]}", lambda n=n: items.shop_pack(n))
     for n, fn, desc in (
             ("iconInvest", ui.icon_invest, "investments: coin stacks with a rising arrow"),
             ("iconBattle", ui.icon_battle, "battles: a shield with a lightning bolt"),
