@@ -184,7 +184,8 @@ def ticket_sprite(tier):
 
 STAR_TIERS = {
     1: ("bronze", [(0, lighten(BRONZE, 0.45)), (0.5, BRONZE), (1, darken(BRONZE, 0.3))]),
-    2: ("silver", [(0, WHITE), (0.5, SILVER), (1, hexc("#8D9BAE"))]),
+    # a steel silver, dark enough to read as a filled star on the cream panels beside the bronze ones
+    2: ("silver", [(0, hexc("#E2EAF4")), (0.45, hexc("#9AACC4")), (1, hexc("#5A6B86"))]),
     3: ("gold", [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]),
     4: ("jade", [(0, lighten(JADE, 0.5)), (0.5, JADE), (1, darken(JADE, 0.3))]),
     5: ("amethyst", [(0, lighten(AMETHYST, 0.5)), (0.5, AMETHYST), (1, darken(AMETHYST, 0.3))]),
