@@ -44,6 +44,7 @@ const std::vector<Case> CASES = {
     {ROLE + "/Show/Milestone/Caption", ROLE},
     {ROLE + "/Show/Earning/Text", ROLE},
     {ROLE + "/Show/Earning/Countdown", ROLE},
+    {ROLE + "/Show/PayoutFloat", ROLE},
     // the main screen
     {"MainView/TopRow/LevelUpNumBtn/Text", "MainView/TopRow/LevelUpNumBtn"},
     {"MainView/TopRow/LevelUpNumBtn/Num", "MainView/TopRow/LevelUpNumBtn"},

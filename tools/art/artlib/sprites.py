@@ -121,6 +121,7 @@ def build_table():
     add("ui/lock", "gold padlock", ui.lock)
     add("ui/arrowLeft", "left arrow", lambda: ui.arrow(False))
     add("ui/arrowRight", "right arrow", lambda: ui.arrow(True))
+    add("ui/levelUpFx", "burst of golden rays and twinkles for a level bought, clear in the middle", ui.level_up_fx)
     add("ui/cover", "dark translucent cover for unaffordable panels, 9-slice: borders 28 px", ui.cover)
     add("ui/gold", "gold coin", items.icon_gold)
     add("ui/diamond", "diamond gem", items.icon_diamond)

@@ -579,3 +579,20 @@ def double_gold_fx(frame=0, size=160):
         c.sparkle(x, y, s + 2, (255, 201, 74, 200))
         c.sparkle(x, y, s, WHITE)
     return c.result()
+
+
+def level_up_fx(size=160):
+    """A burst for a level bought: a golden ring of rays with twinkles, see-through in the middle."""
+    c = Canvas(size, size)
+    m = size / 2
+    for i in range(12):
+        a = math.radians(i * 30)
+        r0, r1 = size * 0.2, size * (0.46 if i % 2 == 0 else 0.38)
+        c.line([(m + r0 * math.cos(a), m + r0 * math.sin(a)), (m + r1 * math.cos(a), m + r1 * math.sin(a))],
+               size * 0.035, GOLD, INK, size * 0.012)
+    for i in range(6):
+        a = math.radians(15 + i * 60)
+        r = size * 0.3
+        c.sparkle(m + r * math.cos(a), m + r * math.sin(a), size * 0.07, INK)
+        c.sparkle(m + r * math.cos(a), m + r * math.sin(a), size * 0.055, GOLD_LIGHT)
+    return c.result()
