@@ -49,6 +49,8 @@ const std::vector<Case> CASES = {
     {"MainView/TopRow/LevelUpNumBtn/Text", "MainView/TopRow/LevelUpNumBtn"},
     {"MainView/TopRow/LevelUpNumBtn/Num", "MainView/TopRow/LevelUpNumBtn"},
     {"MainView/Header/Name", "MainView/Header"},
+    {"MainView/TopRow/Income/Caption", "MainView/TopRow/Income"},
+    {"MainView/TopRow/Income/Value", "MainView/TopRow/Income"},
     {"MainView/Header/GoldBar/Gold", "MainView/Header/GoldBar"},
     {"MainView/Header/DiamondBar/Diamond", "MainView/Header/DiamondBar"},
     // the common dialogs

@@ -185,6 +185,28 @@ TEST_F(MainViewTest, TimeButtonsAddHoursOfIncome)
     EXPECT_EQ(Text(GOLD), Shown(Wallet().GetGold()));
 }
 
+// The income per second is always on the main screen and follows what moves it: an unlock, a level,
+// the double-gold period.
+TEST_F(MainViewTest, IncomePerSecondFollowsTheRoles)
+{
+    StartGame();
+    const std::string INCOME = "MainView/TopRow/Income/Value";
+    EXPECT_EQ(Text(INCOME), Wallet().GetIncomePerSecond().ToString());
+    const std::string before = Text(INCOME);
+
+    Wallet().AddGold(BigNumber(1.0, 3)); // a thousand times a thousand
+    ASSERT_TRUE(Wallet().GetRole(2)->TryUnlock(false));
+    EngineFrame(FRAME);
+    EXPECT_NE(Text(INCOME), before);
+    EXPECT_EQ(Text(INCOME), Wallet().GetIncomePerSecond().ToString());
+
+    const std::string unlocked = Text(INCOME);
+    Wallet().ChangeDoubleGoldTime(60.0f, true);
+    EngineFrame(FRAME);
+    EXPECT_NE(Text(INCOME), unlocked);
+    EXPECT_EQ(Text(INCOME), Wallet().GetIncomePerSecond().ToString());
+}
+
 // Regression: the free hour buttons multiplied a player's wallet from the main screen. Without the
 // developer panel they are nowhere a player can reach.
 TEST_F(MainViewTest, TimeButtonsStayOffTheShippedScreen)

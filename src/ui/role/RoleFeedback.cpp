@@ -16,8 +16,8 @@
 namespace
 {
 
-[[maybe_unused]] const bool s_reset =
-    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { RoleFeedback::SetReduceMotion(false); });
+[[maybe_unused]] const bool s_reset = engine::StaticResets::Add(engine::StaticResets::Layer::Game,
+                                                                [] { RoleFeedback::SetReduceMotion(false); });
 
 } // namespace
 

@@ -21,8 +21,8 @@ class RoleFeedback : public engine::LayoutComponent<RoleFeedback>, public IEvent
 public:
     static constexpr const char* SFX_LEVEL_UP = "levelUp";
     static constexpr const char* SFX_REFUSED = "error";
-    static constexpr float FLOAT_RISE = 56.0f;   // canvas units
-    static constexpr float FLOAT_TIME = 0.8f;    // seconds, the template's DestroyByTime matches
+    static constexpr float FLOAT_RISE = 56.0f; // canvas units
+    static constexpr float FLOAT_TIME = 0.8f;  // seconds, the template's DestroyByTime matches
     static constexpr float BURST_TIME = 0.45f;
     static constexpr float REFUSED_TIP_TIME = 1.5f;
 
