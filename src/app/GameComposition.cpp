@@ -34,6 +34,7 @@
 #include "ui/ranking/RankComponents.h"
 #include "ui/role/RoleComponents.h"
 #include "ui/room/RoomComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/tasks/TaskComponents.h"
 
@@ -125,6 +126,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
     registry.Register<AdState>("AdState");
     CommonComponents::Register(registry);
     ShopComponents::Register(registry);
+    SettingsComponents::Register(registry);
     MainComponents::Register(registry);
     RoleComponents::Register(registry);
     RoomComponents::Register(registry);

@@ -57,9 +57,9 @@ long long StateGold(const nlohmann::json& state)
 TEST_F(MainScreen, FreshStart)
 {
     UseDir("main_fresh_start");
-    const auto s =
-        RunMain({"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_fresh_start.txt")},
-                true);
+    const auto s = RunMain(
+        {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_fresh_start.txt")},
+        true);
     const long long gold = StateGold(s);
     EXPECT_GE(gold, 324040) << "gold after the time buttons and five seconds";
     EXPECT_LE(gold, 324070) << "gold after the time buttons and five seconds";
@@ -73,6 +73,16 @@ TEST_F(MainScreen, Name)
     UseDir("main_name");
     RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_name.txt")});
     RunMain({"--start-time", "2026-03-01T09:01:00", "--script", Script("main_name_kept.txt")});
+}
+
+// The settings switches turn at once and say so, reduced motion changes how a refusal shows, and each
+// choice survives a restart (a change in the second run, the third).
+TEST_F(MainScreen, SettingsSurviveRestarts)
+{
+    UseDir("main_settings");
+    RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_settings.txt")});
+    RunMain({"--start-time", "2026-03-01T09:00:10", "--script", Script("main_settings_kept.txt")});
+    RunMain({"--start-time", "2026-03-01T09:00:20", "--script", Script("main_settings_third.txt")});
 }
 
 // A first run saves and quits (the quit saves the login time at 09:00:05); the second starts exactly

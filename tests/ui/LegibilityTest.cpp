@@ -75,6 +75,9 @@ const std::vector<Case> CASES = {
     {"MasterNameView/Panel/SaveBtn/Caption", "MasterNameView/Panel/SaveBtn"},
     {"MasterNameView/Panel/Hint", "MasterNameView/Panel"},
     {"DoubleGoldTimeView/Panel/AdBtn/Caption", "DoubleGoldTimeView/Panel/AdBtn"},
+    // the settings panel
+    {"SettingsView/Panel/Sfx/Caption", "SettingsView/Panel"},
+    {"SettingsView/Panel/Sfx/Btn/Text", "SettingsView/Panel/Sfx/Btn"},
     // the shop and the role room
     {"ShopView/Panel/Item1/BuyBtn/Text", "ShopView/Panel/Item1/BuyBtn"},
     {"ShopView/Panel/Item1/Price", "ShopView/Panel/Item1"},

@@ -128,6 +128,7 @@ def build_table():
     for n in range(1, 7):
         add(f"ui/shopPack{n}", f"diamond shop pack {n}: {items.PACK_NAMES[n]}", lambda n=n: items.shop_pack(n))
     for n, fn, desc in (
+            ("iconSettings", ui.icon_settings, "settings: a gear"),
             ("iconInvest", ui.icon_invest, "investments: coin stacks with a rising arrow"),
             ("iconBattle", ui.icon_battle, "battles: a shield with a lightning bolt"),
             ("iconJitian", ui.icon_jitian, "prestige: a star in a circling arrow"),

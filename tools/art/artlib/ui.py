@@ -596,3 +596,18 @@ def level_up_fx(size=160):
         c.sparkle(m + r * math.cos(a), m + r * math.sin(a), size * 0.07, INK)
         c.sparkle(m + r * math.cos(a), m + r * math.sin(a), size * 0.055, GOLD_LIGHT)
     return c.result()
+
+
+def icon_settings():
+    """Settings: a gear on the gold badge."""
+    c = Canvas(96, 96)
+    badge(c)
+    m = 48
+    teeth = []
+    for i in range(32):
+        a = math.radians(i * 11.25)
+        r = 27 if (i // 2) % 2 == 0 else 20
+        teeth.append((m + r * math.cos(a), m + r * math.sin(a)))
+    c.poly(teeth, Grad("v", [(0, lighten(GRAY, 0.4)), (1, GRAY)]), INK, 2.6)
+    c.circle(m, m, 8, INK_SOFT, INK, 2.2)
+    return c.result()
