@@ -13,6 +13,8 @@
 #include "ui/common/TipInfoView.h"
 #include "ui/role/RoleView.h"
 
+#include <string>
+
 namespace
 {
 
@@ -94,7 +96,11 @@ void RoleFeedback::ShowPayout()
     if (!text)
         return;
     if (auto* label = text->GetComponent<engine::Label>())
-        label->SetText("+" + m_view->m_role.Get()->GetAddGold().ToString());
+    {
+        std::string text = "+"; // appended, not "+" + text: GCC 12 sees a false overlap in that form
+        text += m_view->m_role.Get()->GetAddGold().ToString();
+        label->SetText(std::move(text));
+    }
     engine::Vec2 to = text->Transform().anchoredPosition;
     to.y -= FLOAT_RISE;
     engine::TweenSequence::On(text)->Move(to, FLOAT_TIME).Play();
