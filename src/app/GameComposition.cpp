@@ -30,6 +30,7 @@
 #include "ui/invest/InvestComponents.h"
 #include "ui/jitian/JitianCompleteView.h"
 #include "ui/jitian/JitianComponents.h"
+#include "ui/keyboard/KeyboardComponents.h"
 #include "ui/main/MainComponents.h"
 #include "ui/ranking/RankComponents.h"
 #include "ui/role/RoleComponents.h"
@@ -127,6 +128,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
     CommonComponents::Register(registry);
     ShopComponents::Register(registry);
     SettingsComponents::Register(registry);
+    KeyboardComponents::Register(registry);
     MainComponents::Register(registry);
     RoleComponents::Register(registry);
     RoomComponents::Register(registry);

@@ -85,6 +85,17 @@ TEST_F(MainScreen, SettingsSurviveRestarts)
     RunMain({"--start-time", "2026-03-01T09:00:20", "--script", Script("main_settings_third.txt")});
 }
 
+// Keys do what taps would (see the script); the confirmed quit ends the run, and the levels bought by
+// key are saved.
+TEST_F(MainScreen, Keyboard)
+{
+    UseDir("main_keyboard");
+    const auto s = RunMain(
+        {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_keyboard.txt")},
+        true);
+    EXPECT_EQ(s.at("roles").at(0).at("level"), 12) << s;
+}
+
 // A first run saves and quits (the quit saves the login time at 09:00:05); the second starts exactly
 // an hour later and collects the offline gold once, before role 1's first payout of the run: exactly
 // the offline gold, and nothing waits any more. The collected gold is a gold reward: lifetime gold
