@@ -78,6 +78,9 @@ const std::vector<Case> CASES = {
     // the settings panel
     {"SettingsView/Panel/Sfx/Caption", "SettingsView/Panel"},
     {"SettingsView/Panel/Sfx/Btn/Text", "SettingsView/Panel/Sfx/Btn"},
+    {"SettingsView/Panel/KeysBtn/Text", "SettingsView/Panel/KeysBtn"},
+    {"KeysView/Panel/Escape/Text", "KeysView/Panel"},
+    {"KeysView/Panel/Escape/Key", "KeysView/Panel/Escape/Key"},
     // the shop and the role room
     {"ShopView/Panel/Item1/BuyBtn/Text", "ShopView/Panel/Item1/BuyBtn"},
     {"ShopView/Panel/Item1/Price", "ShopView/Panel/Item1"},

@@ -101,7 +101,8 @@ bool KeyboardControls::CloseTopPanel()
             continue;
         if (engine::Button* close = FindCloseButton(child))
             close->Click();
-        else
+        // A panel whose close button does not hide it (or that has none) is hidden here.
+        if (child.ActiveSelf())
             child.SetActive(false);
         return true;
     }
@@ -111,6 +112,6 @@ bool KeyboardControls::CloseTopPanel()
 void KeyboardControls::AskToQuit()
 {
     if (ConfirmView* confirm = ConfirmView::GetInstance())
-        confirm->Show(Language::GetContent("ui_quit_confirm"), [] { engine::Runtime::App().RequestQuit(); },
-                      nullptr);
+        confirm->Show(
+            Language::GetContent("ui_quit_confirm"), [] { engine::Runtime::App().RequestQuit(); }, nullptr);
 }

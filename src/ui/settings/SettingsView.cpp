@@ -51,6 +51,23 @@ void SettingsView::Awake()
             PlayerSettings::SetReduceMotion(!PlayerSettings::IsReduceMotion());
             UiUpdate();
         });
+    if (m_keysBtn && m_keysPanel)
+    {
+        m_keysBtn->AddListener(
+            [this]
+            {
+                SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+                m_keysPanel->SetActive(true);
+            });
+        if (engine::GameObject* close = m_keysPanel->FindChild("Panel/CloseBtn"))
+            if (auto* button = close->GetComponent<engine::Button>())
+                button->AddListener(
+                    [this]
+                    {
+                        SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+                        m_keysPanel->SetActive(false);
+                    });
+    }
     m_closeBtn->AddListener(
         [this]
         {
