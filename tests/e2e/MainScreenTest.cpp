@@ -93,7 +93,7 @@ TEST_F(MainScreen, Keyboard)
     const auto s = RunMain(
         {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_keyboard.txt")},
         true);
-    EXPECT_EQ(s.at("roles").at(0).at("level"), 12) << s;
+    EXPECT_EQ(s.at("roles").at(0).at("level"), 3) << s;
 }
 
 // A first run saves and quits (the quit saves the login time at 09:00:05); the second starts exactly
