@@ -10,10 +10,15 @@
 //
 // BM_DrawInvestFrame draws the same with the sponsors (investments) panel open over the main screen, its
 // ten rows filled; the same goal.
+//
+// BM_PlayMainFrameWithFeedback: the same screen played, one whole engine frame and its drawing per
+// iteration, with the role rows' feedback running: the floating "+gold" of every payout and a level
+// bought every few frames, so bursts and floats keep appearing, fading and being destroyed. Same goal.
 
 #include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
+#include "economy/LevelUpType.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/ComponentRegistry.h"
@@ -78,7 +83,9 @@ bool ShowMainScreen(bool invest)
     return engine::GameObject::Find("Canvas/MainView/RoleList/Content/Role10/Show") != nullptr;
 }
 
-void DrawFrames(benchmark::State& state, bool invest)
+// With `play`, each iteration is a whole engine frame and its drawing, a level bought on the next role
+// every ten frames (a burst and a new price on its row) and the payouts' floats running.
+void DrawFrames(benchmark::State& state, bool invest, bool play = false)
 {
     state.counters["goal_ns"] = 6e6;
     std::string why;
@@ -104,14 +111,32 @@ void DrawFrames(benchmark::State& state, bool invest)
         state.SkipWithError("no software renderer");
         return;
     }
+    if (play)
+        MainManager::Instance().AddGold(BigNumber(1.0, 30));
+    std::int64_t frame = 0;
+    const auto playOne = [&frame, play]
+    {
+        if (!play)
+            return;
+        if (++frame % 10 == 0)
+            MainManager::Instance()
+                .GetRole(static_cast<int>(frame / 10 % MainManager::ROLE_COUNT) + 1)
+                ->TryLevelUp(LevelUpType::One);
+        engine::Engine::Frame(FRAME);
+    };
     {
         engine::sdl::TreeRenderer tree(renderer, *font);
         const engine::sdl::Letterbox box(w, h);
-        // Warm: every text rendered and every sprite decoded once.
-        for (int i = 0; i < 3; ++i)
+        // Warm: every text rendered and every sprite decoded once (played: two seconds of play, so
+        // every float and burst has been drawn too).
+        for (int i = 0; i < (play ? 60 : 3); ++i)
+        {
+            playOne();
             tree.Draw(box);
+        }
         for (auto _ : state)
         {
+            playOne();
             tree.Draw(box);
             SDL_RenderFlush(renderer);
         }
@@ -132,6 +157,12 @@ void BM_DrawInvestFrame(benchmark::State& state)
     DrawFrames(state, true);
 }
 BENCHMARK(BM_DrawInvestFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PlayMainFrameWithFeedback(benchmark::State& state)
+{
+    DrawFrames(state, false, true);
+}
+BENCHMARK(BM_PlayMainFrameWithFeedback)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,10 +30,12 @@
 #include "ui/invest/InvestComponents.h"
 #include "ui/jitian/JitianCompleteView.h"
 #include "ui/jitian/JitianComponents.h"
+#include "ui/keyboard/KeyboardComponents.h"
 #include "ui/main/MainComponents.h"
 #include "ui/ranking/RankComponents.h"
 #include "ui/role/RoleComponents.h"
 #include "ui/room/RoomComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/tasks/TaskComponents.h"
 
@@ -125,6 +127,8 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
     registry.Register<AdState>("AdState");
     CommonComponents::Register(registry);
     ShopComponents::Register(registry);
+    SettingsComponents::Register(registry);
+    KeyboardComponents::Register(registry);
     MainComponents::Register(registry);
     RoleComponents::Register(registry);
     RoomComponents::Register(registry);

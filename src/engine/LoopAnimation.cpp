@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,13 +92,23 @@ void LoopAnimation::ApplyLook()
         rect.anchoredPosition = m_basePosition.Get() + value;
         break;
     case LoopKind::Alpha:
+    {
+        const auto alpha = static_cast<std::uint8_t>(std::clamp(value.x, 0.0f, 1.0f) * 255.0f + 0.5f);
         if (auto* image = Owner().GetComponent<Image>())
         {
             Color c = image->GetColor();
-            c.a = static_cast<std::uint8_t>(std::clamp(value.x, 0.0f, 1.0f) * 255.0f + 0.5f);
+            c.a = alpha;
             image->SetColor(c);
         }
+        // A fading text (a floating "+gold") fades its label the same way.
+        if (auto* label = Owner().GetComponent<Label>())
+        {
+            Color c = label->GetColor();
+            c.a = alpha;
+            label->SetColor(c);
+        }
         break;
+    }
     case LoopKind::Frames:
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A looping animation defined in the layout, on its object: either sprite frames shown in turn on the
-// object's Image, or a simple property loop (scale, position offset or image alpha going from one
-// value to another over a period, back and forth when ping-pong is on). Plays from Awake unless
+// object's Image, or a simple property loop (scale, position offset or the alpha of its image and label going
+// from one value to another over a period, back and forth when ping-pong is on). Plays from Awake unless
 // "play on awake" is off; Pause keeps the current look, Restart goes back to the first frame or the
 // start value and plays.
 

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/UiInput.h"
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace engine
 {
@@ -11,9 +13,26 @@ namespace engine
 namespace
 {
 
+// An installed program keeps its assets in share/tenfold beside its bin/ folder (any prefix).
+std::filesystem::path InstalledAssetRoot()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    const std::filesystem::path root = exe.parent_path().parent_path() / "share" / "tenfold";
+    return std::filesystem::is_directory(root / "GameData", ec) ? root : std::filesystem::path();
+}
+
 std::vector<std::filesystem::path> DefaultAssetRoots()
 {
     std::vector<std::filesystem::path> roots;
+    if (std::filesystem::path installed = InstalledAssetRoot(); !installed.empty())
+    {
+        roots.push_back(installed);
+        return roots;
+    }
+    // Run from the build folder: the built tables there, the rest from the source tree.
 #ifdef TENFOLD_DEFAULT_ASSET_DIRS
     std::stringstream dirs(TENFOLD_DEFAULT_ASSET_DIRS);
     std::string dir;

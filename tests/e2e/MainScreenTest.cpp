@@ -51,14 +51,15 @@ long long StateGold(const nlohmann::json& state)
 }
 } // namespace
 
-// A first start's labels, role panels, statistics and time buttons; role 1 keeps earning: 324,000 from
-// the time buttons, then 10 gold a second for the last five seconds or so. Role 1 stays at level 1 and
-// role 2 locked.
+// A first start's labels, role panels, statistics and the time buttons of the developer panel; role 1
+// keeps earning: 324,000 from the time buttons, then 10 gold a second for the last five seconds or so.
+// Role 1 stays at level 1 and role 2 locked.
 TEST_F(MainScreen, FreshStart)
 {
     UseDir("main_fresh_start");
-    const auto s =
-        RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_fresh_start.txt")}, true);
+    const auto s = RunMain(
+        {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_fresh_start.txt")},
+        true);
     const long long gold = StateGold(s);
     EXPECT_GE(gold, 324040) << "gold after the time buttons and five seconds";
     EXPECT_LE(gold, 324070) << "gold after the time buttons and five seconds";
@@ -72,6 +73,27 @@ TEST_F(MainScreen, Name)
     UseDir("main_name");
     RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_name.txt")});
     RunMain({"--start-time", "2026-03-01T09:01:00", "--script", Script("main_name_kept.txt")});
+}
+
+// The settings switches turn at once and say so, reduced motion changes how a refusal shows, and each
+// choice survives a restart (a change in the second run, the third).
+TEST_F(MainScreen, SettingsSurviveRestarts)
+{
+    UseDir("main_settings");
+    RunMain({"--start-time", "2026-03-01T09:00:00", "--script", Script("main_settings.txt")});
+    RunMain({"--start-time", "2026-03-01T09:00:10", "--script", Script("main_settings_kept.txt")});
+    RunMain({"--start-time", "2026-03-01T09:00:20", "--script", Script("main_settings_third.txt")});
+}
+
+// Keys do what taps would (see the script); the confirmed quit ends the run, and the levels bought by
+// key are saved.
+TEST_F(MainScreen, Keyboard)
+{
+    UseDir("main_keyboard");
+    const auto s = RunMain(
+        {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("main_keyboard.txt")},
+        true);
+    EXPECT_EQ(s.at("roles").at(0).at("level"), 3) << s;
 }
 
 // A first run saves and quits (the quit saves the login time at 09:00:05); the second starts exactly

@@ -1,7 +1,7 @@
 // The game in a real window under a virtual X display (Xvfb), played with real clicks (xdotool): the
-// window keeps the target frame rate while the player taps the free hour buttons, hires role 2 and
-// levels role 1, and closing the window (the close message a window manager sends) saves, so the next
-// start shows the same gold, including what was gained just before the close. Skipped when Xvfb or
+// window keeps the target frame rate while the player taps the free hour buttons (developer panel), hires
+// role 2 and levels role 1, and closing the window (the close message a window manager sends) saves, so the
+// next start shows the same gold, including what was gained just before the close. Skipped when Xvfb or
 // xdotool is missing (scripts/install-deps --test installs them).
 
 #include "e2e/E2eTest.h"
@@ -83,9 +83,10 @@ TEST_F(MainWindow, PlayAndClose)
     ASSERT_TRUE(std::regex_match(display, std::regex("^[0-9]+$"))) << "Xvfb did not start";
     SetEnv("DISPLAY", ":" + display);
 
-    const pid_t game = std::stoi(Sh("'" + Program().string() + "' --data-dir '" + gameDir.string() +
-                                    "' --lang en --print-state >'" + (dir / "state.json").string() + "' 2>'" +
-                                    (dir / "stderr.txt").string() + "' & echo $!"));
+    const pid_t game =
+        std::stoi(Sh("'" + Program().string() + "' --data-dir '" + gameDir.string() +
+                     "' --lang en --dev-dialogs --print-state >'" + (dir / "state.json").string() + "' 2>'" +
+                     (dir / "stderr.txt").string() + "' & echo $!"));
     started.pids.push_back(game);
     std::string window;
     for (int i = 0; i <= 200 && window.empty(); ++i)
@@ -104,15 +105,16 @@ TEST_F(MainWindow, PlayAndClose)
            " click 1");
         Sleep(0.4);
     };
-    tap(335, 111); // +1 hour
-    tap(335, 111); // +1 hour
+    // The free hour buttons are on the developer panel (--dev-dialogs) over the top of the screen.
+    tap(77, 152);  // +1 hour
+    tap(77, 152);  // +1 hour
     tap(373, 369); // hire role 2
     tap(373, 240); // level up role 1
-    tap(335, 140); // +8 hours
+    tap(220, 152); // +8 hours
     Sleep(8);
     // Eight more hours of income right before closing: only the close's own save can keep them, as the
     // wallet's timed saves happened earlier.
-    tap(335, 140);
+    tap(220, 152);
 
     // The close button of a window manager: a WM_DELETE_WINDOW message.
     const ProgramRun closed = RunCommand({TENFOLD_WINDOW_CLOSE, window});

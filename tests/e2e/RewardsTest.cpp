@@ -80,8 +80,8 @@ TEST_F(Rewards, Boxes)
 TEST_F(Rewards, Title)
 {
     UseDir("rewards_title");
-    const auto s =
-        RunRewards({"--start-time", "2026-03-01T09:00:00", "--script", Script("rewards_title.txt")});
+    const auto s = RunRewards(
+        {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("rewards_title.txt")});
     EXPECT_EQ(s.at("title"), 3) << s;
     const std::string analytics = ReadFile(m_dir / "analytics_app.jsonl");
     EXPECT_TRUE(Matches(analytics, "\"title_2\"")) << analytics;

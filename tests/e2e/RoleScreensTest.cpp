@@ -84,8 +84,9 @@ TEST_F(RoleScreens, UnlockByVideo)
 
 // The role room in one language: a first run grants card copies of role 1 (16, 24 and 66 of its first
 // three cards); the second, a few seconds later, plays scripts/room_cards.txt: the stars of each card
-// by tier, the progress counts, the top-star text (the language table's "levelMax"), the quality frames
-// and the arrows staying on the only unlocked role. The room screenshot stays in the data directory.
+// by tier, the progress counts, the top-star text (the language table's "levelMax"), the first card's
+// title without the role's name, the quality frames and the arrows staying on the only unlocked role.
+// The room screenshot stays in the data directory.
 TEST_P(RoomCards, StarsAndCounts)
 {
     const auto& [lang, maxStars] = GetParam();
@@ -95,7 +96,9 @@ TEST_P(RoomCards, StarsAndCounts)
         {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "1", "--grant", "1011:16,1012:24,1013:66"});
     ASSERT_NE(first.err.find("granted 1011:16\ngranted 1012:24\ngranted 1013:66\n"), std::string::npos)
         << first.err;
-    RunScript(dir, "room_cards.txt", "2026-03-01T09:00:05", {{"${MAX_STARS}", maxStars}}, lang);
+    const std::string card1 = lang == "en" ? "First Busk" : "初次街演"; // the same in both Chinese scripts
+    RunScript(dir, "room_cards.txt", "2026-03-01T09:00:05", {{"${MAX_STARS}", maxStars}, {"${CARD1}", card1}},
+              lang);
     EXPECT_TRUE(std::filesystem::exists(dir / "room.png")) << "the room script wrote no screenshot";
 }
 

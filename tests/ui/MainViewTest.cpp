@@ -14,8 +14,10 @@
 #include "support/BigNumberAssert.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/main/DevDialogsView.h"
 #include "ui/role/RoleView.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -28,8 +30,8 @@ const std::string NAME = "MainView/Header/Name";
 const std::string TITLE = "MainView/Header/Title";
 const std::string DOUBLE_TIME = "MainView/TopRow/DoubleGold/Time";
 const std::string DOUBLE_EFFECT = "MainView/TopRow/DoubleGold/Effect";
-const std::string ONE_HOUR = "MainView/TopRow/Hours/OneHourBtn";
-const std::string EIGHT_HOURS = "MainView/TopRow/Hours/EightHourBtn";
+const std::string ONE_HOUR = "DevDialogs/OneHourBtn";
+const std::string EIGHT_HOURS = "DevDialogs/EightHourBtn";
 const std::string ROLES = "MainView/RoleList/Content";
 
 class MainViewTest : public MainScreenFixture
@@ -161,8 +163,10 @@ TEST_F(MainViewTest, WalletForgetsADestroyedMainScreen)
 }
 
 // The time buttons are free: one hour of the current income, and eight hours exactly eight times that.
+// They are a developer's shortcut, on the developer panel.
 TEST_F(MainViewTest, TimeButtonsAddHoursOfIncome)
 {
+    DevDialogsView::SetEnabled(true);
     StartGame();
     const BigNumber income = Wallet().GetIncomePerSecond();
     ASSERT_TRUE(BigNumber(income).IsBiggerThanZero()) << "role 1 earns from the first start";
@@ -179,6 +183,45 @@ TEST_F(MainViewTest, TimeButtonsAddHoursOfIncome)
 
     EngineFrame(FRAME);
     EXPECT_EQ(Text(GOLD), Shown(Wallet().GetGold()));
+}
+
+// The income per second is always on the main screen and follows what moves it: an unlock, a level,
+// the double-gold period.
+TEST_F(MainViewTest, IncomePerSecondFollowsTheRoles)
+{
+    StartGame();
+    const std::string INCOME = "MainView/TopRow/Income/Value";
+    EXPECT_EQ(Text(INCOME), Wallet().GetIncomePerSecond().ToString());
+    const std::string before = Text(INCOME);
+
+    Wallet().AddGold(BigNumber(1.0, 3)); // a thousand times a thousand
+    ASSERT_TRUE(Wallet().GetRole(2)->TryUnlock(false));
+    EngineFrame(FRAME);
+    EXPECT_NE(Text(INCOME), before);
+    EXPECT_EQ(Text(INCOME), Wallet().GetIncomePerSecond().ToString());
+
+    const std::string unlocked = Text(INCOME);
+    Wallet().ChangeDoubleGoldTime(60.0f, true);
+    EngineFrame(FRAME);
+    EXPECT_NE(Text(INCOME), unlocked);
+    EXPECT_EQ(Text(INCOME), Wallet().GetIncomePerSecond().ToString());
+}
+
+// Regression: the free hour buttons multiplied a player's wallet from the main screen. Without the
+// developer panel they are nowhere a player can reach.
+TEST_F(MainViewTest, TimeButtonsStayOffTheShippedScreen)
+{
+    StartGame();
+    EXPECT_FALSE(Visible(ONE_HOUR));
+    EXPECT_FALSE(Visible(EIGHT_HOURS));
+    std::function<void(const engine::GameObject&)> noTimeButtons = [&](const engine::GameObject& object)
+    {
+        EXPECT_NE(object.Name(), "OneHourBtn");
+        EXPECT_NE(object.Name(), "EightHourBtn");
+        for (const auto& child : object.Children())
+            noTimeButtons(*child);
+    };
+    noTimeButtons(*Object("MainView"));
 }
 
 // A feature button shows exactly while its panel is part of the scene, and then opens it.

@@ -108,14 +108,14 @@ TEST_F(RoleViewTest, FreshStartShowsRoleOneEarningAndRoleTwoLocked)
     EXPECT_FALSE(Visible(one + "/Show/Earning/Effect"));
     EXPECT_EQ(Text(one + "/Show/LevelUpBtn/Num"), "Lv +1");
     EXPECT_EQ(Text(one + "/Show/LevelUpBtn/Price"), "40");
-    EXPECT_TRUE(Visible(one + "/Show/LevelUpCover"));
+    EXPECT_TRUE(Visible(one + "/Show/LevelUpBtn/Cover"));
 
     const std::string two = Panel(2);
     EXPECT_FALSE(Visible(two + "/Show"));
     EXPECT_TRUE(Visible(two + "/Lock"));
     EXPECT_EQ(Text(two + "/Name"), "Milo Chen");
     EXPECT_EQ(Text(two + "/Lock/UnlockBtn/Price"), "400");
-    EXPECT_TRUE(Visible(two + "/Lock/UnlockCover"));
+    EXPECT_TRUE(Visible(two + "/Lock/UnlockBtn/Cover"));
     for (int type = 2; type <= 10; ++type)
         EXPECT_FALSE(Visible(Panel(type) + "/Lock/AdUnlockBtn")) << "role " << type;
 }
@@ -128,13 +128,13 @@ TEST_F(RoleViewTest, UnlockCoverAndUnlockFollowTheGold)
     StartRoles();
     const std::string two = Panel(2);
     SetGold(400);
-    EXPECT_TRUE(Visible(two + "/Lock/UnlockCover"));
+    EXPECT_TRUE(Visible(two + "/Lock/UnlockBtn/Cover"));
     ASSERT_TRUE(Click(two + "/Lock/UnlockBtn")); // the cover does not catch the press
     EXPECT_TRUE(GetRole(2).IsLock());
     EXPECT_TRUE(Visible(two + "/Lock"));
 
     SetGold(401);
-    EXPECT_FALSE(Visible(two + "/Lock/UnlockCover"));
+    EXPECT_FALSE(Visible(two + "/Lock/UnlockBtn/Cover"));
     ASSERT_TRUE(Click(two + "/Lock/UnlockBtn"));
     EXPECT_FALSE(GetRole(2).IsLock());
     EXPECT_TRUE(Visible(two + "/Show"));
@@ -291,12 +291,12 @@ TEST_F(RoleViewTest, MaxFollowsTheGold)
     const std::string button = Panel(1) + "/Show/LevelUpBtn";
     EXPECT_EQ(Text(button + "/Num"), "Lv +1");
     EXPECT_EQ(Text(button + "/Price"), "40");
-    EXPECT_TRUE(Visible(Panel(1) + "/Show/LevelUpCover"));
+    EXPECT_TRUE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
 
     SetGold(420);
     EXPECT_EQ(Text(button + "/Num"), "Lv +8");
     EXPECT_EQ(Text(button + "/Price"), "418");
-    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpCover"));
+    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
 
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(GetRole(1).GetLevel(), 9);
@@ -310,17 +310,17 @@ TEST_F(RoleViewTest, LevelUpPaysAndRefreshes)
     StartRoles();
     const std::string button = Panel(1) + "/Show/LevelUpBtn";
     SetGold(40);
-    EXPECT_TRUE(Visible(Panel(1) + "/Show/LevelUpCover"));
+    EXPECT_TRUE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(GetRole(1).GetLevel(), 1);
 
     SetGold(100);
-    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpCover"));
+    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(Text(Panel(1) + "/Show/Level"), "Lv.2");
     EXPECT_EQ(Text(button + "/Price"), "43");
     EngineFrame(FRAME);
-    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpCover")); // 60 left, more than 43
+    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover")); // 60 left, more than 43
 }
 
 // Which events refresh which panels: a level-up or card star only its own role's panel, the changes

@@ -185,18 +185,22 @@ TEST_F(RoomViewTest, CardStarsAndProgressFollowTheCopies)
     }
 }
 
-// Each cell shows its own card: name, icon, the frame of its quality only (role 1's cards are of
-// qualities 1 to 4 in order), and the bonus of its level; a card not owned has no bonus text.
+// Each cell shows its own card: its title without the role's name (the room shows that above), icon, the
+// frame of its quality only (role 1's cards are of qualities 1 to 4 in order), and the bonus of its level; a
+// card not owned has no bonus text.
 TEST_F(RoomViewTest, CellsShowTheirCards)
 {
     StartRoom();
     ItemManager::Instance().ChangeItem(1011, 16); // level 5 of the first card: gold x4
     Room().Show(1);
+    const char* titles[] = {"First Busk", "Rainy-Day Chorus", "Lamplight Serenade", "Full-House Encore"};
     for (int index = 0; index < 4; ++index)
     {
         SCOPED_TRACE(index);
         const int id = 1011 + index;
-        EXPECT_EQ(Text(Card(index) + "/Name"), Language::GetContent("ItemName" + std::to_string(id)));
+        EXPECT_EQ(Language::GetContent("ItemName" + std::to_string(id)),
+                  std::string("Peach Lin · ") + titles[index]);
+        EXPECT_EQ(Text(Card(index) + "/Name"), titles[index]);
         const auto* icon = Object(Card(index) + "/Icon")->GetComponent<engine::Image>();
         ASSERT_TRUE(icon->GetSprite());
         EXPECT_EQ(icon->GetSprite()->path, "Image/item" + std::to_string(id));

@@ -47,7 +47,7 @@ TEST_F(ShopTest, CellShowsItsDiamondsAndRetriesThePriceEveryFifteenFrames)
     // price at the 45th, and the cell stops asking.
     m_store->ready = false;
     OpenShop();
-    EXPECT_EQ(Text("ShopView/Panel/Item4/Num"), "3200 Diamonds");
+    EXPECT_EQ(Text("ShopView/Panel/Item4/Num"), "3,200 Diamonds");
     EXPECT_EQ(Text("ShopView/Panel/Item4/Price"), "…");
     auto* cell = Object("ShopView/Panel/Item4")->GetComponent<ShopItemView>();
     const int cells = 6;
@@ -86,7 +86,7 @@ TEST_F(ShopTest, CompletedPurchaseGrantsItsDiamondsEveryTime)
     EXPECT_EQ(MainManager::Instance().GetDiamond(), before + 3200);
     EXPECT_TRUE(Visible("CommonRewardView"));
     EXPECT_EQ(Text("CommonRewardView/Panel/Info"), "Thank you! Your diamonds have arrived.");
-    EXPECT_EQ(Text("CommonRewardView/Panel/Rewards/Diamond"), "3200");
+    EXPECT_EQ(Text("CommonRewardView/Panel/Rewards/Diamond"), "3,200");
     EXPECT_FALSE(Visible("CommonRewardView/Panel/AdBtn"));
     EXPECT_TRUE(Visible("CommonRewardView/Panel/ConfirmBtn"));
     ASSERT_TRUE(Click("CommonRewardView/Panel/ConfirmBtn"));
@@ -95,6 +95,25 @@ TEST_F(ShopTest, CompletedPurchaseGrantsItsDiamondsEveryTime)
     m_store->Complete("diamond4");
     EXPECT_EQ(MainManager::Instance().GetDiamond(), before + 6400);
     engine::Audio::Set(nullptr);
+}
+
+TEST_F(ShopTest, BalanceFollowsEveryChangeWhileShown)
+{
+    // The shop shows the diamonds it sells into, grouped as gold is, from the moment it opens and after
+    // each purchase; a change while it is closed shows at the next opening.
+    MainManager::Instance().ChangeDiamond(1250 - MainManager::Instance().GetDiamond());
+    OpenShop();
+    EXPECT_EQ(Text("ShopView/Panel/Balance/Text"), "1,250");
+    m_store->Complete("diamond6");
+    EngineFrame(FRAME);
+    EXPECT_EQ(Text("ShopView/Panel/Balance/Text"), "13,250");
+    ASSERT_TRUE(Click("CommonRewardView/Panel/ConfirmBtn"));
+    ASSERT_TRUE(Click("ShopView/Panel/CloseBtn"));
+    MainManager::Instance().ChangeDiamond(-250);
+    EngineFrame(FRAME);
+    EXPECT_EQ(Text("ShopView/Panel/Balance/Text"), "13,250") << "a closed shop does not listen";
+    OpenShop();
+    EXPECT_EQ(Text("ShopView/Panel/Balance/Text"), "13,000");
 }
 
 TEST_F(ShopTest, FailedPurchaseGrantsAndShowsNothing)

@@ -98,7 +98,7 @@ void CommonRewardView::Show(const std::string& info, bool canAdDouble, const std
 
     const bool showDiamond = m_diamond > 0;
     if (showDiamond && m_diamondText)
-        m_diamondText->SetText(std::to_string(m_diamond));
+        m_diamondText->SetText(GameTools::GetCountString(m_diamond));
     SetShown(m_diamondText, showDiamond);
 
     const bool showItem = m_item && m_item->GetCount() > 0;
@@ -158,7 +158,7 @@ void CommonRewardView::OnAdSuccess(int showing)
     }
     if (m_diamond > 0)
     {
-        const std::string text = std::to_string(m_diamond);
+        const std::string text = GameTools::GetCountString(m_diamond);
         if (m_diamondText)
             m_diamondText->SetText(text + " + " + text);
         MainManager::Instance().ChangeDiamond(m_diamond);

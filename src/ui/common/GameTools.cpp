@@ -2,6 +2,7 @@
 
 #include "core/BigNumber.h"
 #include "data/Language.h"
+#include "data/LanguageParam.h"
 #include "economy/Buff.h"
 #include "economy/MainManager.h"
 #include "engine/Log.h"
@@ -101,4 +102,9 @@ void GameTools::ShowReward(const std::string& adName, std::function<void()> succ
 {
     if (IsRewardedReady())
         AdManager::Instance().ShowRewarded(adName, std::move(successCallBack), std::move(failCallBack));
+}
+
+std::string GameTools::GetCountString(std::int64_t count)
+{
+    return LanguageParam(count).ToText("N0");
 }

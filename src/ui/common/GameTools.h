@@ -46,4 +46,8 @@ public:
     // The same for a buff, from its type, target, float and big number; the empty text without a buff.
     static std::string GetBuffString(const Buff* buff);
     static std::string GetBuffString(const std::optional<Buff>& buff);
+
+    // A count of diamonds or items as players read numbers here: thousands grouped with "," as gold
+    // is ("12,000"; "-1,500").
+    static std::string GetCountString(std::int64_t count);
 };

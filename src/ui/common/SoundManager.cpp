@@ -1,13 +1,41 @@
 #include "ui/common/SoundManager.h"
 
 #include "engine/Audio.h"
+#include "engine/StaticResets.h"
+
+namespace
+{
+
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { SoundManager::Reset(); });
+
+} // namespace
 
 void SoundManager::PlaySfx(const std::string& name)
 {
-    engine::Audio::Get().PlaySfx(name);
+    if (!s_sfxMuted)
+        engine::Audio::Get().PlaySfx(name);
 }
 
 void SoundManager::PlayMusic()
 {
-    engine::Audio::Get().PlayMusic();
+    s_musicWanted = true;
+    if (!s_musicMuted)
+        engine::Audio::Get().PlayMusic();
+}
+
+void SoundManager::SetSfxMuted(bool muted)
+{
+    s_sfxMuted = muted;
+}
+
+void SoundManager::SetMusicMuted(bool muted)
+{
+    if (muted == s_musicMuted)
+        return;
+    s_musicMuted = muted;
+    if (muted)
+        engine::Audio::Get().StopMusic();
+    else if (s_musicWanted)
+        engine::Audio::Get().PlayMusic();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The game's sounds, through the engine's audio service: named sound effects ("button" is the only one
-// the game plays) and the default music playlist.
+// The game's sounds, through the engine's audio service: named sound effects ("button" for the
+// navigation buttons; the role rows' feedback plays "levelUp" and "error") and the default music
+// playlist. The player's settings can mute either; muted music that the game had started resumes
+// when unmuted.
 
 #include <string>
 
@@ -12,4 +14,21 @@ public:
     static void PlaySfx(const std::string& name);
     // Starts the default playlist; the main screen calls it once when it starts.
     static void PlayMusic();
+
+    static void SetSfxMuted(bool muted);
+    static void SetMusicMuted(bool muted);
+    static bool IsSfxMuted() { return s_sfxMuted; }
+    static bool IsMusicMuted() { return s_musicMuted; }
+    // Back to a fresh program's state without touching the audio service (test and world resets).
+    static void Reset()
+    {
+        s_sfxMuted = false;
+        s_musicMuted = false;
+        s_musicWanted = false;
+    }
+
+private:
+    static inline bool s_sfxMuted = false;
+    static inline bool s_musicMuted = false;
+    static inline bool s_musicWanted = false;
 };

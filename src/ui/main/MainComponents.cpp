@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/main/DevDialogsView.h"
 #include "ui/main/DoubleGoldTimeView.h"
+#include "ui/main/IncomeView.h"
 #include "ui/main/InfoView.h"
 #include "ui/main/MainBtn.h"
 #include "ui/main/MainView.h"
@@ -14,6 +15,7 @@ void MainComponents::Register(engine::ComponentRegistry& registry)
 {
     registry.Register<MainView>("MainView");
     registry.Register<MainBtn>("MainBtn");
+    registry.Register<IncomeView>("IncomeView");
     registry.Register<InfoView>("InfoView");
     registry.Register<MasterNameView>("MasterNameView");
     registry.Register<OfflineView>("OfflineView");

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "features/titles/TitleManager.h"
 #include "ui/common/BaseView.h"
+#include "ui/common/GameTools.h"
 #include "ui/common/SoundManager.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/main/DoubleGoldTimeView.h"
@@ -253,7 +254,7 @@ void MainView::UiUpdateGold()
 void MainView::UiUpdateDiamond()
 {
     if (m_diamond)
-        m_diamond->SetText(std::to_string(MainManager::Instance().GetDiamond()));
+        m_diamond->SetText(GameTools::GetCountString(MainManager::Instance().GetDiamond()));
 }
 
 void MainView::UiUpdateTitle()

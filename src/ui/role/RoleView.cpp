@@ -17,6 +17,7 @@
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/RoleFeedback.h"
 #include "ui/room/RoomView.h"
 
 #include <cmath>
@@ -275,8 +276,8 @@ float RoleView::GetMilestoneFill(std::int32_t level, std::int32_t curLevel, std:
 
 void RoleView::ClickUnlock()
 {
-    if (m_role)
-        m_role->TryUnlock(false);
+    if (m_role && !m_role->TryUnlock(false))
+        Refused(m_unLockBtn);
 }
 
 void RoleView::ClickAdUnlock()
@@ -290,8 +291,14 @@ void RoleView::ClickAdUnlock()
 
 void RoleView::ClickLevelUp()
 {
-    if (m_role)
-        m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType);
+    if (m_role && !m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType))
+        Refused(m_levelUpBtn);
+}
+
+void RoleView::Refused(engine::Button* button)
+{
+    if (auto* feedback = Owner().GetComponent<RoleFeedback>())
+        feedback->Refuse(button);
 }
 
 void RoleView::ClickShowImg()

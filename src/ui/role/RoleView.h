@@ -136,6 +136,8 @@ public:
     void ClickRoomBtn();
 
 private:
+    // The role said no (the wallet is short): the row's feedback shows it, when the row has one.
+    void Refused(engine::Button* button);
     void RegisterEvents();
     void Unregister();
 

@@ -13,11 +13,30 @@
 #include "ui/common/GameTools.h"
 
 #include <string>
+#include <string_view>
 
 namespace
 {
 
 constexpr const char* STAR_PATH = "Image/star";
+
+// Card names read "Role · Title"; the room already shows whose cards these are, so the cell keeps the
+// title alone. A name that does not start with the role's name is shown whole.
+std::string WithoutRoleName(const std::string& name, const std::string& roleName)
+{
+    if (roleName.empty() || !name.starts_with(roleName))
+        return name;
+    std::string_view rest = std::string_view(name).substr(roleName.size());
+    while (rest.starts_with(' '))
+        rest.remove_prefix(1);
+    constexpr std::string_view DOT = "\u00B7"; // "·", the names' separator in every language
+    if (!rest.starts_with(DOT))
+        return name;
+    rest.remove_prefix(DOT.size());
+    while (rest.starts_with(' '))
+        rest.remove_prefix(1);
+    return rest.empty() ? name : std::string(rest);
+}
 
 } // namespace
 
@@ -51,7 +70,7 @@ void RoomCardView::UiUpdate()
         return;
     }
     const std::int32_t id = card->GetItemId();
-    m_nameText->SetText(Item::GetName(id));
+    m_nameText->SetText(WithoutRoleName(Item::GetName(id), role->GetName()));
     const int quality = Item::GetQuality(id);
     for (int k = 0; k < static_cast<int>(m_back.size()); ++k)
         if (m_back[static_cast<std::size_t>(k)])

@@ -1,6 +1,11 @@
 #include "ui/shop/ShopView.h"
 
+#include "core/EventManager.h"
+#include "core/GameEvent.h"
+#include "core/GameEventId.h"
+#include "economy/MainManager.h"
 #include "engine/StaticResets.h"
+#include "ui/common/GameTools.h"
 #include "ui/common/SoundManager.h"
 
 ShopView* ShopView::m_instance = engine::StaticResets::Registered<ShopView*>(
@@ -10,6 +15,8 @@ ShopView::~ShopView()
 {
     if (m_instance == this)
         m_instance = nullptr;
+    if (m_registered && EventManager::Exists())
+        EventManager::Instance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
 }
 
 ShopView* ShopView::GetInstance()
@@ -27,4 +34,33 @@ void ShopView::ClickCloseBtn()
 {
     SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
     SetActive(false);
+}
+
+void ShopView::OnEnable()
+{
+    UiUpdateDiamond();
+    if (!m_registered)
+    {
+        EventManager::Instance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+        m_registered = true;
+    }
+}
+
+void ShopView::OnDisable()
+{
+    if (m_registered && EventManager::Exists())
+        EventManager::Instance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+    m_registered = false;
+}
+
+void ShopView::OnEvent(GameEvent& e)
+{
+    if (e.GetEventType() == GE_DIAMOND_CHANGED)
+        UiUpdateDiamond();
+}
+
+void ShopView::UiUpdateDiamond()
+{
+    if (m_diamondText)
+        m_diamondText->SetText(GameTools::GetCountString(MainManager::Instance().GetDiamond()));
 }

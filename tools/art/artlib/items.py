@@ -184,7 +184,8 @@ def ticket_sprite(tier):
 
 STAR_TIERS = {
     1: ("bronze", [(0, lighten(BRONZE, 0.45)), (0.5, BRONZE), (1, darken(BRONZE, 0.3))]),
-    2: ("silver", [(0, WHITE), (0.5, SILVER), (1, hexc("#8D9BAE"))]),
+    # a steel silver, dark enough to read as a filled star on the cream panels beside the bronze ones
+    2: ("silver", [(0, hexc("#E2EAF4")), (0.45, hexc("#9AACC4")), (1, hexc("#5A6B86"))]),
     3: ("gold", [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]),
     4: ("jade", [(0, lighten(JADE, 0.5)), (0.5, JADE), (1, darken(JADE, 0.3))]),
     5: ("amethyst", [(0, lighten(AMETHYST, 0.5)), (0.5, AMETHYST), (1, darken(AMETHYST, 0.3))]),
@@ -305,4 +306,70 @@ def role_card(role, k):
     for i in range(k):
         px = 64 + (i - (k - 1) / 2) * 11
         c.star(px, 118, 4.6, 2.1, WHITE, None, 0)
+    return c.result()
+
+
+# ---- diamond shop packs --------------------------------------------------------------------------
+
+PACK_GEMS = [(GEM, GEM_DARK), (hexc("#FF7FB8"), hexc("#C43C7C")), (hexc("#8C6BFF"), hexc("#5236C9"))]
+
+PACK_NAMES = {
+    1: "a single gem",
+    2: "three gems",
+    3: "a heap of gems",
+    4: "a leather pouch spilling gems",
+    5: "an open chest of gems",
+    6: "a great golden chest overflowing with gems, with a crown",
+}
+
+
+def _gem_heap(c, cx, base, spots, scale=1.0):
+    """Gems at (dx, dy, r) offsets from (cx, base), drawn back to front, colours taking turns."""
+    for i, (dx, dy, r) in enumerate(spots):
+        col, dark = PACK_GEMS[i % len(PACK_GEMS)]
+        gem(c, cx + dx * scale, base + dy * scale, r * scale, col, dark, max(2.0, r * scale * 0.1))
+
+
+def _chest(c, cx, cy, w, h, body, trim, ow=3.2):
+    x0, x1 = cx - w / 2, cx + w / 2
+    c.rrect(x0, cy, x1, cy + h, w * 0.06, Grad("v", [(0, body), (1, darken(body, 0.25))]), INK, ow)
+    c.rrect(x0, cy, x1, cy + h * 0.22, w * 0.04, trim, INK, ow * 0.8)
+    for px in (x0 + w * 0.16, x1 - w * 0.16):
+        c.rrect(px - w * 0.05, cy, px + w * 0.05, cy + h, 1, trim, INK, ow * 0.6)
+    c.rrect(cx - w * 0.08, cy + h * 0.3, cx + w * 0.08, cy + h * 0.62, 3, GOLD_LIGHT, INK, ow * 0.7)
+    c.circle(cx, cy + h * 0.44, w * 0.025, INK)
+
+
+def shop_pack(n, size=128):
+    """The picture of shop pack n (1..6): more gems the bigger the pack."""
+    c = Canvas(size, size)
+    m = size / 2
+    if n == 1:
+        gem(c, m, 66, 38, ow=3.2)
+    elif n == 2:
+        _gem_heap(c, m, 78, [(-26, 8, 22), (26, 8, 22), (0, -10, 30)])
+    elif n == 3:
+        _gem_heap(c, m, 82, [(-34, 14, 18), (34, 14, 18), (-14, 18, 18), (16, 18, 18), (-20, -6, 22),
+                             (20, -6, 22), (0, -24, 26)])
+    elif n == 4:
+        # a pouch with gems at its mouth
+        pouch = smooth_closed([(m - 38, 118), (m - 46, 82), (m - 24, 54), (m + 24, 54), (m + 46, 82),
+                               (m + 38, 118)], 10)
+        c.poly(pouch, Grad("v", [(0, hexc("#B0703E")), (1, hexc("#7A4522"))]), INK, 3.2)
+        c.rrect(m - 28, 48, m + 28, 60, 6, GOLD, INK, 2.4)
+        _gem_heap(c, m, 40, [(-22, 4, 16), (22, 4, 16), (0, -6, 22)])
+        gem(c, m + 34, 108, 12, hexc("#FF7FB8"), hexc("#C43C7C"), 2.0)
+    elif n == 5:
+        _chest(c, m, 62, 100, 52, hexc("#9A5B34"), GOLD_DARK)
+        _gem_heap(c, m, 58, [(-30, 0, 16), (30, 0, 16), (-10, -4, 18), (12, -4, 18), (0, -22, 22)])
+    else:
+        _chest(c, m, 64, 112, 54, GOLD_DARK, GOLD_LIGHT)
+        _gem_heap(c, m, 60, [(-40, 2, 16), (40, 2, 16), (-20, -2, 18), (20, -2, 18), (-8, -22, 20),
+                             (14, -20, 20), (0, -40, 22)])
+        kx, ky = m, 14
+        crown = [(kx - 18, ky + 10), (kx - 20, ky - 8), (kx - 9, ky + 1), (kx, ky - 12), (kx + 9, ky + 1),
+                 (kx + 20, ky - 8), (kx + 18, ky + 10)]
+        c.poly(crown, GOLD_LIGHT, INK, 2.4)
+    c.sparkle(size - 20, 22, 9, INK)
+    c.sparkle(size - 20, 22, 7, WHITE)
     return c.result()

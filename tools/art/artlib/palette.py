@@ -33,6 +33,11 @@ BLUE = hexc("#3A9BE8")
 ORANGE = hexc("#F68B2A")
 GRAY = hexc("#978DA3")
 CYAN = hexc("#5EE0F0")
+# Button faces: deep enough that white captions read at 4.5:1 or better on them.
+BTN_GREEN = hexc("#166030")
+BTN_BLUE = hexc("#1B4F90")
+BTN_ORANGE = hexc("#963C06")
+BTN_GRAY = hexc("#564E62")
 GEM = hexc("#4FD8F5")
 GEM_DARK = hexc("#1C8FC9")
 

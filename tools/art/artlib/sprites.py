@@ -121,10 +121,14 @@ def build_table():
     add("ui/lock", "gold padlock", ui.lock)
     add("ui/arrowLeft", "left arrow", lambda: ui.arrow(False))
     add("ui/arrowRight", "right arrow", lambda: ui.arrow(True))
+    add("ui/levelUpFx", "burst of golden rays and twinkles for a level bought, clear in the middle", ui.level_up_fx)
     add("ui/cover", "dark translucent cover for unaffordable panels, 9-slice: borders 28 px", ui.cover)
     add("ui/gold", "gold coin", items.icon_gold)
     add("ui/diamond", "diamond gem", items.icon_diamond)
+    for n in range(1, 7):
+        add(f"ui/shopPack{n}", f"diamond shop pack {n}: {items.PACK_NAMES[n]}", lambda n=n: items.shop_pack(n))
     for n, fn, desc in (
+            ("iconSettings", ui.icon_settings, "settings: a gear"),
             ("iconInvest", ui.icon_invest, "investments: coin stacks with a rising arrow"),
             ("iconBattle", ui.icon_battle, "battles: a shield with a lightning bolt"),
             ("iconJitian", ui.icon_jitian, "prestige: a star in a circling arrow"),

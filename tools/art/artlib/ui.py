@@ -8,7 +8,7 @@ from . import items
 from .canvas import (Canvas, Grad, bezier, darken, ellipse_pts, lighten, mix, rgba, rot, round_poly,
                      smooth_closed, smooth_open, star_pts)
 from .glyphs import draw_text
-from .palette import (BLUE, CREAM, CREAM2, CURTAIN, CURTAIN_DARK, CURTAIN_LIGHT, CYAN, GEM, GOLD, GOLD_DARK,
+from .palette import (BLUE, BTN_BLUE, BTN_GRAY, BTN_GREEN, BTN_ORANGE, CREAM, CREAM2, CURTAIN, CURTAIN_DARK, CURTAIN_LIGHT, CYAN, GEM, GOLD, GOLD_DARK,
                       GOLD_DEEP, GOLD_LIGHT, GRAY, GREEN, INK, INK_SOFT, LILAC, NIGHT, ORANGE, PLUM, PLUM2,
                       PLUM3, RAINBOW, RED, ROLE_COLOURS, SILVER, SKIN, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, hexc)
 
@@ -33,10 +33,10 @@ def panel(dark=False, size=96):
 
 
 BUTTONS = {
-    "btnGreen": GREEN,
-    "btnBlue": BLUE,
-    "btnOrange": ORANGE,
-    "btnGray": GRAY,
+    "btnGreen": BTN_GREEN,
+    "btnBlue": BTN_BLUE,
+    "btnOrange": BTN_ORANGE,
+    "btnGray": BTN_GRAY,
 }
 
 
@@ -45,8 +45,8 @@ def button(col, w=192, h=80):
     lip = darken(col, 0.32)
     c.rrect(1, 1, w - 1, h - 1, 28, INK)
     c.rrect(4, 8, w - 4, h - 4, 25, lip)
-    c.rrect(4, 4, w - 4, h - 11, 25, Grad("v", [(0, lighten(col, 0.28)), (0.6, col), (1, darken(col, 0.06))]))
-    c.rrect(14, 9, w - 14, h * 0.42, 14, (255, 255, 255, 70))
+    c.rrect(4, 4, w - 4, h - 11, 25, Grad("v", [(0, lighten(col, 0.16)), (0.6, col), (1, darken(col, 0.06))]))
+    c.rrect(14, 9, w - 14, h * 0.42, 14, (255, 255, 255, 38))
     c.circle(22, 17, 3.4, (255, 255, 255, 160))
     return c.result()
 
@@ -578,4 +578,36 @@ def double_gold_fx(frame=0, size=160):
         s = (13 if big else 8) * (1.0 + 0.25 * math.sin((phase + i / 8) * 2 * math.pi))
         c.sparkle(x, y, s + 2, (255, 201, 74, 200))
         c.sparkle(x, y, s, WHITE)
+    return c.result()
+
+
+def level_up_fx(size=160):
+    """A burst for a level bought: a golden ring of rays with twinkles, see-through in the middle."""
+    c = Canvas(size, size)
+    m = size / 2
+    for i in range(12):
+        a = math.radians(i * 30)
+        r0, r1 = size * 0.2, size * (0.46 if i % 2 == 0 else 0.38)
+        c.line([(m + r0 * math.cos(a), m + r0 * math.sin(a)), (m + r1 * math.cos(a), m + r1 * math.sin(a))],
+               size * 0.035, GOLD, INK, size * 0.012)
+    for i in range(6):
+        a = math.radians(15 + i * 60)
+        r = size * 0.3
+        c.sparkle(m + r * math.cos(a), m + r * math.sin(a), size * 0.07, INK)
+        c.sparkle(m + r * math.cos(a), m + r * math.sin(a), size * 0.055, GOLD_LIGHT)
+    return c.result()
+
+
+def icon_settings():
+    """Settings: a gear on the gold badge."""
+    c = Canvas(96, 96)
+    badge(c)
+    m = 48
+    teeth = []
+    for i in range(32):
+        a = math.radians(i * 11.25)
+        r = 27 if (i // 2) % 2 == 0 else 20
+        teeth.append((m + r * math.cos(a), m + r * math.sin(a)))
+    c.poly(teeth, Grad("v", [(0, lighten(GRAY, 0.4)), (1, GRAY)]), INK, 2.6)
+    c.circle(m, m, 8, INK_SOFT, INK, 2.2)
     return c.result()

@@ -1,0 +1,57 @@
+#include "ui/main/IncomeView.h"
+
+#include "core/BigNumber.h"
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "economy/MainManager.h"
+
+namespace
+{
+
+constexpr std::int32_t INCOME_EVENTS[] = {
+    GE_GOLD_CHANGED,     GE_ROLE_UNLOCKED, GE_ROLE_LEVEL_UP,      GE_INVEST_CHANGED,
+    GE_BATTLE_COMPLETED, GE_JITIAN_DONE,   GE_ROLE_CARD_LEVEL_UP, GE_DOUBLE_GOLD_STATE_CHANGED,
+};
+
+} // namespace
+
+IncomeView::~IncomeView()
+{
+    Unregister();
+}
+
+void IncomeView::Start()
+{
+    UiUpdate();
+    if (m_registered)
+        return;
+    for (std::int32_t id : INCOME_EVENTS)
+        EventManager::Instance().RegisterEventReceiver(this, id);
+    m_registered = true;
+}
+
+void IncomeView::OnDestroy()
+{
+    Unregister();
+}
+
+void IncomeView::Unregister()
+{
+    if (!m_registered)
+        return;
+    m_registered = false;
+    if (EventManager::Exists())
+        for (std::int32_t id : INCOME_EVENTS)
+            EventManager::Instance().UnRegisterEventReceiver(this, id);
+}
+
+void IncomeView::OnEvent(GameEvent&)
+{
+    UiUpdate();
+}
+
+void IncomeView::UiUpdate()
+{
+    if (m_value)
+        m_value->SetText(MainManager::Instance().GetIncomePerSecond().ToString());
+}

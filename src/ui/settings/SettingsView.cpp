@@ -1,0 +1,89 @@
+#include "ui/settings/SettingsView.h"
+
+#include "data/Language.h"
+#include "engine/StaticResets.h"
+#include "ui/common/SoundManager.h"
+#include "ui/settings/PlayerSettings.h"
+
+SettingsView* SettingsView::m_instance = engine::StaticResets::Registered<SettingsView*>(
+    engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
+
+namespace
+{
+
+void SetOnOff(engine::Label* label, bool on)
+{
+    if (label)
+        label->SetText(Language::GetContent(on ? "ui_settings_on" : "ui_settings_off"));
+}
+
+} // namespace
+
+SettingsView::~SettingsView()
+{
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+SettingsView* SettingsView::GetInstance()
+{
+    return CachedInstance(m_instance, GAME_OBJECT_NAME);
+}
+
+void SettingsView::Awake()
+{
+    m_sfxBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetSfxOn(!PlayerSettings::IsSfxOn());
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON); // heard only when just turned on
+            UiUpdate();
+        });
+    m_musicBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetMusicOn(!PlayerSettings::IsMusicOn());
+            UiUpdate();
+        });
+    m_motionBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetReduceMotion(!PlayerSettings::IsReduceMotion());
+            UiUpdate();
+        });
+    if (m_keysBtn && m_keysPanel)
+    {
+        m_keysBtn->AddListener(
+            [this]
+            {
+                SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+                m_keysPanel->SetActive(true);
+            });
+        if (engine::GameObject* close = m_keysPanel->FindChild("Panel/CloseBtn"))
+            if (auto* button = close->GetComponent<engine::Button>())
+                button->AddListener(
+                    [this]
+                    {
+                        SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+                        m_keysPanel->SetActive(false);
+                    });
+    }
+    m_closeBtn->AddListener(
+        [this]
+        {
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+            SetActive(false);
+        });
+}
+
+void SettingsView::OnEnable()
+{
+    UiUpdate();
+}
+
+void SettingsView::UiUpdate()
+{
+    SetOnOff(m_sfxText, PlayerSettings::IsSfxOn());
+    SetOnOff(m_musicText, PlayerSettings::IsMusicOn());
+    SetOnOff(m_motionText, PlayerSettings::IsReduceMotion());
+}

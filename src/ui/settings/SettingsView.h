@@ -1,0 +1,52 @@
+#pragma once
+// The settings panel ("SettingsView" under the UI root): sound effects, music and reduced motion, each
+// a button that turns it on or off at once and says its state; the choice is saved in the store. A
+// last button opens the list of keys.
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "ui/common/ViewComponent.h"
+
+class SettingsView : public ViewComponent<SettingsView>
+{
+public:
+    static constexpr const char* GAME_OBJECT_NAME = "SettingsView";
+
+    SettingsView() = default;
+    SettingsView(const SettingsView& other) = default;
+    ~SettingsView() override;
+
+    void Fields(engine::FieldVisitor& f)
+    {
+        f("m_sfxBtn", m_sfxBtn);
+        f("m_sfxText", m_sfxText);
+        f("m_musicBtn", m_musicBtn);
+        f("m_musicText", m_musicText);
+        f("m_motionBtn", m_motionBtn);
+        f("m_motionText", m_motionText);
+        f("m_closeBtn", m_closeBtn);
+        f("m_keysBtn", m_keysBtn, engine::FieldNeed::Optional);
+        f("m_keysPanel", m_keysPanel, engine::FieldNeed::Optional);
+    }
+
+    static SettingsView* GetInstance();
+
+    void Awake() override;
+    void OnEnable() override;
+    void UiUpdate();
+
+    engine::Button* m_sfxBtn = nullptr;
+    engine::Label* m_sfxText = nullptr;
+    engine::Button* m_musicBtn = nullptr;
+    engine::Label* m_musicText = nullptr;
+    engine::Button* m_motionBtn = nullptr;
+    engine::Label* m_motionText = nullptr;
+    engine::Button* m_closeBtn = nullptr;
+    // Opens the list of keys (a plain panel with its own close button).
+    engine::Button* m_keysBtn = nullptr;
+    engine::GameObject* m_keysPanel = nullptr;
+
+private:
+    static SettingsView* m_instance;
+};
