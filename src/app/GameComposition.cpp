@@ -11,10 +11,15 @@
 #include "features/battle/BattleManager.h"
 #include "features/boxes/BoxManager.h"
 #include "features/cards/RoleCard.h"
+#include "features/events/QteManager.h"
+#include "features/events/RandomEventManager.h"
 #include "features/invest/InvestManager.h"
+#include "features/items/Drop.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
+#include "features/sign/RewardManager.h"
+#include "features/sign/SignManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/titles/TitleManager.h"
 #include "services/AdManager.h"
@@ -27,6 +32,7 @@
 #include "ui/boxes/BoxView.h"
 #include "ui/common/CommonComponents.h"
 #include "ui/common/CommonRewardView.h"
+#include "ui/daily/DailyComponents.h"
 #include "ui/invest/InvestComponents.h"
 #include "ui/jitian/JitianCompleteView.h"
 #include "ui/jitian/JitianComponents.h"
@@ -52,6 +58,8 @@ void GameComposition::Install()
     // A reached milestone slides its banner in; a prestige shows its result.
     DialogGate::SetBattleCompleteHandler(&BattleCompleteView::ShowRequest);
     DialogGate::SetJitianCompleteHandler(&JitianCompleteView::ShowRequest);
+    // The gold event's offers and the tap-bonus button.
+    DailyComponents::InstallDialogHandlers();
 }
 
 void GameComposition::StartServices()
@@ -68,42 +76,84 @@ void GameComposition::LoadTables()
 
 void GameComposition::InitGameManagers()
 {
+    for (const BootStep& step : BootSteps())
+        step.init();
+    RegisterTickers();
+}
+
+std::vector<GameComposition::BootStep> GameComposition::BootSteps()
+{
     // Buffs come before the wallet builds the roles; tasks, tap bonus and sign-in listen before the
     // wallet may send GE_NEW_DAY; battles and ranking read the role levels.
-    BuffManager::Instance().SetPrestigeBuffChanged([] { JitianManager::Instance().CalculateCurBuff(); });
-    BuffManager::Instance().Init();
-    ItemManager::Instance().Init();
-    JitianManager::Instance().SetClearSteps([] { InvestManager::Instance().ClearAll(); },
-                                            [] { BattleManager::Instance().ClearAll(); });
-    JitianManager::Instance().Init();
-    TaskManager::Instance().Init();
-    // QteManager joins here.
-    // SignManager joins here.
+    return {
+        {"BuffManager",
+         []
+         {
+             BuffManager::Instance().SetPrestigeBuffChanged(
+                 [] { JitianManager::Instance().CalculateCurBuff(); });
+             BuffManager::Instance().Init();
+         }},
+        {"ItemManager", [] { ItemManager::Instance().Init(); }},
+        {"JitianManager",
+         []
+         {
+             JitianManager::Instance().SetClearSteps([] { InvestManager::Instance().ClearAll(); },
+                                                     [] { BattleManager::Instance().ClearAll(); });
+             JitianManager::Instance().Init();
+         }},
+        {"TaskManager", [] { TaskManager::Instance().Init(); }},
+        {"QteManager",
+         []
+         {
+             // The tap bonus rolls the box manager's drops (built by its Init, before the first tap).
+             QteManager::Instance().SetDropSource(
+                 [](std::int32_t dropId) -> std::optional<Item>
+                 {
+                     const Drop* drop = BoxManager::Instance().GetDrop(dropId);
+                     return drop ? drop->GetDropItem() : std::nullopt;
+                 });
+             QteManager::Instance().Init();
+         }},
+        {"SignManager", [] { SignManager::Instance().Init(); }},
+        {"MainManager",
+         []
+         {
+             MainManager& wallet = MainManager::Instance();
+             // The wallet's offline check ignores the pause an advertisement causes.
+             wallet.SetAdState([] { return AdManager::Instance().IsPlayingAd(); },
+                               [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
+             wallet.SetRoleCardFactory([](std::int32_t itemId, std::int32_t roleType)
+                                       { return std::make_unique<RoleCard>(itemId, roleType); });
+             wallet.SetBattleLevels(
+                 [](std::int32_t roleType)
+                 {
+                     const BattleManager& battles = BattleManager::Instance();
+                     return std::pair{battles.GetCurrentLevel(roleType), battles.GetNextLevel(roleType)};
+                 });
+             wallet.Init();
+         }},
+        {"InvestManager", [] { InvestManager::Instance().Init(); }},
+        {"BattleManager", [] { BattleManager::Instance().Init(); }},
+        {"RewardManager", [] { RewardManager::Instance().Init(); }},
+        {"RandomEventManager", [] { RandomEventManager::Instance().Init(); }},
+        {"BoxManager", [] { BoxManager::Instance().Init(); }},
+        {"RankManager", [] { RankManager::Instance().Init(); }},
+        {"TitleManager", [] { TitleManager::Instance().Init(); }},
+        {"ShopManager", [] { ShopManager::Instance().Init(); }},
+    };
+}
 
-    MainManager& wallet = MainManager::Instance();
-    // The wallet's offline check ignores the pause an advertisement causes.
-    wallet.SetAdState([] { return AdManager::Instance().IsPlayingAd(); },
-                      [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
-    wallet.SetRoleCardFactory([](std::int32_t itemId, std::int32_t roleType)
-                              { return std::make_unique<RoleCard>(itemId, roleType); });
-    wallet.SetBattleLevels(
-        [](std::int32_t roleType)
-        {
-            const BattleManager& battles = BattleManager::Instance();
-            return std::pair{battles.GetCurrentLevel(roleType), battles.GetNextLevel(roleType)};
-        });
-    wallet.Init();
-    InvestManager::Instance().Init();
-    BattleManager::Instance().Init();
-    // RewardManager joins here.
-    // RandomEventManager joins here.
-    BoxManager::Instance().Init();
-    RankManager::Instance().Init();
-    TitleManager::Instance().Init();
-
-    ShopManager::Instance().Init();
-
-    RegisterTickers();
+std::vector<GameComposition::TickStep> GameComposition::TickSteps()
+{
+    // In the order they are added; the driver walks the list from the last added to the first.
+    return {
+        {"TaskManager", &TaskManager::Instance(), nullptr},
+        {"QteManager", &QteManager::Instance(), nullptr},
+        {"MainManager", &MainManager::Instance(), nullptr},
+        {"RandomEventManager", &RandomEventManager::Instance(), nullptr},
+        // Titles tick only while a next title exists.
+        {"TitleManager", &TitleManager::Instance(), [] { return TitleManager::Instance().HasNext(); }},
+    };
 }
 
 void GameComposition::RegisterTickers()
@@ -111,12 +161,9 @@ void GameComposition::RegisterTickers()
     // The event bus is always the first (the boot controller has added it before the tables load).
     UpdatorManager& driver = UpdatorManager::GetInstance();
     driver.Init();
-    driver.AddUpdator(&TaskManager::Instance());
-    driver.AddUpdator(&MainManager::Instance());
-    // A manager that ticks every frame is added here, after the wallet.
-    // Titles tick only while a next title exists.
-    if (TitleManager::Instance().HasNext())
-        driver.AddUpdator(&TitleManager::Instance());
+    for (const TickStep& step : TickSteps())
+        if (step.IsOn())
+            driver.AddUpdator(step.updator);
 }
 
 void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry)
@@ -130,6 +177,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
     SettingsComponents::Register(registry);
     KeyboardComponents::Register(registry);
     MainComponents::Register(registry);
+    DailyComponents::Register(registry);
     RoleComponents::Register(registry);
     RoomComponents::Register(registry);
     BoxComponents::Register(registry);

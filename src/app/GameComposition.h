@@ -4,6 +4,11 @@
 // screens register. The program, the test fixtures and the benchmarks all boot through these, so a
 // manager added here starts everywhere.
 
+#include <functional>
+#include <vector>
+
+class IUpdator;
+
 namespace engine
 {
 class ComponentRegistry;
@@ -25,6 +30,24 @@ public:
     static void InitGameManagers();
 
     static void RegisterComponentTypes(engine::ComponentRegistry& registry);
+
+    // The managers by name in their boot order, each step giving its manager its hooks and calling Init.
+    struct BootStep
+    {
+        const char* name;
+        std::function<void()> init;
+    };
+    static std::vector<BootStep> BootSteps();
+    // The per-frame updaters by name, in the order they are added after the event bus. An updater
+    // with a condition is added only when it holds at the end of the boot.
+    struct TickStep
+    {
+        const char* name;
+        IUpdator* updator;
+        std::function<bool()> when;
+        bool IsOn() const { return !when || when(); }
+    };
+    static std::vector<TickStep> TickSteps();
 
 private:
     // What the tick driver calls every frame, in the order it is added (the driver walks it from the

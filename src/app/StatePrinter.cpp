@@ -1,19 +1,26 @@
 #include "app/StatePrinter.h"
 
 #include "core/BigNumber.h"
+#include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "engine/Clock.h"
 #include "features/battle/BattleManager.h"
 #include "features/boxes/BoxManager.h"
+#include "features/events/QteManager.h"
+#include "features/events/RandomEventManager.h"
 #include "features/invest/InvestManager.h"
 #include "features/items/ItemManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
+#include "features/sign/RewardManager.h"
+#include "features/sign/SignManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/titles/TitleManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -130,6 +137,22 @@ nlohmann::json StatePrinter::BuildState()
         });
     }
     state["tasks"] = {{"beginGold", BigNumberJson(taskManager.GetTaskBeginGold())}, {"list", tasks}};
+
+    // The day the wallet last saw begin, which is the day the sign-in flag belongs to.
+    const engine::LocalDateTime day =
+        engine::FromTicks(SaveDataTools::GetDateTime(MainManager::SAVE_KEY_LAST_DATE, 0));
+    char dayText[16];
+    std::snprintf(dayText, sizeof dayText, "%04d-%02d-%02d", day.year, day.month, day.day);
+    state["sign"] = {{"day", dayText}, {"signed", SignManager::Instance().HasSigned()}};
+    RewardManager& reward = RewardManager::Instance();
+    state["rewardBox"] = {{"ready", reward.CanGetReward()},
+                          {"secondsLeft", std::max<std::int64_t>(reward.GetLeftTime(), 0)}};
+    const RandomEventManager& event = RandomEventManager::Instance();
+    state["randomEvent"] = {{"secondsToRoll", RandomEventManager::ROLL_INTERVAL - event.GetUpdateTime()},
+                            {"eventsThisRun", event.GetEventCount()},
+                            {"lastAdMinutes", event.GetLastAdMinute()}};
+    const QteManager& qte = QteManager::Instance();
+    state["qte"] = {{"count", qte.GetCount()}, {"shown", qte.IsShow()}};
     return state;
 }
 

@@ -9,7 +9,10 @@
 //    "boxes": {"1": {"held": 0, "pledgeCount": 3}, ...}, "title": 1,
 //    "ranking": {"place": 51, "fans": 1, "passed": [50, ...], "claimed": [50, ...]},
 //    "tasks": {"beginGold": N, "list": [{"id": 1, "target": N, "progress": 0.5, "complete": false,
-//              "claimed": false}, ...]}}
+//              "claimed": false}, ...]},
+//    "sign": {"day": "2026-01-01", "signed": false}, "rewardBox": {"ready": false, "secondsLeft": 10800},
+//    "randomEvent": {"secondsToRoll": 60.0, "eventsThisRun": 0, "lastAdMinutes": 0},
+//    "qte": {"count": 0, "shown": false}}
 //
 // A big number N is {"num": mantissa, "unit": unit, "text": display text}, normalised; a mantissa that
 // is not finite shows as null. Values that do not exist are null.

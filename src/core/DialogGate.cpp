@@ -21,6 +21,8 @@ using BoxResult = std::vector<DialogGate::ItemGrant>;
                                   Handler<BoxResult>() = nullptr;
                                   Handler<DialogGate::BattleComplete>() = nullptr;
                                   Handler<DialogGate::JitianComplete>() = nullptr;
+                                  Handler<DialogGate::GoldOffer>() = nullptr;
+                                  Handler<bool>() = nullptr;
                               });
 
 template <typename Request> bool Show(const Request& request)
@@ -69,4 +71,24 @@ void DialogGate::SetJitianCompleteHandler(std::function<bool(const JitianComplet
 bool DialogGate::ShowJitianComplete(const JitianComplete& request)
 {
     return Show(request);
+}
+
+void DialogGate::SetGoldOfferHandler(std::function<bool(const GoldOffer&)> handler)
+{
+    Handler<GoldOffer>() = std::move(handler);
+}
+
+bool DialogGate::ShowGoldOffer(const GoldOffer& offer)
+{
+    return Show(offer);
+}
+
+void DialogGate::SetTapBonusHandler(std::function<bool(bool)> handler)
+{
+    Handler<bool>() = std::move(handler);
+}
+
+bool DialogGate::ShowTapBonus(bool shown)
+{
+    return Show(shown);
 }

@@ -51,6 +51,16 @@ public:
         BigNumber buff;
     };
 
+    // The gold event's two offers, frozen when it opens: the fixed one is taken by closing, the ad one
+    // after a rewarded video instead.
+    struct GoldOffer
+    {
+        BigNumber fix;
+        std::int32_t fixMinute = 0;
+        BigNumber ad;
+        std::int32_t adMinute = 0;
+    };
+
     // The handler answers whether a dialog showed the request. Null removes it.
     static void SetRewardHandler(std::function<bool(const Reward&)> handler);
     static bool ShowReward(const Reward& reward);
@@ -64,4 +74,11 @@ public:
     static bool ShowBattleComplete(const BattleComplete& request);
     static void SetJitianCompleteHandler(std::function<bool(const JitianComplete&)> handler);
     static bool ShowJitianComplete(const JitianComplete& request);
+
+    static void SetGoldOfferHandler(std::function<bool(const GoldOffer&)> handler);
+    static bool ShowGoldOffer(const GoldOffer& offer);
+
+    // The tap-bonus button: shown or hidden on the main screen. False when no panel took it.
+    static void SetTapBonusHandler(std::function<bool(bool shown)> handler);
+    static bool ShowTapBonus(bool shown);
 };

@@ -45,6 +45,13 @@ std::string Unquote(const std::string& s)
 
 // At most `limit` bytes of `s`, cut on a character boundary, with "..." when cut: a 10 MB line in a
 // message helps nobody.
+std::string SecondsText(double seconds)
+{
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
 std::string Excerpt(const std::string& s, std::size_t limit = 120)
 {
     if (s.size() <= limit)
@@ -157,6 +164,15 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
             c.op = Op::Wait;
             c.seconds = seconds;
         }
+        else if (word == "wait-visible")
+        {
+            double seconds = 0.0;
+            if (path.empty() || !ParseNumber(Trim(rest.substr(path.size())), seconds) || seconds < 0.0)
+                return bad("wait-visible takes an object path and a number of seconds, 0 or more");
+            c.op = Op::WaitVisible;
+            c.path = path;
+            c.seconds = seconds;
+        }
         else if (word == "scroll")
         {
             const std::string amount = Trim(rest.substr(path.size()));
@@ -220,6 +236,23 @@ void ScriptRunner::Step()
             Engine::WatchNextFrame(); // the next step looks at the screen
         return;
     }
+    if (m_waitVisible)
+    {
+        const Command& c = m_commands[*m_waitVisible];
+        GameObject* object = FindUnderCanvas(c.path);
+        if (!object || !object->ActiveInHierarchy())
+        {
+            if (--m_waitVisibleFrames <= 0)
+            {
+                m_waitVisible.reset();
+                Fail(c, "wait-visible " + c.path + ": still hidden after " + SecondsText(c.seconds) + " s");
+                return;
+            }
+            Engine::WatchNextFrame();
+            return;
+        }
+        m_waitVisible.reset();
+    }
     while (m_next < m_commands.size())
     {
         const Command& c = m_commands[m_next++];
@@ -271,6 +304,19 @@ bool ScriptRunner::Run(const Command& c)
         return visible || Fail(c, "expect-visible " + c.path + ": expected visible, actual hidden");
     case Op::ExpectHidden:
         return !visible || Fail(c, "expect-hidden " + c.path + ": expected hidden, actual visible");
+    case Op::WaitVisible:
+    {
+        if (visible)
+            return true;
+        const double frames = std::round(c.seconds * Runtime::App().TargetFrameRate());
+        if (frames < 1.0)
+            return Fail(c,
+                        "wait-visible " + c.path + ": still hidden after " + SecondsText(c.seconds) + " s");
+        constexpr long long most = std::numeric_limits<long long>::max();
+        m_waitVisibleFrames = frames >= static_cast<double>(most) ? most : static_cast<long long>(frames);
+        m_waitVisible = m_next - 1;
+        return false;
+    }
     case Op::Click:
     {
         auto* button = object->GetComponent<Button>();

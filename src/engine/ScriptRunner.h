@@ -8,6 +8,8 @@
 //   expect-text MainView/Gold 1,000
 //   expect-visible InfoView
 //   expect-hidden InfoView
+//   wait-visible QteView/Btn 80    frames until the object is visible, at most 80 s of game time (then
+//                                  an error); for what comes up at a random moment
 //   scroll RoleList/Content/Role7 400
 //                                  scrolls the scroll list at or above the object by 400 canvas units
 //                                  (positive towards the end, negative back; kept within the list), so
@@ -31,6 +33,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,7 @@ private:
         ExpectText,
         ExpectVisible,
         ExpectHidden,
+        WaitVisible,
         Scroll,
         PressKey,
         Screenshot,
@@ -99,6 +103,9 @@ private:
     std::vector<Command> m_commands;
     std::size_t m_next = 0;
     long long m_waitFrames = 0;
+    // The wait-visible command being waited on (an index into m_commands), and the frames it has left.
+    std::optional<std::size_t> m_waitVisible;
+    long long m_waitVisibleFrames = 0;
     bool m_finished = false;
     int m_exitCode = 0;
     std::string m_failure;

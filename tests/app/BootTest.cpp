@@ -18,8 +18,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticResets.h"
-#include "features/tasks/TaskManager.h"
-#include "features/titles/TitleManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -68,16 +66,17 @@ TEST_F(BootTest, RealTablesBootTheManagersAndShowTheGame)
     EXPECT_EQ(ActiveScene(), "Game");
     EXPECT_FALSE(EventManager::GetInstance().HasReceivers(GE_DATA_INIT_COMPLETE));
 
-    // Every manager of the boot list is up, the wallet's roles hold their cards, and the tick list is
-    // the event bus, the tasks, the wallet and the titles, in that order (walked from the last).
+    // Every manager of the boot list is up, the wallet's roles hold their cards, and the composition's
+    // tick list follows the event bus.
     EXPECT_TRUE(MainManager::Instance().HasInit());
     ASSERT_NE(MainManager::Instance().GetRole(1), nullptr);
     for (int card = 0; card < Role::CARD_COUNT; ++card)
         EXPECT_NE(MainManager::Instance().GetRole(1)->GetRoleCard(card), nullptr) << "card " << card;
     const auto& ticked = UpdatorManager::GetInstance().Updators();
-    ASSERT_EQ(ticked.size(), 4u);
+    std::vector<GameComposition::TickStep> steps = GameComposition::TickSteps();
+    std::erase_if(steps, [](const GameComposition::TickStep& step) { return !step.IsOn(); });
+    ASSERT_EQ(ticked.size(), steps.size() + 1);
     EXPECT_EQ(ticked[0], &EventManager::GetInstance());
-    EXPECT_EQ(ticked[1], &TaskManager::Instance());
-    EXPECT_EQ(ticked[2], &MainManager::Instance());
-    EXPECT_EQ(ticked[3], &TitleManager::Instance());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(ticked[i + 1], steps[i].updator) << steps[i].name;
 }

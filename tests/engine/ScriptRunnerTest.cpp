@@ -109,6 +109,48 @@ click Panel/Plus
     EXPECT_EQ(InputField::Focused(), nullptr) << "typing ends the edit";
 }
 
+namespace
+{
+
+// Shows its target once it has counted its frames.
+class ShowAfterFrames : public CloneableComponent<ShowAfterFrames>
+{
+public:
+    int frames = 0;
+    GameObject* target = nullptr;
+    std::int64_t shownAt = -1;
+    void Update() override
+    {
+        if (frames > 0 && --frames == 0)
+        {
+            target->SetActive(true);
+            shownAt = Engine::FrameCount();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ScriptRunnerTest, WaitVisibleGoesOnInTheFrameTheObjectComesUp)
+{
+    // The dialog comes up after 40 frames; the screenshot is taken in that frame's step, not later.
+    GameObject* timer = GameObject::Create("Timer");
+    SceneManager::DontDestroyOnLoad(timer);
+    auto* show = timer->AddComponent<ShowAfterFrames>();
+    show->frames = 40;
+    show->target = dialog;
+    ScriptRunner* runner = Run("wait-visible Panel/Dialog 5\nscreenshot up.png\n");
+    EXPECT_EQ(runner->ExitCode(), 0) << runner->Failure();
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_GE(show->shownAt, 0);
+    EXPECT_LE(shots[0].second - show->shownAt, 1);
+    // Already visible: no frame passes.
+    shots.clear();
+    runner = Run("screenshot a.png\nwait-visible Panel/Dialog 5\nscreenshot b.png\n");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[1].second, shots[0].second);
+}
+
 TEST_F(ScriptRunnerTest, WaitCountsFramesAtTheTargetRate)
 {
     // "wait 0.5" at 30 fps: the next command runs 15 frames after the one before it.
@@ -142,6 +184,10 @@ TEST_F(ScriptRunnerTest, FailuresStopTheScriptWithLineExpectedAndActual)
          "play.txt:1: expect-text Panel/Count: expected \"\", actual \"0\""},
         {"screenshot unwritable.png\n", "play.txt:1: screenshot unwritable.png: could not be written"},
         {"scroll Panel/Count 100\n", "play.txt:1: scroll Panel/Count: no scroll list at or above the object"},
+        {"wait-visible Panel/Dialog 0.5\n",
+         "play.txt:1: wait-visible Panel/Dialog: still hidden after 0.5 s"},
+        {"wait-visible Panel/Dialog 0\n", "play.txt:1: wait-visible Panel/Dialog: still hidden after 0 s"},
+        {"wait-visible Panel/Nothing 5\n", "play.txt:1: no object Canvas/Panel/Nothing"},
     };
     for (const Case& c : cases)
     {

@@ -9,6 +9,7 @@
 #include "features/invest/InvestManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
+#include "features/sign/RewardManager.h"
 #include "features/tasks/TaskManager.h"
 
 namespace
@@ -75,16 +76,14 @@ bool MainBtn::RedPointRule(Type type)
         return JitianManager::Instance().CanJitian();
     case Type::Battle:
         return false; // battles have no red point
+    case Type::Reward:
+        return RewardManager::Instance().CanGetReward();
     case Type::Box:
         return BoxManager::HasAnyBox();
     case Type::Rank:
         return RankManager::Instance().CanClaim();
     case Type::Task:
         return TaskManager::Instance().CanClaim();
-    // The reward box manager adds its rule here when it joins the game; until then there is nothing
-    // to point at.
-    case Type::Reward:
-        return false;
     }
     return false;
 }

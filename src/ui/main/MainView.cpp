@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "features/sign/SignManager.h"
 #include "features/titles/TitleManager.h"
 #include "ui/common/BaseView.h"
 #include "ui/common/GameTools.h"
@@ -275,8 +276,9 @@ void MainView::UiUpdateFeatureButtons()
     for (const FeatureButton& feature : FEATURE_BUTTONS)
     {
         bool visible = HasPanel(feature.panel);
-        // The sign-in button also waits for the day's sign-in to be due; that rule arrives with the
-        // sign-in manager, together with its panel.
+        // The sign-in button also waits for the day's sign-in to be due.
+        if (feature.button == &MainView::m_signBtn)
+            visible = visible && !SignManager::Instance().HasSigned();
         SetButtonVisible(this->*feature.button, visible);
     }
 }

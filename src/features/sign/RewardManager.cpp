@@ -1,0 +1,85 @@
+#include "features/sign/RewardManager.h"
+
+#include "core/CommonTools.h"
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
+#include "economy/MainManager.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+
+void RewardManager::Init()
+{
+    if (!SaveDataTools::HasKey(SAVE_KEY_REWARD_TIME))
+    {
+        SetRewardTime(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
+        return;
+    }
+    m_rewardTime =
+        SaveDataTools::GetLong(SAVE_KEY_REWARD_TIME, CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
+    LimitToOneWait();
+}
+
+void RewardManager::SetRewardTime(std::int64_t val)
+{
+    m_rewardTime = val;
+    SaveDataTools::SetLong(SAVE_KEY_REWARD_TIME, m_rewardTime);
+}
+
+std::int64_t RewardManager::GetRewardTime()
+{
+    LimitToOneWait();
+    return m_rewardTime;
+}
+
+void RewardManager::LimitToOneWait()
+{
+    const std::int64_t latest = CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS;
+    if (m_rewardTime <= latest)
+        return;
+    engine::Log::Warning("reward box: the clock went back; the wait is shortened to three hours");
+    SetRewardTime(latest);
+}
+
+bool RewardManager::CanGetReward()
+{
+    return GetRewardTime() < CommonTools::GetNowTimeLong();
+}
+
+std::int64_t RewardManager::GetLeftTime()
+{
+    return CommonTools::GetTimeSpanSeconds(GetRewardTime(), CommonTools::GetNowTimeLong());
+}
+
+BigNumber RewardManager::GetRewardGold() const
+{
+    return MainManager::Instance().GetIncomePerSecond() * 3600.0;
+}
+
+bool RewardManager::ClaimReward()
+{
+    if (!CanGetReward())
+    {
+        engine::Log::Warning("reward box claimed before it was ready; nothing paid");
+        return false;
+    }
+    MainManager::Instance().AddGold(GetRewardGold());
+    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    SetRewardTime(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
+    EventManager::Instance().SendEvent(GE_REWARD_TIME_CHANGED);
+    return true;
+}
+
+std::int32_t RewardManager::GetSpeedUpDiamonds()
+{
+    const std::int64_t left = std::max<std::int64_t>(GetLeftTime(), 0);
+    return static_cast<std::int32_t>(left * DIAMONDS_PER_HOUR / 3600);
+}
+
+void RewardManager::SpeedUp()
+{
+    MainManager::Instance().ChangeDiamond(-GetSpeedUpDiamonds());
+    SetRewardTime(CommonTools::GetNowTimeLong());
+    EventManager::Instance().SendEvent(GE_REWARD_TIME_CHANGED);
+}

@@ -1,0 +1,22 @@
+#include "support/GoldAtFirstReward.h"
+
+#include "core/EventManager.h"
+#include "core/GameEventId.h"
+#include "economy/MainManager.h"
+
+GoldAtFirstReward::GoldAtFirstReward()
+{
+    EventManager::Instance().RegisterEventReceiver(this, GE_GOLD_REWARDED);
+}
+
+GoldAtFirstReward::~GoldAtFirstReward()
+{
+    if (EventManager::Exists())
+        EventManager::Instance().UnRegisterEventReceiver(this, GE_GOLD_REWARDED);
+}
+
+void GoldAtFirstReward::OnEvent(GameEvent&)
+{
+    if (!gold)
+        gold = MainManager::Instance().GetGold();
+}
