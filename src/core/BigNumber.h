@@ -246,11 +246,15 @@ private:
     static constexpr std::int64_t DIRECT_GAP = 69;
     static constexpr std::uint64_t DIRECT_LOW_EXPONENT = 1023 - 49; // 2^-49 is about 1.8e-15
     static constexpr std::uint64_t DIRECT_EXPONENT_SPAN = 49 + 332; // 2^332 is about 8.7e99
+    // The bits shifted left by one lose the sign and start with the exponent, so one subtraction and one
+    // unsigned comparison of the whole pattern test the exponent's range.
+    static constexpr std::uint64_t DIRECT_LOW_BITS = DIRECT_LOW_EXPONENT << 53;
+    static constexpr std::uint64_t DIRECT_BITS_SPAN = (DIRECT_EXPONENT_SPAN + 1) << 53;
     static bool AreDirectlyComparable(double a, double b)
     {
-        const std::uint64_t ea = ((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - DIRECT_LOW_EXPONENT;
-        const std::uint64_t eb = ((std::bit_cast<std::uint64_t>(b) >> 52) & 0x7ff) - DIRECT_LOW_EXPONENT;
-        return (ea > eb ? ea : eb) <= DIRECT_EXPONENT_SPAN;
+        const std::uint64_t ea = (std::bit_cast<std::uint64_t>(a) << 1) - DIRECT_LOW_BITS;
+        const std::uint64_t eb = (std::bit_cast<std::uint64_t>(b) << 1) - DIRECT_LOW_BITS;
+        return (ea > eb ? ea : eb) < DIRECT_BITS_SPAN;
     }
     // Table index of 1000^-gap for a gap of 0 or more, the gap capped at the table's end.
     static std::int64_t DownIndex(std::int64_t gap)

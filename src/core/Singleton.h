@@ -5,10 +5,15 @@
 //
 //     class BuffManager : public Singleton<BuffManager> { friend class Singleton<BuffManager>; ... };
 //     BuffManager::Instance().Init();
+//
+// Process exit destroys none of them: static destruction runs in the reverse order of first use, so a
+// manager whose destructor unregisters from the tick driver or the event bus would otherwise reach a
+// driver or bus already freed. The pointer itself has no destructor, so Exists() stays readable to the
+// end of the process.
 
 #include "core/Singletons.h"
 
-#include <memory>
+#include <utility>
 
 template <typename T> class Singleton
 {
@@ -17,8 +22,8 @@ public:
     {
         if (!Slot())
         {
-            Slot().reset(new T());
-            Singletons::Register([] { Slot().reset(); });
+            Slot() = new T();
+            Singletons::Register([] { delete std::exchange(Slot(), nullptr); });
         }
         return *Slot();
     }
@@ -32,9 +37,9 @@ protected:
     ~Singleton() = default;
 
 private:
-    static std::unique_ptr<T>& Slot()
+    static T*& Slot()
     {
-        static std::unique_ptr<T> instance;
+        static T* instance = nullptr;
         return instance;
     }
 };

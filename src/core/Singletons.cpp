@@ -12,8 +12,9 @@ namespace
 
 std::vector<std::function<void()>>& Singletons::Resets()
 {
-    static std::vector<std::function<void()>> resets;
-    return resets;
+    // Never destroyed, like the singletons: one first made by a destructor at exit still registers.
+    static auto* resets = new std::vector<std::function<void()>>();
+    return *resets;
 }
 
 void Singletons::Register(std::function<void()> reset)

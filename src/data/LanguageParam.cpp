@@ -3,9 +3,14 @@
 #include "core/BigNumber.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -110,11 +115,127 @@ std::string Fixed(double value, int decimals, bool group)
     return digits;
 }
 
+// Exact powers of ten, 1 to 1e22 (the largest a double holds exactly).
+constexpr int EXACT_POW10_MAX = 22;
+
+double ExactPow10(int exponent)
+{
+    static const auto table = []
+    {
+        std::array<double, EXACT_POW10_MAX + 1> powers{};
+        double power = 1.0;
+        for (double& p : powers)
+        {
+            p = power;
+            power *= 10.0;
+        }
+        return powers;
+    }();
+    return table[static_cast<std::size_t>(exponent)];
+}
+
+// printf's "%.*G" for up to 15 significant digits, without printf: the value scaled by an exact power of
+// ten to `significant` digits before the point, rounded to the nearest whole number. The scaling rounds
+// once, by at most half a unit in the last place, so the result is printf's correctly rounded one
+// unless the fraction lies that close to a half; then, and outside the scales handled, nothing.
+std::optional<std::string> ShortGeneral(double value, int significant)
+{
+    if (significant < 1 || significant > 15)
+        return std::nullopt;
+    if (value == 0.0)
+        return std::string("0");
+    const double magnitude = std::fabs(value);
+    // The binary exponent times log10(2): a first guess at the decimal one, put right by the digit count
+    // below. Subnormals guess low and fall outside the scales handled.
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    auto decimal = static_cast<int>(std::floor(binary * 0.30102999566398120));
+    const auto lowest = static_cast<std::uint64_t>(ExactPow10(significant - 1));
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        const int scale = significant - 1 - decimal;
+        if (scale < -EXACT_POW10_MAX || scale > EXACT_POW10_MAX)
+            return std::nullopt;
+        const double scaled = scale >= 0 ? magnitude * ExactPow10(scale) : magnitude / ExactPow10(-scale);
+        // Below 1e16, so the truncation is exact and is the floor; scaled * 2^-52 bounds its last place.
+        const auto whole = static_cast<std::int64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(whole);
+        if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
+            return std::nullopt;
+        const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+        if (rounded >= lowest * 10)
+        {
+            ++decimal;
+            continue;
+        }
+        if (rounded < lowest)
+        {
+            --decimal;
+            continue;
+        }
+        char digits[24];
+        auto count =
+            static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, rounded).ptr - digits);
+        while (count > 1 && digits[count - 1] == '0')
+            --count;
+        // At most a sign, 15 digits, "0.0000" before them or an exponent after.
+        char out[48];
+        std::size_t size = 0;
+        const auto put = [&](char c) { out[size++] = c; };
+        if (value < 0)
+            put('-');
+        if (decimal < -4 || decimal >= significant)
+        {
+            put(digits[0]);
+            if (count > 1)
+                put('.');
+            for (std::size_t i = 1; i < count; ++i)
+                put(digits[i]);
+            put('E');
+            put(decimal < 0 ? '-' : '+');
+            const int shown = std::abs(decimal);
+            if (shown >= 100)
+                put(static_cast<char>('0' + shown / 100));
+            put(static_cast<char>('0' + shown / 10 % 10));
+            put(static_cast<char>('0' + shown % 10));
+        }
+        else if (decimal >= 0)
+        {
+            const auto whole = static_cast<std::size_t>(decimal) + 1;
+            for (std::size_t i = 0; i < whole; ++i)
+                put(i < count ? digits[i] : '0');
+            if (count > whole)
+                put('.');
+            for (std::size_t i = whole; i < count; ++i)
+                put(digits[i]);
+        }
+        else
+        {
+            put('0');
+            put('.');
+            for (int i = -1; i > decimal; --i)
+                put('0');
+            for (std::size_t i = 0; i < count; ++i)
+                put(digits[i]);
+        }
+        return std::string(out, size);
+    }
+    return std::nullopt;
+}
+
+// The text of printf's "%.*G": the short path when it applies, else to_chars with the precision (the
+// same digits as printf at a fraction of its cost), and printf for what fits neither.
 std::string General(double value, int significant)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
-    std::string text = Printf("%.*G", significant, value);
+    if (auto text = ShortGeneral(value, significant))
+        return std::move(*text);
+    char buffer[128];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
+    std::string text = error == std::errc() ? std::string(buffer, end) : Printf("%.*G", significant, value);
+    if (const std::size_t e = text.find('e'); e != std::string::npos)
+        text[e] = 'E';
     return text == "-0" ? "0" : text;
 }
 

@@ -99,45 +99,48 @@ std::string TextFormat::Format(std::string_view format, std::span<const Language
     std::size_t i = 0;
     while (i < format.size())
     {
-        const char c = format[i];
-        if (c == '{' || c == '}')
+        // Plain text up to the next brace goes over in one piece.
+        std::size_t brace = i;
+        while (brace < format.size() && format[brace] != '{' && format[brace] != '}')
+            ++brace;
+        if (brace > i)
         {
-            if (i + 1 < format.size() && format[i + 1] == c)
-            {
-                out += c;
-                i += 2;
-                continue;
-            }
-            Placeholder p;
-            if (c == '}' || !ParsePlaceholder(format, i, p))
-            {
-                out += c;
-                ++i;
-                continue;
-            }
-            if (p.index >= params.size())
-            {
-                if (problem && problem->empty())
-                    *problem = "placeholder {" + std::to_string(p.index) + "} has no parameter (" +
-                               std::to_string(params.size()) + " given)";
-                out.append(format.substr(i, p.end - i));
-                i = p.end;
-                continue;
-            }
-            std::string text = params[p.index].ToText(p.format);
-            const auto width = static_cast<std::size_t>(std::labs(p.alignment));
-            const std::size_t length = CountCharacters(text);
-            if (length < width)
-            {
-                const std::string pad(width - length, ' ');
-                text = p.alignment > 0 ? pad + text : text + pad;
-            }
-            out += text;
+            out.append(format.substr(i, brace - i));
+            i = brace;
+            continue;
+        }
+        const char c = format[i];
+        if (i + 1 < format.size() && format[i + 1] == c)
+        {
+            out += c;
+            i += 2;
+            continue;
+        }
+        Placeholder p;
+        if (c == '}' || !ParsePlaceholder(format, i, p))
+        {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (p.index >= params.size())
+        {
+            if (problem && problem->empty())
+                *problem = "placeholder {" + std::to_string(p.index) + "} has no parameter (" +
+                           std::to_string(params.size()) + " given)";
+            out.append(format.substr(i, p.end - i));
             i = p.end;
             continue;
         }
-        out += c;
-        ++i;
+        const std::string text = params[p.index].ToText(p.format);
+        const auto width = static_cast<std::size_t>(std::labs(p.alignment));
+        const std::size_t length = width > 0 ? CountCharacters(text) : 0;
+        if (p.alignment > 0 && length < width)
+            out.append(width - length, ' ');
+        out += text;
+        if (p.alignment < 0 && length < width)
+            out.append(width - length, ' ');
+        i = p.end;
     }
     return out;
 }

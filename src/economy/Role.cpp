@@ -102,10 +102,12 @@ void Role::UpdateByTime(float time)
     if (m_level < 1)
         return;
     m_addGoldTime += time;
-    if (m_addGoldTime >= GetAddGoldTotalTime())
+    // Paying a cycle changes no bonus, so one look at the cycle length serves the test and the carry.
+    const float cycle = GetAddGoldTotalTime();
+    if (m_addGoldTime >= cycle)
     {
         AddGold();
-        m_addGoldTime -= GetAddGoldTotalTime();
+        m_addGoldTime -= cycle;
     }
 }
 

@@ -3,9 +3,13 @@
 #include "CoreTest.h"
 #include "core/SaveDataTools.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -249,6 +253,46 @@ TEST_F(BigNumberTest, AmountsEqualWithinRoundingAreNotBigger)
     }
     EXPECT_TRUE(BigNumber(400.0004, 0).IsBiggerThan(drifted));
     EXPECT_TRUE(BigNumber(1, 2).IsBiggerThan(BigNumber(1000 * (1 - 1e-6), 1)));
+}
+
+// Comparison agrees with the values it stands for, read in extended precision, on mantissas of every
+// size (zero, subnormal, huge, infinite, NaN) at units close together and far apart: the quick path for
+// everyday mantissas must hand every other one on. Pairs within a hair of the tolerance are skipped.
+TEST_F(BigNumberTest, IsBiggerThanAgreesWithTheValues)
+{
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> unit(-5, 120);
+    const auto value = [](const BigNumber& n) {
+        return static_cast<long double>(n.GetNum()) *
+               std::pow(1000.0L, static_cast<long double>(n.GetUnit()));
+    };
+    for (int i = 0; i < 200000; ++i)
+    {
+        const std::uint64_t bitsA = random();
+        const std::uint64_t bitsB = i % 2 ? random() : bitsA ^ (random() & 0x000FFFFFFFFFFFFF);
+        const BigNumber a(std::bit_cast<double>(bitsA), unit(random));
+        const BigNumber b(std::bit_cast<double>(bitsB), unit(random));
+        const long double x = value(a);
+        const long double y = value(b);
+        // Negative amounts keep their normal form at unit 0, where a double ends at its largest value.
+        constexpr auto DOUBLE_MAX = static_cast<long double>(std::numeric_limits<double>::max());
+        if ((x < -DOUBLE_MAX && !std::isinf(a.GetNum())) || (y < -DOUBLE_MAX && !std::isinf(b.GetNum())))
+            continue;
+        bool bigger = false;
+        if (std::isnan(x) || std::isnan(y) || x == y)
+            bigger = false;
+        else if (std::isinf(x) || std::isinf(y))
+            bigger = x > y;
+        else
+        {
+            const long double margin = x - y - 1e-9L * std::max(std::fabs(x), std::fabs(y));
+            if (std::fabs(margin) <= 1e-15L * std::max(std::fabs(x), std::fabs(y)))
+                continue;
+            bigger = margin > 0;
+        }
+        ASSERT_EQ(a.IsBiggerThan(b), bigger) << std::hexfloat << a.GetNum() << " at " << a.GetUnit() << " vs "
+                                             << b.GetNum() << " at " << b.GetUnit();
+    }
 }
 
 // Queries read a normalised copy: ToString, GetDouble, the comparisons and the suffix leave the fields of

@@ -8,6 +8,14 @@
 #include "engine/LayoutLoader.h"
 #include "support/DataTestSupport.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace datatest;
 using engine::SystemLanguage;
 
@@ -111,6 +119,83 @@ TEST_F(LanguageTest, PlaceholdersAreFilledByKind)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFormat::Format(c.text, c.params), c.expected) << c.text;
+}
+
+// Float and double parameters read exactly as C's general format ("%.7G" for a float, "%.15G" for a
+// double, "%.nG" for "Gn"), on the values that take the short conversion and on those it must hand on:
+// exact halves at the last digit, values next to a power of ten, the smallest and largest magnitudes.
+TEST(LanguageParamTest, RealsMatchTheGeneralFormatOfC)
+{
+    const auto printfGeneral = [](double value, int digits)
+    {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
+        return std::string(buffer) == "-0" ? std::string("0") : std::string(buffer);
+    };
+    std::vector<float> floats{0.0f,
+                              -0.0f,
+                              1.5f,
+                              0.3f,
+                              2.0f,
+                              1.0e7f,
+                              9999999.0f,
+                              9999999.5f,
+                              99999.995f,
+                              0.00001f,
+                              0.0001f,
+                              0.000099999f,
+                              0.125f,
+                              0.375f,
+                              2.5f,
+                              1234567.5f,
+                              3.4028235e38f,
+                              1.0e-45f,
+                              1.17549435e-38f,
+                              123456.75f,
+                              -0.1f,
+                              16777216.0f};
+    std::vector<double> doubles{0.1,
+                                0.125,
+                                0.375,
+                                1e15,
+                                999999999999999.5,
+                                1e-5,
+                                9.99999999999999e22,
+                                1e23,
+                                5e-324,
+                                1.7976931348623157e308,
+                                -2.5,
+                                123456789012345678.0};
+    std::mt19937_64 random(20261224);
+    for (int i = 0; i < 20000; ++i)
+    {
+        // Every bit pattern of a finite float, and decimals of a few digits as bonus values are.
+        float bits = 0.0f;
+        const auto pattern = static_cast<std::uint32_t>(random());
+        std::memcpy(&bits, &pattern, sizeof bits);
+        if (std::isfinite(bits))
+            floats.push_back(bits);
+        const double decimal = static_cast<double>(random() % 100000) / std::pow(10.0, random() % 9);
+        floats.push_back(static_cast<float>(decimal));
+        doubles.push_back(decimal);
+        double wide = 0.0;
+        const std::uint64_t widePattern = random();
+        std::memcpy(&wide, &widePattern, sizeof wide);
+        if (std::isfinite(wide))
+            doubles.push_back(wide);
+    }
+    for (const float f : floats)
+    {
+        ASSERT_EQ(LanguageParam(f).ToText(""), printfGeneral(f, 7)) << std::hexfloat << f;
+        ASSERT_EQ(LanguageParam(f).ToText("G3"), printfGeneral(f, 3)) << std::hexfloat << f;
+    }
+    for (const double d : doubles)
+    {
+        ASSERT_EQ(LanguageParam(d).ToText(""), printfGeneral(d, 15)) << std::hexfloat << d;
+        for (const int digits : {1, 2, 6, 17})
+            ASSERT_EQ(LanguageParam(d).ToText("G" + std::to_string(digits)), printfGeneral(d, digits))
+                << std::hexfloat << d << " G" << digits;
+    }
 }
 
 // A placeholder beyond the parameters stays as written (reported), and a stray brace shows as it is;
