@@ -42,7 +42,7 @@ protected:
         engine::Log::SetConsole(false);
         engine::StaticResets::ResetAll();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" /
+        m_dir = std::filesystem::path(TENFOLD_BINARY_DIR) / "test-tmp" /
                 (std::string("Analytics.") + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);

@@ -24,7 +24,7 @@ protected:
     {
         engine::Log::SetConsole(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / "tenfold-tests" /
+        m_dir = std::filesystem::path(TENFOLD_BINARY_DIR) / "test-tmp" /
                 (std::string("Settings.") + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);

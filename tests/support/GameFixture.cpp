@@ -23,7 +23,7 @@ std::filesystem::path MakeTempDir()
     for (char& c : name)
         if (c == '/')
             c = '_';
-    return std::filesystem::temp_directory_path() / "tenfold-tests" / name;
+    return std::filesystem::path(TENFOLD_BINARY_DIR) / "test-tmp" / name;
 }
 
 } // namespace

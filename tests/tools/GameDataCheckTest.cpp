@@ -82,8 +82,9 @@ public:
                 c = '_';
             }
         }
-        m_dir = fs::temp_directory_path() / ("tenfold_gamedata_" + name);
+        m_dir = fs::path(TENFOLD_BINARY_DIR) / "test-tmp" / ("tenfold_gamedata_" + name);
         fs::remove_all(m_dir);
+        fs::create_directories(m_dir.parent_path());
         fs::copy(ShippedSources(), m_dir, fs::copy_options::recursive);
     }
     ~SourceCopy() { fs::remove_all(m_dir); }
@@ -128,8 +129,9 @@ TEST(GameDataCheck, WrittenFilesCarryTheirChecksum)
 {
     GameDataBuilder builder(ShippedSources());
     ASSERT_TRUE(builder.Run()) << AllErrors(builder.GetDiagnostics());
-    const fs::path out = fs::temp_directory_path() / "tenfold_gamedata_written";
+    const fs::path out = fs::path(TENFOLD_BINARY_DIR) / "test-tmp" / "tenfold_gamedata_written";
     fs::remove_all(out);
+    fs::create_directories(out.parent_path());
     ASSERT_TRUE(builder.WriteFiles(out)) << AllErrors(builder.GetDiagnostics());
     for (const TableFormat& format : TableFormat::All())
     {
@@ -358,7 +360,7 @@ TEST(LanguageCheck, PlaceholdersOfFormatStrings)
 // a key given twice are each reported on their own row.
 TEST(LanguageCheck, TinyFixtureReportsEachRow)
 {
-    fs::path dir = fs::temp_directory_path() / "tenfold_language_fixture";
+    fs::path dir = fs::path(TENFOLD_BINARY_DIR) / "test-tmp" / "tenfold_language_fixture";
     fs::remove_all(dir);
     fs::create_directories(dir);
     WriteText(dir / "a.csv", "Key,CN,TN,EN\n"
