@@ -97,6 +97,10 @@ TEST_F(MainWindow, PlayAndClose)
     }
     ASSERT_FALSE(window.empty()) << "no game window appeared";
     Sleep(2);
+    // The newest window of that name: the first one found may have been replaced while the game set up
+    // its renderer.
+    if (std::string now = Sh("xdotool search --name '^Tenfold$' 2>/dev/null | tail -n 1"); !now.empty())
+        window = now;
 
     // The window opens at 450 x 800 points: canvas units times 0.625.
     const auto tap = [&](int x, int y)
@@ -123,6 +127,10 @@ TEST_F(MainWindow, PlayAndClose)
     counted(220, 152);
 
     // The close button of a window manager: a WM_DELETE_WINDOW message.
+    // Asked again: the window found at start may have been replaced since (a renderer switch recreates it),
+    // and a close sent to the old one would fail with BadWindow.
+    if (std::string now = Sh("xdotool search --name '^Tenfold$' 2>/dev/null | tail -n 1"); !now.empty())
+        window = now;
     const ProgramRun closed = RunCommand({TENFOLD_WINDOW_CLOSE, window});
     ASSERT_EQ(closed.exitCode, 0) << "could not send the close message:" << closed.Output() << log();
     bool alive = true;
