@@ -54,7 +54,7 @@ bool ShowMainScreen(bool invest)
     BenchGame::Reset();
     if (!BenchGame::LoadTables())
         return false;
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
 
     // A saved game with all ten roles at work and three hours of double gold left.
     for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)

@@ -35,7 +35,7 @@ bool Boot()
     BenchGame::Reset();
     if (!BenchGame::LoadTables())
         return false;
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
     BenchGame::InitGameManagers();
     return true;
 }

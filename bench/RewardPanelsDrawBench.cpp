@@ -41,7 +41,7 @@ bool ShowMainScreen()
     BenchGame::Reset();
     if (!BenchGame::LoadTables())
         return false;
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
     for (int type = 1; type <= MainManager::ROLE_COUNT; ++type)
         SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), 40 - 3 * type);
     GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());

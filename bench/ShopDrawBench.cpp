@@ -45,7 +45,7 @@ bool OpenShop(bool withMainScreen)
     BenchGame::Reset();
     if (!BenchGame::LoadTables())
         return false;
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
 
     GameComposition::RegisterComponentTypes(engine::ComponentRegistry::Global());
     platform::Services::Store().Init();

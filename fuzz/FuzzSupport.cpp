@@ -91,7 +91,7 @@ void LoadTables()
         std::fprintf(stderr, "the built tables under GameData/ did not load; build tenfold_gamedata_files\n");
         std::abort();
     }
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
 }
 
 void BootManagers()

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!tables.IsInitComplete())
         return 0;
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
     fuzz::BootManagers();
     fuzz::PlayBriefly();
     for (const char* key : {"newPlayerName", "ItemName1011", "roleType3", "Title1"})

@@ -15,6 +15,8 @@
 class EventManager : public Singleton<EventManager>, public IUpdator
 {
     friend class Singleton<EventManager>;
+    // GetInstance is the only way in.
+    using Singleton<EventManager>::Instance;
 
 public:
     static EventManager& GetInstance() { return Instance(); }

@@ -6,6 +6,10 @@
 //     class BuffManager : public Singleton<BuffManager> { friend class Singleton<BuffManager>; ... };
 //     BuffManager::Instance().Init();
 //
+// One accessor per class: the managers are reached by Instance(); the three that own an engine object
+// or the frame's bus (EventManager, UpdatorManager, GameDataManager) by GetInstance(), which hides the
+// base's Instance(). Panels are found by their own GetInstance().
+//
 // Process exit destroys none of them: static destruction runs in the reverse order of first use, so a
 // manager whose destructor unregisters from the tick driver or the event bus would otherwise reach a
 // driver or bus already freed. The pointer itself has no destructor, so Exists() stays readable to the

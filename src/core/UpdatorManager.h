@@ -14,11 +14,12 @@ class UpdatorTicker;
 class UpdatorManager : public Singleton<UpdatorManager>
 {
     friend class Singleton<UpdatorManager>;
+    // GetInstance is the only way in.
+    using Singleton<UpdatorManager>::Instance;
 
 public:
+    // The one accessor: it also makes the driver's persistent engine object on the first call.
     static UpdatorManager& GetInstance();
-    // Same as GetInstance, so no caller gets a driver without its engine object.
-    static UpdatorManager& Instance() { return GetInstance(); }
 
     // The first call registers the event bus as the first updater; later calls do nothing.
     void Init();

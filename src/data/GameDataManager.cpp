@@ -62,14 +62,14 @@ void GameDataManager::Init()
 void GameDataManager::InitData()
 {
     const auto& names = TableFileNames();
-    InitArray(names[0], m_bassDataArray);
+    InitArray(names[0], m_baseDataArray);
     InitArray(names[1], m_roleCostLevelUpDataArray);
     InitArray(names[2], m_roleIncomeLevelUpDataArray);
     InitArray(names[3], m_battleDataArray);
     InitArray(names[4], m_languageDataArray, [this] { BuildLanguageIndex(); });
     InitArray(names[5], m_investDataArray);
     InitArray(names[6], m_roleUnlockDataArray);
-    InitArray(names[7], m_robornDataArray, [this] { BuildJitianBounds(); });
+    InitArray(names[7], m_rebornDataArray, [this] { BuildJitianBounds(); });
     InitArray(names[8], m_incomeIndexDataArray);
     InitArray(names[9], m_costIndexDataArray);
     InitArray(names[10], m_unitDataArray, [this] { BuildUnitNames(); });
@@ -165,7 +165,7 @@ void GameDataManager::BuildLanguageIndex()
 void GameDataManager::BuildJitianBounds()
 {
     m_jitianBounds.clear();
-    for (const auto& row : m_robornDataArray)
+    for (const auto& row : m_rebornDataArray)
         m_jitianBounds.emplace_back(BigNumber::GetBigNumber(row.IncomeMinParam(), row.IncomeMinZeroNum()),
                                     BigNumber::GetBigNumber(row.IncomeMaxParam(), row.IncomeMaxZeroNum()));
 }
@@ -212,7 +212,7 @@ const TRow& GameDataManager::RequiredRow(const TRow* row, std::string_view what,
 
 const dataconfig::ROLE_BASE_DATA& GameDataManager::GetRoleBaseData(std::int32_t type) const
 {
-    return RequiredRow(m_bassDataArray.ItemsByKey(type), "GetRoleBaseData", type);
+    return RequiredRow(m_baseDataArray.ItemsByKey(type), "GetRoleBaseData", type);
 }
 
 const dataconfig::ROLE_UNLOCK_DATA& GameDataManager::GetUnlockData(std::int32_t type) const
@@ -236,7 +236,7 @@ const dataconfig::REBORN_DATA* GameDataManager::GetJitianData(const BigNumber& t
     {
         const auto& [lower, upper] = m_jitianBounds[j];
         if (totalGold > lower && upper > totalGold)
-            return m_robornDataArray.Items(static_cast<std::uint32_t>(j));
+            return m_rebornDataArray.Items(static_cast<std::uint32_t>(j));
     }
     return nullptr;
 }
@@ -277,18 +277,18 @@ const dataconfig::LANGUAGE_DATA* GameDataManager::GetLanguageByKey(std::string_v
 
 const std::vector<std::int32_t>& GameDataManager::GetCostIndexList()
 {
-    if (m_costIndexCatch.empty())
+    if (m_costIndexCache.empty())
         for (const auto& row : m_costIndexDataArray)
-            m_costIndexCatch.push_back(row.LevelDifference());
-    return m_costIndexCatch;
+            m_costIndexCache.push_back(row.LevelDifference());
+    return m_costIndexCache;
 }
 
 const std::vector<std::int32_t>& GameDataManager::GetIncomeIndexList()
 {
-    if (m_incomeIndexCatch.empty())
+    if (m_incomeIndexCache.empty())
         for (const auto& row : m_incomeIndexDataArray)
-            m_incomeIndexCatch.push_back(row.LevelDifference());
-    return m_incomeIndexCatch;
+            m_incomeIndexCache.push_back(row.LevelDifference());
+    return m_incomeIndexCache;
 }
 
 std::int64_t GameDataManager::GetLevelDataId(std::int32_t type, std::int32_t level,
@@ -441,7 +441,7 @@ const T& GameDataManager::LevelPages<T>::Get(std::int32_t level, F&& build)
 
 const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)
 {
-    RoleLevelCache& cache = m_rolevelUpdataCatch[type];
+    RoleLevelCache& cache = m_roleLevelUpDataCache[type];
     return cache.m_levels.Get(
         level, [&]
         { return RoleLevelData(type, level, CostRow(type, level, cache), IncomeRow(type, level, cache)); });
@@ -449,7 +449,7 @@ const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std:
 
 const BigNumber& GameDataManager::GetLevelUpCost(std::int32_t type, std::int32_t level)
 {
-    RoleLevelCache& cache = m_rolevelUpdataCatch[type];
+    RoleLevelCache& cache = m_roleLevelUpDataCache[type];
     return cache.m_costs.Get(level, [&]
                              { return RoleLevelData::GetLevelUpCost(level, CostRow(type, level, cache)); });
 }
@@ -460,16 +460,16 @@ void GameDataManager::InitRoleCardData()
 {
     for (const auto& row : m_starUpgradeDataArray)
     {
-        auto it = m_roleCardLevelCatch.try_emplace(row.Cost(), row.Cost()).first;
+        auto it = m_roleCardLevelCache.try_emplace(row.Cost(), row.Cost()).first;
         it->second.InitData(row);
     }
 }
 
 const RoleCardLevelData& GameDataManager::GetRoleCardLevelData(std::int32_t itemId)
 {
-    if (const auto it = m_roleCardLevelCatch.find(itemId); it != m_roleCardLevelCatch.end())
+    if (const auto it = m_roleCardLevelCache.find(itemId); it != m_roleCardLevelCache.end())
         return it->second;
     engine::Log::Error("{}: no rows for card {}", m_starUpgradeDataArray.FileName(), itemId);
     // Kept, so the card is logged once and later requests get the same empty card.
-    return m_roleCardLevelCatch.try_emplace(itemId, itemId).first->second;
+    return m_roleCardLevelCache.try_emplace(itemId, itemId).first->second;
 }

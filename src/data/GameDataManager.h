@@ -36,6 +36,8 @@
 class GameDataManager : public Singleton<GameDataManager>
 {
     friend class Singleton<GameDataManager>;
+    // GetInstance is the only way in.
+    using Singleton<GameDataManager>::Instance;
 
 public:
     static constexpr std::size_t TABLE_COUNT = 19;
@@ -185,14 +187,14 @@ private:
     bool m_isInit = false;
     bool m_isInitComplete = false;
     std::vector<std::string> m_initDataNames;
-    RoleBaseDataTable m_bassDataArray;
+    RoleBaseDataTable m_baseDataArray;
     RoleCostLevelUpDataTable m_roleCostLevelUpDataArray;
     RoleIncomeLevelUpDataTable m_roleIncomeLevelUpDataArray;
     BattleDataTable m_battleDataArray;
     LanguageDataTable m_languageDataArray;
     InvestDataTable m_investDataArray;
     RoleUnlockDataTable m_roleUnlockDataArray;
-    RebornDataTable m_robornDataArray;
+    RebornDataTable m_rebornDataArray;
     IncomeIndexDataTable m_incomeIndexDataArray;
     CostIndexDataTable m_costIndexDataArray;
     UnitDataTable m_unitDataArray;
@@ -204,15 +206,15 @@ private:
     StarUpgradeDataTable m_starUpgradeDataArray;
     TitleDataTable m_titleDataArray;
     TaskDataTable m_taskDataArray;
-    std::unordered_map<std::int32_t, RoleLevelCache> m_rolevelUpdataCatch;
-    std::vector<std::int32_t> m_costIndexCatch;
-    std::vector<std::int32_t> m_incomeIndexCatch;
+    std::unordered_map<std::int32_t, RoleLevelCache> m_roleLevelUpDataCache;
+    std::vector<std::int32_t> m_costIndexCache;
+    std::vector<std::int32_t> m_incomeIndexCache;
     // Running sums of the two step lists, so a level's segment is a binary search rather than a walk of
     // the list: the "max" price asks thousands of new levels in a row. Empty while a list has a step
     // below 1 (then the sums would not rise and the plain walk answers).
     std::vector<std::int64_t> m_costIndexSums;
     std::vector<std::int64_t> m_incomeIndexSums;
-    std::unordered_map<std::int32_t, RoleCardLevelData> m_roleCardLevelCatch;
+    std::unordered_map<std::int32_t, RoleCardLevelData> m_roleCardLevelCache;
 
     // Key to its first row in file order; the views point into the language table's bytes.
     std::unordered_map<std::string_view, const dataconfig::LANGUAGE_DATA*> m_languageIndex;

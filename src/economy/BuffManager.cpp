@@ -7,7 +7,7 @@ void BuffManager::Init()
 {
     auto record = SaveDataTools::GetObject<savedata::buffs::BuffSaveDataT>(SAVE_KEY_BUFF_DATA);
     m_saveData = record ? BuffSaveData::FromRecord(*record) : BuffSaveData();
-    for (auto& row : m_totalBuffCatch)
+    for (auto& row : m_totalBuffCache)
         row.fill(std::nullopt);
     m_otherTotals.clear();
 }
@@ -45,7 +45,7 @@ void BuffManager::ClearBuff(Buff::BuffSystem buffSystem)
     if (std::vector<Buff>* list = m_saveData.GetList(buffSystem))
         list->clear();
     SaveRecord();
-    for (auto& row : m_totalBuffCatch)
+    for (auto& row : m_totalBuffCache)
         row.fill(std::nullopt);
     m_otherTotals.clear();
     // Prestige bonuses may have gone with the list.
@@ -144,9 +144,9 @@ std::optional<Buff>* BuffManager::CacheSlot(Buff::BuffType type, Buff::BuffTarge
     if (t < 0 || t >= TYPE_COUNT)
         return nullptr;
     if (r >= 0 && r <= 10)
-        return &m_totalBuffCatch[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
+        return &m_totalBuffCache[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
     if (target == Buff::BuffTarget::All)
-        return &m_totalBuffCatch[static_cast<std::size_t>(t)][TARGET_SLOTS - 1];
+        return &m_totalBuffCache[static_cast<std::size_t>(t)][TARGET_SLOTS - 1];
     return nullptr;
 }
 
@@ -154,7 +154,7 @@ void BuffManager::DropCache(Buff::BuffType type)
 {
     const auto t = static_cast<std::int32_t>(type);
     if (t >= 0 && t < TYPE_COUNT)
-        m_totalBuffCatch[static_cast<std::size_t>(t)].fill(std::nullopt);
+        m_totalBuffCache[static_cast<std::size_t>(t)].fill(std::nullopt);
     for (auto it = m_otherTotals.begin(); it != m_otherTotals.end();)
         it = it->first.first == t ? m_otherTotals.erase(it) : std::next(it);
 }

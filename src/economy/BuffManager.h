@@ -77,6 +77,6 @@ private:
     // Kinds 0..4 by targets 0..10 and All: the pairs the game asks for, with no map walk on the hot path.
     static constexpr int TYPE_COUNT = 5;
     static constexpr int TARGET_SLOTS = 12; // 0..10, then All
-    std::array<std::array<std::optional<Buff>, TARGET_SLOTS>, TYPE_COUNT> m_totalBuffCatch{};
+    std::array<std::array<std::optional<Buff>, TARGET_SLOTS>, TYPE_COUNT> m_totalBuffCache{};
     std::map<std::pair<std::int32_t, std::int32_t>, Buff> m_otherTotals;
 };

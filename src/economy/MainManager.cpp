@@ -19,17 +19,17 @@ MainManager::~MainManager()
 {
     if (EventManager::Exists())
     {
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_SAVE_DONE);
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_SAVE_BEGIN);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_SAVE_DONE);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_SAVE_BEGIN);
     }
     if (UpdatorManager::Exists())
-        UpdatorManager::Instance().RemoveUpdator(this);
+        UpdatorManager::GetInstance().RemoveUpdator(this);
 }
 
 void MainManager::Init()
 {
-    EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_DONE);
-    EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_BEGIN);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_DONE);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_BEGIN);
 
     m_gold = SaveDataTools::GetBigNumber(SAVE_KEY_GOLD, 0.0, 0, true);
     m_totalGold = SaveDataTools::GetBigNumber(SAVE_KEY_TOTAL_GOLD, 0.0, 0, true);
@@ -54,7 +54,7 @@ void MainManager::UpdateByTime(float time)
     if (m_goldChange)
     {
         m_goldChange = false;
-        EventManager::Instance().SendEvent(GE_GOLD_CHANGED);
+        EventManager::GetInstance().SendEvent(GE_GOLD_CHANGED);
     }
     if (m_doubleGoldTime > 0.0f)
         ChangeDoubleGoldTime(-time, false);
@@ -183,7 +183,7 @@ bool MainManager::ChangeDiamond(std::int32_t val)
     m_diamond =
         static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
     SaveDataTools::SetInt(SAVE_KEY_DIAMOND, m_diamond);
-    EventManager::Instance().SendEvent(GE_DIAMOND_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_DIAMOND_CHANGED);
     return true;
 }
 
@@ -201,13 +201,13 @@ void MainManager::ChangeDoubleGoldTime(float changeValue, bool save)
     {
         m_doubleGoldTime = 0.0f;
         if (oldTime > 0.0f)
-            EventManager::Instance().SendEvent(GE_DOUBLE_GOLD_STATE_CHANGED);
+            EventManager::GetInstance().SendEvent(GE_DOUBLE_GOLD_STATE_CHANGED);
     }
     else
     {
         m_doubleGoldTime = newTime;
         if (oldTime <= 0.0f)
-            EventManager::Instance().SendEvent(GE_DOUBLE_GOLD_STATE_CHANGED);
+            EventManager::GetInstance().SendEvent(GE_DOUBLE_GOLD_STATE_CHANGED);
     }
     if (save)
     {
@@ -266,7 +266,7 @@ void MainManager::AddOffLineGold(bool isDouble)
     if (isDouble)
         m_offLineGold = m_offLineGold * 2.0;
     AddGold(m_offLineGold);
-    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
     SaveDataTools::Save();
 }
 
@@ -320,7 +320,7 @@ void MainManager::SetMasterName(const std::string& val)
         name = utf8::replace_invalid(name);
     }
     SaveDataTools::SetString(SAVE_KEY_MASTER_NAME, name);
-    EventManager::Instance().SendEvent(GE_MASTER_NAME_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_MASTER_NAME_CHANGED);
 }
 
 void MainManager::CheckIsNewDay()
@@ -329,5 +329,5 @@ void MainManager::CheckIsNewDay()
         return;
     m_lastDate = CommonTools::GetNowTimeDateTime();
     SaveDataTools::SetDateTime(SAVE_KEY_LAST_DATE, m_lastDate);
-    EventManager::Instance().SendEvent(GE_NEW_DAY);
+    EventManager::GetInstance().SendEvent(GE_NEW_DAY);
 }

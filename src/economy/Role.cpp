@@ -133,7 +133,7 @@ bool Role::TryUnlock(bool isAd)
     if (!isAd && !MainManager::Instance().UseGold(GetUnlockGold()))
         return false;
     SetLevel(m_level + 1, true);
-    EventManager::Instance().SendEvent(GE_ROLE_UNLOCKED, m_type);
+    EventManager::GetInstance().SendEvent(GE_ROLE_UNLOCKED, m_type);
     return true;
 }
 
@@ -170,7 +170,7 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     if (!MainManager::Instance().UseGold(price.gold))
         return false;
     SetLevel(m_level + price.count, true);
-    EventManager::Instance().SendEvent(GE_ROLE_LEVEL_UP, m_type);
+    EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, m_type);
     return true;
 }
 

@@ -234,7 +234,7 @@ void AdManager::SetIsPlayingAd(bool isPlaying)
     if (isPlaying == m_isPlayingAd)
         return;
     m_isPlayingAd = isPlaying;
-    EventManager::Instance().SendEvent(GE_AD_PLAYING_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_AD_PLAYING_CHANGED);
 }
 
 void AdManager::ChangeIsPlayingAd(bool isPlaying)

@@ -53,7 +53,7 @@ TEST_F(CompositionOrderTest, TickOrder)
     InitGameManagers();
     const std::vector<IUpdator*>& updators = UpdatorManager::GetInstance().Updators();
     ASSERT_EQ(updators.size(), steps.size() + 1);
-    EXPECT_EQ(updators[0], &EventManager::Instance());
+    EXPECT_EQ(updators[0], &EventManager::GetInstance());
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(updators[i + 1], steps[i].updator) << steps[i].name;
 }

@@ -22,7 +22,7 @@ struct LastAtExit
     ~LastAtExit()
     {
         const bool alive = UpdatorManager::Exists() && MainManager::Exists() && EventManager::Exists();
-        const auto& tickers = alive ? UpdatorManager::Instance().Updators() : std::vector<IUpdator*>{};
+        const auto& tickers = alive ? UpdatorManager::GetInstance().Updators() : std::vector<IUpdator*>{};
         const bool ticked =
             alive && std::find(tickers.begin(), tickers.end(), &MainManager::Instance()) != tickers.end();
         if (!ticked)

@@ -8,7 +8,7 @@
 EventRecorder::EventRecorder(std::initializer_list<std::int32_t> types) : m_types(types)
 {
     for (std::int32_t type : m_types)
-        EventManager::Instance().RegisterEventReceiver(this, type);
+        EventManager::GetInstance().RegisterEventReceiver(this, type);
 }
 
 EventRecorder::~EventRecorder()
@@ -16,7 +16,7 @@ EventRecorder::~EventRecorder()
     if (!EventManager::Exists())
         return;
     for (std::int32_t type : m_types)
-        EventManager::Instance().UnRegisterEventReceiver(this, type);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, type);
 }
 
 void EventRecorder::OnEvent(GameEvent& e)

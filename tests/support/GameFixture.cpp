@@ -63,7 +63,7 @@ void GameFixture::LoadGameData()
     }
     ASSERT_TRUE(data.IsInitComplete()) << "the built tables under GameData/ did not load";
     // Delivers the posted GE_DATA_INIT_COMPLETE, so it does not land in a test's first frame.
-    EventManager::Instance().UpdateByTime(0.0f);
+    EventManager::GetInstance().UpdateByTime(0.0f);
 }
 
 void GameFixture::InitGameManagers()

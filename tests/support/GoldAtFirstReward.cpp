@@ -6,13 +6,13 @@
 
 GoldAtFirstReward::GoldAtFirstReward()
 {
-    EventManager::Instance().RegisterEventReceiver(this, GE_GOLD_REWARDED);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_GOLD_REWARDED);
 }
 
 GoldAtFirstReward::~GoldAtFirstReward()
 {
     if (EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_GOLD_REWARDED);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_GOLD_REWARDED);
 }
 
 void GoldAtFirstReward::OnEvent(GameEvent&)

@@ -76,7 +76,7 @@ TEST_F(DailyPanelsTest, SignInThroughTheVideo)
     EXPECT_EQ(Text("CommonRewardView/Panel/Info"), Language::GetContent("signGetInfo"));
     EXPECT_FALSE(Visible(SIGN_BTN));
 
-    EventManager::Instance().SendEvent(GE_NEW_DAY);
+    EventManager::GetInstance().SendEvent(GE_NEW_DAY);
     EXPECT_TRUE(Visible(SIGN_BTN));
 }
 

@@ -73,10 +73,10 @@ TEST_F(MainBtnTest, RefreshesOnItsOwnEventsOnly)
                                GE_REWARD_REFRESH, GE_REWARD_TIME_CHANGED})
     {
         SCOPED_TRACE(other);
-        EventManager::Instance().SendEvent(other);
+        EventManager::GetInstance().SendEvent(other);
         EXPECT_FALSE(button.m_redPoint->ActiveSelf());
     }
-    EventManager::Instance().SendEvent(GE_JITIAN_DONE);
+    EventManager::GetInstance().SendEvent(GE_JITIAN_DONE);
     EXPECT_TRUE(button.m_redPoint->ActiveSelf());
 }
 

@@ -76,7 +76,7 @@ protected:
     {
         BuffManager::Instance().AddBuff(Buff::BuffSystem::Card, Buff::BuffType::SpeedAdd,
                                         static_cast<Buff::BuffTarget>(type), factor, 0);
-        EventManager::Instance().SendEvent(GE_INVEST_CHANGED);
+        EventManager::GetInstance().SendEvent(GE_INVEST_CHANGED);
     }
     RoleView* View(int type)
     {
@@ -352,7 +352,7 @@ TEST_F(RoleViewTest, EventsRefreshTheirPanels)
         SCOPED_TRACE(testing::Message() << c.id << " for role " << c.param);
         const std::string shown = Text(Panel(1) + "/Show/Level");
         GetRole(1).SetLevel(++level, false);
-        EventManager::Instance().SendEvent(c.id, c.param);
+        EventManager::GetInstance().SendEvent(c.id, c.param);
         EXPECT_EQ(Text(Panel(1) + "/Show/Level"), c.refreshesRoleOne ? "Lv." + std::to_string(level) : shown);
         if (!c.refreshesRoleOne)
             View(1)->UiUpdate();

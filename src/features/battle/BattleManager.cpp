@@ -12,7 +12,7 @@
 BattleManager::~BattleManager()
 {
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
 }
 
 void BattleManager::Init()
@@ -27,7 +27,7 @@ void BattleManager::Init()
     }
     if (!m_registered)
     {
-        EventManager::Instance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
         m_registered = true;
     }
 }
@@ -47,7 +47,7 @@ bool BattleManager::TryCompleteBattle(std::int32_t roleType)
     const bool all = CompleteFromList(m_notCompleteBattles[ALL_ROLES]);
     if (!own && !all)
         return false;
-    EventManager::Instance().SendEvent(GE_BATTLE_COMPLETED, roleType);
+    EventManager::GetInstance().SendEvent(GE_BATTLE_COMPLETED, roleType);
     return true;
 }
 

@@ -15,13 +15,13 @@ RoleCard::RoleCard(std::int32_t id, std::int32_t roleType)
 {
     m_level = SaveDataTools::GetInt(GetLevelSaveKey(), 0, 0, std::numeric_limits<std::int32_t>::max());
     m_buff = GetBuffByLevel(m_level);
-    EventManager::Instance().RegisterEventReceiver(this, GE_ITEM_ADDED);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_ITEM_ADDED);
 }
 
 RoleCard::~RoleCard()
 {
     if (EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_ITEM_ADDED);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ITEM_ADDED);
 }
 
 std::optional<Buff> RoleCard::GetBuffByLevel(std::int32_t level) const
@@ -76,7 +76,7 @@ void RoleCard::TryLevelUp()
         ++m_level;
         SaveDataTools::SetInt(GetLevelSaveKey(), m_level);
         UpdateBuff();
-        EventManager::Instance().SendEvent(GE_ROLE_CARD_LEVEL_UP, m_roleType);
+        EventManager::GetInstance().SendEvent(GE_ROLE_CARD_LEVEL_UP, m_roleType);
     }
 }
 

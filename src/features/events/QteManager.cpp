@@ -14,14 +14,14 @@
 QteManager::~QteManager()
 {
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_NEW_DAY);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_NEW_DAY);
 }
 
 void QteManager::Init()
 {
     if (!m_registered)
     {
-        EventManager::Instance().RegisterEventReceiver(this, GE_NEW_DAY);
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_NEW_DAY);
         m_registered = true;
     }
     m_count = SaveDataTools::GetInt(SAVE_KEY_QTE_COUNT, 0);

@@ -58,7 +58,7 @@ void InvestManager::SaveAndSendEvent()
     savedata::invest::InvestSaveDataT record;
     record.complete_list = m_completeList;
     SaveDataTools::SetObject(SAVE_KEY_INVEST_DATA, record);
-    EventManager::Instance().SendEvent(GE_INVEST_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_INVEST_CHANGED);
 }
 
 std::int32_t InvestManager::InvestOneKey()

@@ -55,7 +55,7 @@ bool ItemManager::ChangeItem(std::int32_t itemId, std::int32_t change)
             return false;
         }
         MainManager::Instance().AddGold(Item(itemId, change).GetGoldBigNumber());
-        EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+        EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
         return true;
     }
     if (itemId == Item::ITEM_ID_DIAMOND)
@@ -67,8 +67,8 @@ bool ItemManager::ChangeItem(std::int32_t itemId, std::int32_t change)
     }
     const bool changed = GetItem(itemId).ChangeCount(change);
     Save();
-    EventManager::Instance().SendEvent(GE_ITEM_CHANGED, itemId);
-    EventManager::Instance().SendEvent(change > 0 ? GE_ITEM_ADDED : GE_ITEM_REDUCED, itemId);
+    EventManager::GetInstance().SendEvent(GE_ITEM_CHANGED, itemId);
+    EventManager::GetInstance().SendEvent(change > 0 ? GE_ITEM_ADDED : GE_ITEM_REDUCED, itemId);
     return changed;
 }
 

@@ -154,6 +154,6 @@ bool JitianManager::Jitian(bool keepLevel)
     }
 
     DialogGate::ShowJitianComplete(DialogGate::JitianComplete{m_sl, *m_curBuff});
-    EventManager::Instance().PostEvent(GE_JITIAN_DONE);
+    EventManager::GetInstance().PostEvent(GE_JITIAN_DONE);
     return true;
 }

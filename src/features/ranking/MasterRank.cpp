@@ -14,14 +14,14 @@ void MasterRank::UpdateLevel()
     std::int32_t sum = 0;
     for (const auto& role : MainManager::Instance().GetRoles())
         sum += role->GetLevel();
-    m_levelCatch = sum;
+    m_levelCache = sum;
 }
 
 void MasterRank::UpdateRankNum(std::int32_t rivalCount, std::int32_t passedCount)
 {
     const std::int32_t place = rivalCount + 1 - passedCount;
-    if (place == m_rankNumCatch)
+    if (place == m_rankNumCache)
         return;
-    m_rankNumCatch = place;
-    EventManager::Instance().SendEvent(GE_RANK_CHANGED);
+    m_rankNumCache = place;
+    EventManager::GetInstance().SendEvent(GE_RANK_CHANGED);
 }

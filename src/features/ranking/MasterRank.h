@@ -13,9 +13,9 @@ public:
     MasterRank() = default;
 
     std::string GetName() const override;
-    std::int32_t GetRankNum() const override { return m_rankNumCatch; }
+    std::int32_t GetRankNum() const override { return m_rankNumCache; }
     bool IsMaster() const override { return true; }
-    std::int32_t GetLevel() const override { return m_levelCatch; }
+    std::int32_t GetLevel() const override { return m_levelCache; }
 
     void UpdateLevel();
     // place = rivals + 1 − rivals passed; sends GE_RANK_CHANGED when it changed (always the first time,
@@ -23,6 +23,6 @@ public:
     void UpdateRankNum(std::int32_t rivalCount, std::int32_t passedCount);
 
 private:
-    std::int32_t m_levelCatch = 0;
-    std::int32_t m_rankNumCatch = 0;
+    std::int32_t m_levelCache = 0;
+    std::int32_t m_rankNumCache = 0;
 };

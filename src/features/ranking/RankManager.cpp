@@ -18,7 +18,7 @@ RankManager::~RankManager()
     if (!m_registered || !EventManager::Exists())
         return;
     for (std::int32_t id : RANK_EVENTS)
-        EventManager::Instance().UnRegisterEventReceiver(this, id);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
 }
 
 void RankManager::Init()
@@ -38,7 +38,7 @@ void RankManager::Init()
     if (!m_registered)
     {
         for (std::int32_t id : RANK_EVENTS)
-            EventManager::Instance().RegisterEventReceiver(this, id);
+            EventManager::GetInstance().RegisterEventReceiver(this, id);
         m_registered = true;
     }
 }

@@ -65,9 +65,9 @@ bool RewardManager::ClaimReward()
         return false;
     }
     MainManager::Instance().AddGold(GetRewardGold());
-    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
     SetRewardTime(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
-    EventManager::Instance().SendEvent(GE_REWARD_TIME_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_REWARD_TIME_CHANGED);
     return true;
 }
 
@@ -81,5 +81,5 @@ void RewardManager::SpeedUp()
 {
     MainManager::Instance().ChangeDiamond(-GetSpeedUpDiamonds());
     SetRewardTime(CommonTools::GetNowTimeLong());
-    EventManager::Instance().SendEvent(GE_REWARD_TIME_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_REWARD_TIME_CHANGED);
 }

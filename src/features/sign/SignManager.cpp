@@ -13,14 +13,14 @@
 SignManager::~SignManager()
 {
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_NEW_DAY);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_NEW_DAY);
 }
 
 void SignManager::Init()
 {
     if (m_registered)
         return;
-    EventManager::Instance().RegisterEventReceiver(this, GE_NEW_DAY);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_NEW_DAY);
     m_registered = true;
 }
 
@@ -40,7 +40,7 @@ void SignManager::ChangeSign(bool val)
     if (val == HasSigned())
         return;
     SaveDataTools::SetBool(SAVE_KEY_HAS_SIGNED, val);
-    EventManager::Instance().SendEvent(GE_SIGN_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_SIGN_CHANGED);
 }
 
 bool SignManager::Sign()

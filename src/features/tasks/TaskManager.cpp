@@ -29,7 +29,7 @@ TaskManager::~TaskManager()
     if (!m_registered || !EventManager::Exists())
         return;
     for (std::int32_t id : TASK_EVENTS)
-        EventManager::Instance().UnRegisterEventReceiver(this, id);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
 }
 
 void TaskManager::Init()
@@ -37,7 +37,7 @@ void TaskManager::Init()
     if (!m_registered)
     {
         for (std::int32_t id : TASK_EVENTS)
-            EventManager::Instance().RegisterEventReceiver(this, id);
+            EventManager::GetInstance().RegisterEventReceiver(this, id);
         m_registered = true;
     }
     m_taskBeginGold = SaveDataTools::GetBigNumber(SAVE_KEY_TASK_BEGIN_GOLD, 0.0, 0);
@@ -83,7 +83,7 @@ void TaskManager::CheckTaskComplete()
     for (auto& [id, task] : m_tasks)
         completed |= task.CheckComplete();
     if (completed)
-        EventManager::Instance().SendEvent(GE_TASK_COMPLETED);
+        EventManager::GetInstance().SendEvent(GE_TASK_COMPLETED);
 }
 
 bool TaskManager::IsResetDue() const

@@ -15,7 +15,7 @@
 TitleManager::~TitleManager()
 {
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_GOLD_REWARDED);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_GOLD_REWARDED);
 }
 
 void TitleManager::Init()
@@ -24,7 +24,7 @@ void TitleManager::Init()
     SetNextTitleData();
     if (HasNext() && !m_registered)
     {
-        EventManager::Instance().RegisterEventReceiver(this, GE_GOLD_REWARDED);
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_GOLD_REWARDED);
         m_registered = true;
     }
 }
@@ -33,10 +33,10 @@ void TitleManager::SetNextTitleData()
 {
     m_nextTitleData = GameDataManager::GetInstance().GetTitleDataById(m_title + 1);
     if (m_nextTitleData)
-        m_nextGoldCatch =
+        m_nextGoldCache =
             BigNumber::GetBigNumber(static_cast<float>(m_nextTitleData->Need()), m_nextTitleData->ZeroNum());
     else
-        m_nextGoldCatch.reset();
+        m_nextGoldCache.reset();
 }
 
 void TitleManager::OnEvent(GameEvent& e)
@@ -57,10 +57,10 @@ void TitleManager::UpdateByTime(float time)
 
 void TitleManager::TryLevelUp()
 {
-    if (!m_nextTitleData || !m_nextGoldCatch)
+    if (!m_nextTitleData || !m_nextGoldCache)
         return;
     MainManager& wallet = MainManager::Instance();
-    if (!wallet.GetTotalGold().IsBiggerThan(*m_nextGoldCatch))
+    if (!wallet.GetTotalGold().IsBiggerThan(*m_nextGoldCache))
         return;
 
     m_rewardGold = wallet.GetIncomePerSecond() * (static_cast<double>(m_nextTitleData->Award()) * 60.0);
@@ -71,9 +71,9 @@ void TitleManager::TryLevelUp()
     AnalyticsManager::LogEvent(ANALYTICS_PREFIX + std::to_string(m_title));
     SaveDataTools::SetInt(SAVE_KEY_TITLE, m_title);
     SetNextTitleData();
-    EventManager::Instance().SendEvent(GE_TITLE_CHANGED);
+    EventManager::GetInstance().SendEvent(GE_TITLE_CHANGED);
     // Reaches this manager again: a further title already due is gained inside this send.
-    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
 
     DialogGate::Reward reward;
     reward.canAdDouble = true;

@@ -41,7 +41,7 @@ public:
     std::int32_t GetCurTitle() const { return m_title; }
     bool HasNext() const { return m_nextTitleData != nullptr; }
     // The lifetime gold the next title needs to be passed; none after the last title.
-    const std::optional<BigNumber>& GetNextGold() const { return m_nextGoldCatch; }
+    const std::optional<BigNumber>& GetNextGold() const { return m_nextGoldCache; }
     const BigNumber& GetRewardGold() const { return m_rewardGold; }
     std::int32_t GetRewardDiamond() const { return m_rewardDiamond; }
 
@@ -56,7 +56,7 @@ private:
 
     std::int32_t m_title = 1;
     const dataconfig::TITLE_DATA* m_nextTitleData = nullptr;
-    std::optional<BigNumber> m_nextGoldCatch;
+    std::optional<BigNumber> m_nextGoldCache;
     BigNumber m_rewardGold;
     std::int32_t m_rewardDiamond = 0;
     float m_updateTime = 0.0f;

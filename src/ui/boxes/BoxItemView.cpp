@@ -36,7 +36,7 @@ void BoxItemView::OnEnable()
     UiUpdate();
     if (!m_registered)
     {
-        EventManager::Instance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
         m_registered = true;
     }
 }
@@ -93,6 +93,6 @@ void BoxItemView::Unregister()
 {
     if (!m_registered || !EventManager::Exists())
         return;
-    EventManager::Instance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
     m_registered = false;
 }

@@ -68,6 +68,6 @@ void RandomEventView::Collect(const BigNumber& gold)
         return;
     m_open = false;
     MainManager::Instance().AddGold(gold);
-    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
     SetActive(false);
 }

@@ -26,7 +26,7 @@ InvestView* InvestView::GetInstance()
 
 void InvestView::Start()
 {
-    EventManager::Instance().RegisterEventReceiver(this, GE_INVEST_CHANGED);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_INVEST_CHANGED);
     m_registered = true;
     m_oneKeyBtn->AddListener([this] { ClickOneKey(); });
     m_closeBtn->AddListener([this] { ClickClose(); });
@@ -104,7 +104,7 @@ void InvestView::ClickOneKey()
 
 void InvestView::ClickClose()
 {
-    EventManager::Instance().SendEvent(GE_INVEST_VIEW_CLOSED);
+    EventManager::GetInstance().SendEvent(GE_INVEST_VIEW_CLOSED);
     SetActive(false);
 }
 
@@ -112,6 +112,6 @@ void InvestView::Unregister()
 {
     if (!m_registered || !EventManager::Exists())
         return;
-    EventManager::Instance().UnRegisterEventReceiver(this, GE_INVEST_CHANGED);
+    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_INVEST_CHANGED);
     m_registered = false;
 }

@@ -26,7 +26,7 @@ void IncomeView::Start()
     if (m_registered)
         return;
     for (std::int32_t id : INCOME_EVENTS)
-        EventManager::Instance().RegisterEventReceiver(this, id);
+        EventManager::GetInstance().RegisterEventReceiver(this, id);
     m_registered = true;
 }
 
@@ -42,7 +42,7 @@ void IncomeView::Unregister()
     m_registered = false;
     if (EventManager::Exists())
         for (std::int32_t id : INCOME_EVENTS)
-            EventManager::Instance().UnRegisterEventReceiver(this, id);
+            EventManager::GetInstance().UnRegisterEventReceiver(this, id);
 }
 
 void IncomeView::OnEvent(GameEvent&)

@@ -34,7 +34,7 @@ void MainBtn::Start()
         m_redPoint->SetActive(false);
     Refresh();
     for (std::int32_t id : RED_POINT_EVENTS)
-        EventManager::Instance().RegisterEventReceiver(this, id);
+        EventManager::GetInstance().RegisterEventReceiver(this, id);
     m_registered = true;
 }
 
@@ -115,6 +115,6 @@ void MainBtn::Unregister()
     if (!m_registered || !EventManager::Exists())
         return;
     for (std::int32_t id : RED_POINT_EVENTS)
-        EventManager::Instance().UnRegisterEventReceiver(this, id);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
     m_registered = false;
 }

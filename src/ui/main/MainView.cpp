@@ -170,7 +170,7 @@ void MainView::RegisterEvents()
     if (m_registered)
         return;
     for (std::int32_t id : MAIN_VIEW_EVENTS)
-        EventManager::Instance().RegisterEventReceiver(this, id);
+        EventManager::GetInstance().RegisterEventReceiver(this, id);
     MainManager::Instance().SetDoubleGoldRefresh([this] { UiUpdateDoubleGoldTime(); });
     m_registered = true;
 }
@@ -182,7 +182,7 @@ void MainView::Unregister()
     m_registered = false;
     if (EventManager::Exists())
         for (std::int32_t id : MAIN_VIEW_EVENTS)
-            EventManager::Instance().UnRegisterEventReceiver(this, id);
+            EventManager::GetInstance().UnRegisterEventReceiver(this, id);
     if (MainManager::Exists())
         MainManager::Instance().SetDoubleGoldRefresh(nullptr);
 }

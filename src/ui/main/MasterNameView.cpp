@@ -26,7 +26,7 @@ void MasterNameView::Awake()
 {
     if (!m_placeholderKey.empty())
         m_name->SetPlaceholder(Language::GetContent(m_placeholderKey));
-    m_confrimBtn->AddListener([this] { ClickConfirm(); });
+    m_confirmBtn->AddListener([this] { ClickConfirm(); });
     m_closeBtn->AddListener([this] { ClickClose(); });
 }
 

@@ -24,7 +24,7 @@ public:
     {
         f("m_name", m_name);
         f("m_closeBtn", m_closeBtn);
-        f("m_confrimBtn", m_confrimBtn);
+        f("m_confirmBtn", m_confirmBtn);
         f("m_placeholderKey", m_placeholderKey);
     }
 
@@ -32,7 +32,7 @@ public:
 
     engine::InputField* m_name = nullptr;
     engine::Button* m_closeBtn = nullptr;
-    engine::Button* m_confrimBtn = nullptr;
+    engine::Button* m_confirmBtn = nullptr;
     // Language key of the input's hint while it is empty; none when left out.
     std::string m_placeholderKey;
 

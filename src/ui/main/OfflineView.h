@@ -16,14 +16,14 @@ public:
     void Fields(engine::FieldVisitor& f)
     {
         f("m_goldText", m_goldText);
-        f("m_leftTiemText", m_leftTiemText);
+        f("m_leftTimeText", m_leftTimeText);
         f("m_closeBtn", m_closeBtn);
         f("m_doubleBtn", m_doubleBtn);
     }
 
     engine::Label* m_goldText = nullptr;
     // The length of the absence.
-    engine::Label* m_leftTiemText = nullptr;
+    engine::Label* m_leftTimeText = nullptr;
     engine::Button* m_closeBtn = nullptr;
     engine::Button* m_doubleBtn = nullptr;
 

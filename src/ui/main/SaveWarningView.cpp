@@ -13,8 +13,8 @@ SaveWarningView::~SaveWarningView()
 
 void SaveWarningView::Start()
 {
-    EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_FAILED);
-    EventManager::Instance().RegisterEventReceiver(this, GE_SAVE_DONE);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_FAILED);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_DONE);
     m_registered = true;
     UiUpdate();
 }
@@ -39,7 +39,7 @@ void SaveWarningView::Unregister()
 {
     if (!m_registered || !EventManager::Exists())
         return;
-    EventManager::Instance().UnRegisterEventReceiver(this, GE_SAVE_FAILED);
-    EventManager::Instance().UnRegisterEventReceiver(this, GE_SAVE_DONE);
+    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_SAVE_FAILED);
+    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_SAVE_DONE);
     m_registered = false;
 }

@@ -46,7 +46,7 @@ void LevelUpNumBtn::Click()
     m_levelUpType = NextLevelUpType(m_levelUpType);
     UiUpdate();
     // Queued: every panel refreshes once at the bus's tick, not inside this press.
-    EventManager::Instance().PostEvent(GE_LEVEL_UP_TYPE_CHANGED);
+    EventManager::GetInstance().PostEvent(GE_LEVEL_UP_TYPE_CHANGED);
 }
 
 void LevelUpNumBtn::UiUpdate()

@@ -39,7 +39,7 @@ void RoleFeedback::Start()
 {
     if (!m_registered)
     {
-        EventManager::Instance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
         m_registered = true;
     }
 }
@@ -52,7 +52,7 @@ void RoleFeedback::OnDestroy()
 void RoleFeedback::Unregister()
 {
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
     m_registered = false;
 }
 

@@ -14,7 +14,7 @@ RoleLevelLock::~RoleLevelLock()
 
 void RoleLevelLock::Start()
 {
-    EventManager::Instance().RegisterEventReceiver(this, GE_ROLE_UNLOCKED);
+    EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_UNLOCKED);
     m_registered = true;
     UiUpdate();
 }
@@ -40,6 +40,6 @@ void RoleLevelLock::Unregister()
 {
     if (!m_registered || !EventManager::Exists())
         return;
-    EventManager::Instance().UnRegisterEventReceiver(this, GE_ROLE_UNLOCKED);
+    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ROLE_UNLOCKED);
     m_registered = false;
 }

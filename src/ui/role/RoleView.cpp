@@ -129,7 +129,7 @@ void RoleView::RegisterEvents()
     if (m_registered)
         return;
     for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::Instance().RegisterEventReceiver(this, id);
+        EventManager::GetInstance().RegisterEventReceiver(this, id);
     m_registered = true;
 }
 
@@ -138,7 +138,7 @@ void RoleView::Unregister()
     if (!m_registered || !EventManager::Exists())
         return;
     for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::Instance().UnRegisterEventReceiver(this, id);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
     m_registered = false;
 }
 
@@ -190,22 +190,22 @@ void RoleView::UiUpdateUnlock()
 
     if (IsShowAddGoldBar())
     {
-        SetVisible(m_earingImg, true);
-        SetVisible(m_earingTimeText, true);
+        SetVisible(m_earningImg, true);
+        SetVisible(m_earningTimeText, true);
         SetVisible(m_earningEffect, false);
-        m_earingText->SetText(m_role->GetAddGold().ToString());
+        m_earningText->SetText(m_role->GetAddGold().ToString());
         // A full refresh always writes the countdown, so a panel never shows a stale or layout text.
         m_addGoldTime = -1;
         UiUpdateAddGoldTime();
     }
     else
     {
-        SetVisible(m_earingImg, false);
-        SetVisible(m_earingTimeText, false);
+        SetVisible(m_earningImg, false);
+        SetVisible(m_earningTimeText, false);
         SetVisible(m_earningEffect, true);
         // The gold per second, the role's share of the wallet's income figure, which this text must
         // agree with. At exactly ALWAYS_ADD_GOLD_TIME this is four cycles' gold.
-        m_earingText->SetText(Language::GetContent("addGoldSpeed", {m_role->GetIncomePerSecond()}));
+        m_earningText->SetText(Language::GetContent("addGoldSpeed", {m_role->GetIncomePerSecond()}));
     }
     UiUpdateLevelUpBtn();
 }
@@ -216,19 +216,19 @@ void RoleView::UiUpdateAddGoldTime()
     const float elapsed = m_role->GetAddGoldTime();
     if (total >= SHOW_COUNTDOWN_TIME)
     {
-        SetVisible(m_earingTimeText, true);
+        SetVisible(m_earningTimeText, true);
         const auto seconds = static_cast<std::int32_t>(std::ceil(total - elapsed));
         if (seconds != m_addGoldTime)
         {
             m_addGoldTime = seconds;
-            m_earingTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(seconds)));
+            m_earningTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(seconds)));
         }
     }
     else
     {
-        SetVisible(m_earingTimeText, false);
+        SetVisible(m_earningTimeText, false);
     }
-    m_earingImg->SetFillAmount(total > 0.0f ? elapsed / total : 1.0f);
+    m_earningImg->SetFillAmount(total > 0.0f ? elapsed / total : 1.0f);
 }
 
 std::int32_t RoleView::GetShownLevelUpCount(std::int32_t count)

@@ -45,9 +45,9 @@ public:
         f("m_name", m_name);
         f("m_showImg", m_showImg);
         f("m_roomBtn", m_roomBtn);
-        f("m_earingText", m_earingText);
-        f("m_earingTimeText", m_earingTimeText);
-        f("m_earingImg", m_earingImg);
+        f("m_earningText", m_earningText);
+        f("m_earningTimeText", m_earningTimeText);
+        f("m_earningImg", m_earningImg);
         f("m_earningEffect", m_earningEffect);
         f("m_level", m_level);
         f("m_levelImg", m_levelImg);
@@ -71,9 +71,9 @@ public:
     engine::Image* m_showImg = nullptr;
     engine::Button* m_roomBtn = nullptr;
     // Gold per cycle, or the speed text for very short cycles.
-    engine::Label* m_earingText = nullptr;
-    engine::Label* m_earingTimeText = nullptr;
-    engine::Image* m_earingImg = nullptr;
+    engine::Label* m_earningText = nullptr;
+    engine::Label* m_earningTimeText = nullptr;
+    engine::Image* m_earningImg = nullptr;
     // Shown instead of the bar while the cycle is very short.
     engine::GameObject* m_earningEffect = nullptr;
     engine::Label* m_level = nullptr;

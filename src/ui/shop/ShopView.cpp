@@ -16,7 +16,7 @@ ShopView::~ShopView()
     if (m_instance == this)
         m_instance = nullptr;
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
 }
 
 ShopView* ShopView::GetInstance()
@@ -41,7 +41,7 @@ void ShopView::OnEnable()
     UiUpdateDiamond();
     if (!m_registered)
     {
-        EventManager::Instance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
         m_registered = true;
     }
 }
@@ -49,7 +49,7 @@ void ShopView::OnEnable()
 void ShopView::OnDisable()
 {
     if (m_registered && EventManager::Exists())
-        EventManager::Instance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
     m_registered = false;
 }
 

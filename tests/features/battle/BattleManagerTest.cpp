@@ -36,7 +36,7 @@ protected:
     static void LevelTo(int type, int level)
     {
         Wallet().GetRole(type)->SetLevel(level, true);
-        EventManager::Instance().SendEvent(GE_ROLE_LEVEL_UP, type);
+        EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, type);
     }
     static int TopLevel(int type)
     {

@@ -197,7 +197,7 @@ TEST_F(QteManagerTest, DailyCapHoldsUntilTheNewDay)
         EXPECT_FALSE(Qte().IsShow());
         EXPECT_EQ(Qte().GetUpdateTime(), 0.0f); // the waits keep running
     }
-    EventManager::Instance().SendEvent(GE_NEW_DAY);
+    EventManager::GetInstance().SendEvent(GE_NEW_DAY);
     EXPECT_EQ(Qte().GetCount(), 0);
     EXPECT_EQ(SaveDataTools::GetInt("qteCount", -1), 0);
     Qte().UpdateByTime(62.5f);

@@ -229,7 +229,7 @@ TEST_F(JitianStepTest, KeptPrestigeKeepsLevelsAndMilestones)
     StartRun();
     // Role 1 reaches its milestone at 75 in this run.
     Wallet().GetRole(1)->SetLevel(80, true);
-    EventManager::Instance().SendEvent(GE_ROLE_LEVEL_UP, 1);
+    EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
     const std::size_t battleBuffs = BuffManager::Instance().GetBuffSaveList(Buff::BuffSystem::Battle)->size();
     ASSERT_GT(battleBuffs, 0u);
     ASSERT_TRUE(Jitian().Jitian(true));
@@ -318,10 +318,10 @@ TEST_F(JitianStepTest, PrestigeReachesTheDiskInOneFlush)
         }
     } midFlush;
     midFlush.file = file;
-    EventManager::Instance().RegisterEventReceiver(&midFlush, GE_INVEST_CHANGED);
+    EventManager::GetInstance().RegisterEventReceiver(&midFlush, GE_INVEST_CHANGED);
 
     ASSERT_TRUE(Jitian().Jitian(false));
-    EventManager::Instance().UnRegisterEventReceiver(&midFlush, GE_INVEST_CHANGED);
+    EventManager::GetInstance().UnRegisterEventReceiver(&midFlush, GE_INVEST_CHANGED);
     ASSERT_TRUE(midFlush.gold);
     EXPECT_FALSE(midFlush.sl.has_value()); // never written before the first prestige
     EXPECT_FALSE(midFlush.count.has_value());

@@ -82,7 +82,7 @@ TEST_F(TaskManagerTest, CheckedOnRewardsAndEveryFiveSeconds)
     EXPECT_TRUE(TaskOf(1).IsComplete());
 
     SetTotalGold(Big(6001));
-    EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+    EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
     EXPECT_TRUE(TaskOf(2).IsComplete());
 }
 

@@ -32,7 +32,7 @@ protected:
     static void RewardGold(const BigNumber& gold)
     {
         Wallet().AddGold(gold);
-        EventManager::Instance().SendEvent(GE_GOLD_REWARDED);
+        EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
     }
     static bool Ticked(IUpdator* updator)
     {
