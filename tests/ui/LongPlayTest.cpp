@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/RoleFeedback.h"
 #include "ui/role/RoleView.h"
 
 #include <algorithm>
@@ -48,12 +49,16 @@ private:
     SaveLog* m_log;
 };
 
-// Every object under the UI root with what it shows: shown or hidden, its text, its bar's fill.
+// Every object under the UI root with what it shows: shown or hidden, its text, its bar's fill. The
+// passing payout floats and level-up bursts are left out: they are drawn only for a watching player, so
+// a fast run has none of them.
 std::vector<std::string> Screen()
 {
     std::vector<std::string> lines;
     std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& o)
     {
+        if (o.Name() == "PayoutFloat" || o.Name() == "LevelUpBurst")
+            return;
         std::string line = o.Path() + (o.ActiveInHierarchy() ? " shown" : " hidden");
         if (auto* label = o.GetComponent<engine::Label>())
             line += " text=" + label->Text();
@@ -86,6 +91,7 @@ protected:
         std::size_t steps = 0;
         std::size_t stepCount = 0;
         int roleViewUpdates = 0;
+        int feedbackUpdates = 0;
         // What the screen showed each time the player looked at it.
         std::vector<std::vector<std::string>> looks;
     };
@@ -107,6 +113,7 @@ protected:
                 run.steps = run.steps * 1000003u + step;
                 ++run.stepCount;
                 run.roleViewUpdates += !start && typeid(c) == typeid(RoleView);
+                run.feedbackUpdates += !start && typeid(c) == typeid(RoleFeedback);
             });
         StartGame();
         engine::Engine::SetScreenWatched(options.screenWatched);
@@ -197,6 +204,10 @@ TEST_F(LongPlayTest, AFastRunSkipsScreenWorkButPlaysAndShowsTheSame)
     ExpectSameSave(watched.save, fast.save);
     EXPECT_GT(watched.roleViewUpdates, 0);
     EXPECT_LT(fast.roleViewUpdates * 100, watched.roleViewUpdates);
+    // The payout floats are screen work too: a fast run that made and destroyed one a second walked the
+    // whole tree for each and ran several times slower.
+    EXPECT_GT(watched.feedbackUpdates, 0);
+    EXPECT_LT(fast.feedbackUpdates * 100, watched.feedbackUpdates);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/Role.h"
+#include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Label.h"
 #include "engine/StaticResets.h"
@@ -37,6 +38,8 @@ RoleFeedback::~RoleFeedback()
 
 void RoleFeedback::Start()
 {
+    // Floats and bursts are for eyes only: a fast run without a screen skips them.
+    SetFeedsScreenOnly(true);
     if (!m_registered)
     {
         EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
@@ -83,7 +86,7 @@ void RoleFeedback::OnEvent(GameEvent& e)
 
 engine::GameObject* RoleFeedback::Spawn(const engine::GameObject* templ)
 {
-    if (!templ || s_reduceMotion || !Owner().ActiveInHierarchy())
+    if (!templ || s_reduceMotion || !Owner().ActiveInHierarchy() || !engine::Engine::ScreenWatchedThisFrame())
         return nullptr;
     engine::GameObject* copy = engine::GameObject::Instantiate(*templ, templ->Parent());
     copy->SetActive(true);
