@@ -17,6 +17,10 @@
 namespace
 {
 
+// Offers looked at for a purchase: they come in price order, so those far behind the first are
+// never the best buy.
+constexpr std::int32_t OFFERS_CONSIDERED = 10;
+
 constexpr LevelUpType STEPS[] = {LevelUpType::One, LevelUpType::Ten, LevelUpType::Hundred};
 
 // Ad places the player watches, as the screens name them.
@@ -103,7 +107,8 @@ void AutoPlayer::CollectOfflineGold()
         return;
     AdManager& ads = AdManager::Instance();
     if (AdsAllowed() && ads.IsRewardedReady() &&
-        ads.ShowRewarded(AD_DOUBLE_OFFLINE, [] { MainManager::Instance().AddOffLineGold(true); }, nullptr))
+        ads.ShowRewarded(
+            AD_DOUBLE_OFFLINE, [] { MainManager::Instance().AddOffLineGold(true); }, nullptr))
         return;
     wallet.AddOffLineGold(false);
 }
@@ -164,7 +169,8 @@ void AutoPlayer::TakePrestige()
         return;
     AdManager& ads = AdManager::Instance();
     if (AdsAllowed() && ads.IsRewardedReady() &&
-        ads.ShowRewarded(AD_JITIAN_KEEP, [] { JitianManager::Instance().Jitian(true); }, nullptr))
+        ads.ShowRewarded(
+            AD_JITIAN_KEEP, [] { JitianManager::Instance().Jitian(true); }, nullptr))
         return;
     jitian.Jitian(false);
 }
@@ -181,7 +187,8 @@ void AutoPlayer::Unlock()
         AdManager& ads = AdManager::Instance();
         Role* r = role.get();
         if (AdsAllowed() && r->IsCanAdUnlock() && ads.IsRewardedReady())
-            ads.ShowRewarded(AD_UNLOCK_ROLE, [r] { r->TryUnlock(true); }, nullptr);
+            ads.ShowRewarded(
+                AD_UNLOCK_ROLE, [r] { r->TryUnlock(true); }, nullptr);
         return; // the roles open in order
     }
 }
@@ -194,12 +201,13 @@ void AutoPlayer::BuyFreeUpsides()
     for (int i = 0; i < MAX_PRESSES_PER_LOOK; ++i)
     {
         bool bought = false;
-        for (const Invest& offer : invest.GetNotInvests(InvestManager::ONE_KEY_COUNT))
+        for (const Invest& offer : invest.GetNotInvests(OFFERS_CONSIDERED))
         {
             const Buff::BuffType type = offer.GetBuff().GetBuffType();
             if (type != Buff::BuffType::CostReduce && type != Buff::BuffType::JitianAdd)
                 continue;
-            if (MainManager::Instance().IsGoldEnough(offer.GetGold()) && invest.TryToInvest(offer.GetId(), true))
+            if (MainManager::Instance().IsGoldEnough(offer.GetGold()) &&
+                invest.TryToInvest(offer.GetId(), true))
             {
                 bought = true;
                 break;
@@ -217,7 +225,9 @@ void AutoPlayer::Buy()
     {
         // The best buy is waited for when it is not affordable yet, as a player saves up for it.
         const std::optional<Choice> best = BestChoice();
-        if (!best || !wallet.IsGoldEnough(best->price))
+        if (!best)
+            return;
+        if (!wallet.IsGoldEnough(best->price))
             return;
         const bool done = best->role ? best->role->TryLevelUp(static_cast<LevelUpType>(best->levels))
                                      : InvestManager::Instance().TryToInvest(best->investId, true);
@@ -259,7 +269,8 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
             consider({role.get(), static_cast<std::int32_t>(step), 0, price.gold, Ratio(gain, price.gold)});
         }
     }
-    for (const Invest& offer : InvestManager::Instance().GetNotInvests(InvestManager::ONE_KEY_COUNT))
+    const BigNumber total = wallet.GetIncomePerSecond();
+    for (const Invest& offer : InvestManager::Instance().GetNotInvests(OFFERS_CONSIDERED))
     {
         const Buff& buff = offer.GetBuff();
         double factor = 1.0;
@@ -274,8 +285,9 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
                                  : wallet.GetRole(static_cast<std::int32_t>(buff.GetTarget()));
         if (buff.GetTarget() != Buff::BuffTarget::All && !target)
             continue;
-        const BigNumber income = target ? target->GetIncomePerSecond() : wallet.GetIncomePerSecond();
-        consider({nullptr, 0, offer.GetId(), offer.GetGold(), Ratio(income * (factor - 1.0), offer.GetGold())});
+        const BigNumber income = target ? target->GetIncomePerSecond() : total;
+        consider(
+            {nullptr, 0, offer.GetId(), offer.GetGold(), Ratio(income * (factor - 1.0), offer.GetGold())});
     }
     return best;
 }

@@ -54,7 +54,7 @@ public:
     // Back after an absence: what the game does on start (the offline gold), then a look.
     void Return(double gameSeconds);
 
-    // One look: everything the policy presses at this moment. Public for the tests.
+    // One look: everything the policy presses at this moment.
     void Look();
 
     bool AdsAllowed() const { return m_settings.ads && m_settings.policy != Policy::Frugal; }

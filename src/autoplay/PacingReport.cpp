@@ -126,8 +126,8 @@ std::string PacingReport::State() const
 {
     const MainManager& wallet = MainManager::Instance();
     return fmt::format(R"("log10_gold":{},"log10_lifetime":{},"log10_income":{},"diamonds":{})",
-                       Log10(wallet.GetGold()), Log10(wallet.GetTotalGold()), Log10(wallet.GetIncomePerSecond()),
-                       wallet.GetDiamond());
+                       Log10(wallet.GetGold()), Log10(wallet.GetTotalGold()),
+                       Log10(wallet.GetIncomePerSecond()), wallet.GetDiamond());
 }
 
 void PacingReport::Line(const std::string& event, const std::string& fields)

@@ -31,9 +31,13 @@ std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, con
 
 Finished Play(const Folder& folder, const std::string& name, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> args = {"--headless",   "--data-dir",   (folder.Path() / name).string(),
-                                     "--report",     (folder.Path() / (name + ".jsonl")).string(),
-                                     "--start-time", "2026-03-02T08:00:00"};
+    std::vector<std::string> args = {"--headless",
+                                     "--data-dir",
+                                     (folder.Path() / name).string(),
+                                     "--report",
+                                     (folder.Path() / (name + ".jsonl")).string(),
+                                     "--start-time",
+                                     "2026-03-02T08:00:00"};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunProgram(args);
 }
@@ -86,7 +90,8 @@ TEST(AutoPlayTest, TheIdlePlayerCollectsTheOfflineGoldOfEachAbsence)
     // lifetime gold at its return is far above what a minute of play earned, and the hours it was away
     // are sampled with the gold it left with.
     Folder folder;
-    const Finished run = Play(folder, "idle", {"--autoplay", "idle", "--seed", "3", "--run-seconds", "60000"});
+    const Finished run =
+        Play(folder, "idle", {"--autoplay", "idle", "--seed", "3", "--run-seconds", "60000"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(ReadFile(folder.Path() / "idle.jsonl"));
     const auto hours = Events(lines, "hour");
@@ -105,8 +110,9 @@ TEST(AutoPlayTest, TheFrugalPlayerNeverSpendsADiamondNorWatchesAnAd)
     // Frugal play for two hours earns diamonds from titles and ranking places; the count never falls,
     // and its start line says no ads even when ads are allowed on the command line.
     Folder folder;
-    const Finished run = Play(
-        folder, "frugal", {"--autoplay", "frugal", "--autoplay-ads", "yes", "--seed", "5", "--run-seconds", "7300"});
+    const Finished run =
+        Play(folder, "frugal",
+             {"--autoplay", "frugal", "--autoplay-ads", "yes", "--seed", "5", "--run-seconds", "7300"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(ReadFile(folder.Path() / "frugal.jsonl"));
     EXPECT_EQ(lines.front()["ads"], false);
