@@ -229,7 +229,12 @@ void AutoPlayer::Buy()
             return;
         if (!wallet.IsGoldEnough(best->price))
             return;
-        const bool done = best->role ? best->role->TryLevelUp(static_cast<LevelUpType>(best->levels))
+        // With gold far above the best level step, a player presses the selector's "max" on that role
+        // instead of the same step a thousand times.
+        LevelUpType step = static_cast<LevelUpType>(best->levels);
+        if (best->role && wallet.IsGoldEnough(best->price * PLENTY_FACTOR))
+            step = LevelUpType::Max;
+        const bool done = best->role ? best->role->TryLevelUp(step)
                                      : InvestManager::Instance().TryToInvest(best->investId, true);
         if (!done)
             return;

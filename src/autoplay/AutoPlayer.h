@@ -43,6 +43,8 @@ public:
     static constexpr double IDLE_SESSION_SECONDS = 60.0;
     // A safety stop for one look: nobody presses a thousand buttons in a second.
     static constexpr int MAX_PRESSES_PER_LOOK = 1000;
+    // Gold this many times the best level step's price buys the role's "max" step instead.
+    static constexpr double PLENTY_FACTOR = 1000.0;
 
     explicit AutoPlayer(const Settings& settings);
 
