@@ -8,6 +8,7 @@
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
+#include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/LayoutLoader.h"
@@ -18,6 +19,7 @@
 #include "engine/ScriptRunner.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
+#include "ui/daily/RandomEventView.h"
 #include "ui/main/DevDialogsView.h"
 
 #include <algorithm>
@@ -432,6 +434,14 @@ void Game::StartAutoPlay()
     settings.policy = *m_options.autoplay;
     settings.everySeconds = m_options.autoplayEvery;
     settings.ads = m_options.autoplayAds.value_or(true);
+    settings.pressRandomEvent = [](bool watchAd)
+    {
+        RandomEventView* view = RandomEventView::GetView();
+        if (!view || !view->Owner().ActiveInHierarchy())
+            return false;
+        engine::Button* button = watchAd ? view->m_adBtn : view->m_closeBtn;
+        return button && button->Click();
+    };
     m_player = std::make_unique<AutoPlayer>(settings);
     m_report->Start(AutoPlayer::PolicyName(settings.policy), settings.everySeconds, m_player->AdsAllowed(),
                     m_options.seed);

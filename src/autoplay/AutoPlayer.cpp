@@ -4,9 +4,12 @@
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "features/boxes/BoxManager.h"
+#include "features/events/QteManager.h"
 #include "features/invest/InvestManager.h"
 #include "features/jitian/JitianManager.h"
 #include "features/ranking/RankManager.h"
+#include "features/sign/RewardManager.h"
+#include "features/sign/SignManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/titles/TitleManager.h"
 #include "services/AdManager.h"
@@ -74,6 +77,7 @@ void AutoPlayer::OnFrame(double gameSeconds)
 {
     if (m_away || gameSeconds + 1e-9 < m_nextLook)
         return;
+    m_adWatched = false;
     Look();
     m_nextLook = gameSeconds + m_settings.everySeconds;
     if (m_leaveAt >= 0.0 && gameSeconds + 1e-9 >= m_leaveAt)
@@ -93,6 +97,7 @@ void AutoPlayer::Return(double gameSeconds)
 {
     m_away = false;
     m_leaveAt = gameSeconds + IDLE_SESSION_SECONDS;
+    m_adWatched = false;
     CollectOfflineGold();
     MainManager::Instance().CheckIsNewDay();
     Look();
@@ -105,18 +110,29 @@ void AutoPlayer::CollectOfflineGold()
     wallet.CheckOfflineGold();
     if (!wallet.HasOffLineGold())
         return;
-    AdManager& ads = AdManager::Instance();
-    if (AdsAllowed() && ads.IsRewardedReady() &&
-        ads.ShowRewarded(
-            AD_DOUBLE_OFFLINE, [] { MainManager::Instance().AddOffLineGold(true); }, nullptr))
+    if (WatchAd(AD_DOUBLE_OFFLINE, [] { MainManager::Instance().AddOffLineGold(true); }))
         return;
     wallet.AddOffLineGold(false);
+}
+
+bool AutoPlayer::CanWatchAd() const
+{
+    return AdsAllowed() && !m_adWatched && AdManager::Instance().IsRewardedReady();
+}
+
+bool AutoPlayer::WatchAd(const char* place, std::function<void()> reward)
+{
+    if (!CanWatchAd() || !AdManager::Instance().ShowRewarded(place, std::move(reward), nullptr))
+        return false;
+    m_adWatched = true;
+    return true;
 }
 
 void AutoPlayer::Look()
 {
     if (!MainManager::Instance().HasInit())
         return;
+    TakeDailies();
     ClaimRewards();
     OpenBoxes();
     TakePrestige();
@@ -135,6 +151,21 @@ void AutoPlayer::ClaimRewards()
         for (const auto& [key, rank] : ranks.GetSystemRank())
             if (rank->CanClaim())
                 ranks.CliaimReward(rank->GetRankNum());
+}
+
+void AutoPlayer::TakeDailies()
+{
+    QteManager& tap = QteManager::Instance();
+    if (tap.IsShow())
+        tap.Claim();
+    const bool watch = CanWatchAd();
+    if (m_settings.pressRandomEvent && m_settings.pressRandomEvent(watch) && watch)
+        m_adWatched = true;
+    // The sign-in and the timed box pay only after a video.
+    if (!SignManager::Instance().HasSigned())
+        WatchAd(SignManager::AD_NAME_SIGN, [] { SignManager::Instance().Sign(); });
+    if (RewardManager::Instance().CanGetReward())
+        WatchAd(RewardManager::AD_NAME_REWARD, [] { RewardManager::Instance().ClaimReward(); });
 }
 
 void AutoPlayer::OpenBoxes()
@@ -167,10 +198,7 @@ void AutoPlayer::TakePrestige()
     const BigNumber current = jitian.GetCurBuff();
     if (current.IsBiggerThanZero() && (current * 2.0).IsBiggerThan(*next))
         return;
-    AdManager& ads = AdManager::Instance();
-    if (AdsAllowed() && ads.IsRewardedReady() &&
-        ads.ShowRewarded(
-            AD_JITIAN_KEEP, [] { JitianManager::Instance().Jitian(true); }, nullptr))
+    if (WatchAd(AD_JITIAN_KEEP, [] { JitianManager::Instance().Jitian(true); }))
         return;
     jitian.Jitian(false);
 }
@@ -184,11 +212,9 @@ void AutoPlayer::Unlock()
             continue;
         if (role->TryUnlock(false))
             continue;
-        AdManager& ads = AdManager::Instance();
         Role* r = role.get();
-        if (AdsAllowed() && r->IsCanAdUnlock() && ads.IsRewardedReady())
-            ads.ShowRewarded(
-                AD_UNLOCK_ROLE, [r] { r->TryUnlock(true); }, nullptr);
+        if (r->IsCanAdUnlock())
+            WatchAd(AD_UNLOCK_ROLE, [r] { r->TryUnlock(true); });
         return; // the roles open in order
     }
 }

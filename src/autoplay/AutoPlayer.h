@@ -10,6 +10,7 @@
 #include "core/BigNumber.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
         double everySeconds = 1.0;
         // Only where the policy allows them: frugal never watches one.
         bool ads = true;
+        // Presses the random event panel's ad button (true) or its close button (false); false when the
+        // panel is not open. The panel is a screen, so the program that has the screens installs it.
+        std::function<bool(bool watchAd)> pressRandomEvent;
     };
 
     static std::optional<Policy> ParsePolicy(const std::string& name);
@@ -72,8 +76,13 @@ private:
         double gainPerPrice = 0.0; // income per second won per gold spent (log-free ratio, may be tiny)
     };
 
+    // One video a look: the ad service pays one reward at a time, so a second would replace the first.
+    bool CanWatchAd() const;
+    bool WatchAd(const char* place, std::function<void()> reward);
     void CollectOfflineGold();
     void ClaimRewards();
+    // Sign-in, the timed reward box, the tap bonus and the random event: what comes and goes by itself.
+    void TakeDailies();
     void OpenBoxes();
     void Unlock();
     void TakePrestige();
@@ -86,4 +95,5 @@ private:
     double m_nextLook = 0.0;
     double m_leaveAt = -1.0;
     bool m_away = false;
+    bool m_adWatched = false;
 };

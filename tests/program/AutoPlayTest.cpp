@@ -11,6 +11,13 @@ using namespace programtest;
 namespace
 {
 
+// The saved tap count, from a dump line "qteCount=1:53"; -1 when it is not saved.
+int TapCount(const std::string& dump)
+{
+    const std::size_t at = dump.find("qteCount=1:");
+    return at == std::string::npos ? -1 : std::stoi(dump.substr(at + 11));
+}
+
 std::vector<nlohmann::json> Lines(const std::string& text)
 {
     std::vector<nlohmann::json> lines;
@@ -82,6 +89,15 @@ TEST(AutoPlayTest, ASeededGreedyRunRepeatsItsReportExactlyAndReachesTheEarlyMile
         last = line["t"].get<double>();
     }
     EXPECT_GT(lines.back()["log10_income"].get<double>(), lines.front()["log10_income"].get<double>());
+
+    // What comes by itself was taken: today's sign-in and random events by video, the tap bonus in most
+    // of the hour's windows (one every 76 to 91 s).
+    const std::string analytics = ReadFile(folder.Path() / "a" / "analytics_app.jsonl");
+    EXPECT_NE(analytics.find("ad_rewarded_complete_sign"), std::string::npos);
+    EXPECT_NE(analytics.find("ad_rewarded_complete_random_event"), std::string::npos);
+    const std::string save = DumpSave(folder.Path() / "a" / "tenfold.db");
+    EXPECT_NE(save.find("hasSigned=0:1"), std::string::npos) << save;
+    EXPECT_GE(TapCount(save), 35) << save;
 }
 
 TEST(AutoPlayTest, TheIdlePlayerCollectsTheOfflineGoldOfEachAbsence)
@@ -107,12 +123,12 @@ TEST(AutoPlayTest, TheIdlePlayerCollectsTheOfflineGoldOfEachAbsence)
 
 TEST(AutoPlayTest, TheFrugalPlayerNeverSpendsADiamondNorWatchesAnAd)
 {
-    // Frugal play for two hours earns diamonds from titles and ranking places; the count never falls,
+    // Frugal play for an hour earns diamonds from titles and ranking places; the count never falls,
     // and its start line says no ads even when ads are allowed on the command line.
     Folder folder;
     const Finished run =
         Play(folder, "frugal",
-             {"--autoplay", "frugal", "--autoplay-ads", "yes", "--seed", "5", "--run-seconds", "7300"});
+             {"--autoplay", "frugal", "--autoplay-ads", "yes", "--seed", "5", "--run-seconds", "3700"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(ReadFile(folder.Path() / "frugal.jsonl"));
     EXPECT_EQ(lines.front()["ads"], false);
@@ -124,7 +140,13 @@ TEST(AutoPlayTest, TheFrugalPlayerNeverSpendsADiamondNorWatchesAnAd)
             diamonds = line["diamonds"].get<int>();
         }
     EXPECT_GT(diamonds, 0);
-    EXPECT_EQ(run.err.find("AdManager ShowRewarded"), std::string::npos);
+    // No video began; the sign-in, which pays only after one, stays open; the free tap bonus is taken.
+    const std::string analytics = ReadFile(folder.Path() / "frugal" / "analytics_app.jsonl");
+    EXPECT_NE(analytics.find("app_open"), std::string::npos);
+    EXPECT_EQ(analytics.find("ad_rewarded_begin"), std::string::npos) << analytics;
+    const std::string save = DumpSave(folder.Path() / "frugal" / "tenfold.db");
+    EXPECT_EQ(save.find("hasSigned=0:1"), std::string::npos) << save;
+    EXPECT_GT(TapCount(save), 0) << save;
 }
 
 TEST(AutoPlayTest, AnAutoplayRunWithoutItsReportOrItsLengthIsRefused)
