@@ -45,7 +45,7 @@ PacingReport::~PacingReport()
 {
     if (m_registered && EventManager::Exists())
         for (std::int32_t type : EVENTS)
-            EventManager::Instance().UnRegisterEventReceiver(this, type);
+            EventManager::GetInstance().UnRegisterEventReceiver(this, type);
 }
 
 void PacingReport::Start(const std::string& policy, double everySeconds, bool ads,
@@ -58,7 +58,7 @@ void PacingReport::Start(const std::string& policy, double everySeconds, bool ad
     if (!m_registered)
     {
         for (std::int32_t type : EVENTS)
-            EventManager::Instance().RegisterEventReceiver(this, type);
+            EventManager::GetInstance().RegisterEventReceiver(this, type);
         m_registered = true;
     }
 }
