@@ -4,6 +4,7 @@
 // Game, nothing else.
 
 #include "app/ScriptedPurchases.h"
+#include "autoplay/AutoPlayer.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 
@@ -42,4 +43,9 @@ struct AppOptions
     // save (the current one is backed up first; a bad file is refused and the save left as it was).
     std::string exportSave;
     std::string importSave;
+    // A scripted player plays the fast run (--autoplay) and writes its pacing report here.
+    std::optional<AutoPlayer::Policy> autoplay;
+    double autoplayEvery = 1.0;
+    std::optional<bool> autoplayAds;
+    std::filesystem::path report;
 };

@@ -164,6 +164,46 @@ void Declare(CLI::App& app, AppOptions& o)
                     opts.screenshot = v;
                 return error;
             });
+    d.Value("--autoplay", "greedy|frugal|idle", headless,
+            "a scripted player plays the --run-seconds run and writes\n"
+            "its milestones to --report",
+            [](AppOptions& opts, const std::string& v)
+            {
+                opts.autoplay = AutoPlayer::ParsePolicy(v);
+                return opts.autoplay ? std::string()
+                                     : "--autoplay needs greedy, frugal or idle, not '" + v + "'";
+            });
+    d.Value("--autoplay-every", "SECONDS", headless, "game seconds between two looks of the player",
+            [](AppOptions& opts, const std::string& v)
+            {
+                double seconds = 0.0;
+                const char* end = v.data() + v.size();
+                auto [ptr, ec] = std::from_chars(v.data(), end, seconds);
+                if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds <= 0.0)
+                    return "--autoplay-every needs a number of seconds above 0, not '" + v + "'";
+                opts.autoplayEvery = seconds;
+                return std::string();
+            })
+        ->default_str("1");
+    d.Value("--autoplay-ads", "yes|no", headless, "whether the player watches ads (frugal never does)",
+            [](AppOptions& opts, const std::string& v)
+            {
+                if (v != "yes" && v != "no")
+                    return "--autoplay-ads needs yes or no, not '" + v + "'";
+                opts.autoplayAds = v == "yes";
+                return std::string();
+            })
+        ->default_str("yes");
+    d.Value("--report", "FILE", headless,
+            "the pacing report of --autoplay, one JSON object a line\n"
+            "(the folder must exist)",
+            [](AppOptions& opts, const std::string& v)
+            {
+                std::string error = CheckOutputFile("--report", v);
+                if (error.empty())
+                    opts.report = v;
+                return error;
+            });
 
     d.Value("--start-time", "YYYY-MM-DDTHH:MM:SS", testing,
             "the clock starts at that local time; headless it advances with\n"

@@ -8,6 +8,7 @@
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
+#include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/LayoutLoader.h"
@@ -18,6 +19,7 @@
 #include "engine/ScriptRunner.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Services.h"
+#include "ui/daily/RandomEventView.h"
 #include "ui/main/DevDialogsView.h"
 
 #include <algorithm>
@@ -108,7 +110,26 @@ int Game::Run()
         if (!script)
             return 2; // the runner printed the file and line that does not parse
     }
+    if (m_options.autoplay && (!m_options.headless || !m_options.runSeconds || m_options.report.empty()))
+    {
+        std::cerr << "tenfold: --autoplay needs --headless, --run-seconds and --report\n";
+        return 2;
+    }
+    if (!m_options.autoplay && !m_options.report.empty())
+    {
+        std::cerr << "tenfold: --report is the report of --autoplay\n";
+        return 2;
+    }
     std::string error;
+    if (!m_options.report.empty())
+    {
+        m_report = std::make_unique<PacingReport>();
+        if (!m_report->Open(m_options.report.string(), error))
+        {
+            std::cerr << "tenfold: " << error << "\n";
+            return 1;
+        }
+    }
     if (!OpenSave(error))
     {
         std::cerr << "tenfold: " << error << "\n";
@@ -367,20 +388,63 @@ void Game::RunFast(double seconds)
     engine::Engine::SetScreenWatched(false);
     if (m_store)
         m_store->SetSyncEveryFlush(false);
+    // A sum of a hundred thousand frame lengths drifts by far more than 1e-9 s; a micro-second margin
+    // keeps a long run from playing one frame past its end, and is far below any frame length.
+    constexpr double END_MARGIN = 1e-6;
     double elapsed = 0.0;
-    while (elapsed + 1e-9 < seconds && !ShouldStop())
+    StartAutoPlay();
+    while (elapsed + END_MARGIN < seconds && !ShouldStop())
     {
         const double frameSeconds = 1.0 / std::max(1, engine::Runtime::App().TargetFrameRate());
         engine::Runtime::Assets().WaitIdle();
+        if (m_player)
+        {
+            m_report->Advance(elapsed);
+            m_player->OnFrame(elapsed);
+            // Away, the game is closed: no frame runs, the clock alone moves on (to the end at most).
+            if (const double away = m_player->TakeAbsence(); away > 0.0)
+            {
+                elapsed = std::min(elapsed + away, seconds);
+                m_clock->Set(start +
+                             static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
+                m_report->Advance(elapsed);
+                if (elapsed + END_MARGIN >= seconds)
+                    break;
+                m_player->Return(elapsed);
+            }
+        }
         elapsed += frameSeconds;
-        if (elapsed + frameSeconds + 1e-9 >= seconds)
+        if (elapsed + frameSeconds + END_MARGIN >= seconds)
             engine::Engine::WatchNextFrame();
         m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
         engine::Engine::Frame(static_cast<float>(frameSeconds));
     }
+    if (m_report)
+        m_report->Finish(elapsed);
     engine::Engine::SetScreenWatched(true);
     if (m_store)
         m_store->SetSyncEveryFlush(true);
+}
+
+void Game::StartAutoPlay()
+{
+    if (!m_options.autoplay)
+        return;
+    AutoPlayer::Settings settings;
+    settings.policy = *m_options.autoplay;
+    settings.everySeconds = m_options.autoplayEvery;
+    settings.ads = m_options.autoplayAds.value_or(true);
+    settings.pressRandomEvent = [](bool watchAd)
+    {
+        RandomEventView* view = RandomEventView::GetView();
+        if (!view || !view->Owner().ActiveInHierarchy())
+            return false;
+        engine::Button* button = watchAd ? view->m_adBtn : view->m_closeBtn;
+        return button && button->Click();
+    };
+    m_player = std::make_unique<AutoPlayer>(settings);
+    m_report->Start(AutoPlayer::PolicyName(settings.policy), settings.everySeconds, m_player->AdsAllowed(),
+                    m_options.seed);
 }
 
 void Game::RunPaced()

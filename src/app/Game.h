@@ -5,6 +5,8 @@
 // further branches of RunFrames.
 
 #include "app/AppOptions.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/PacingReport.h"
 #include "engine/Clock.h"
 #include "engine/DirectoryLock.h"
 #include "engine/PrefsBackups.h"
@@ -46,6 +48,8 @@ private:
     static bool StartUpFinished();
     static float FastFrameSeconds();
     void RunPaced();
+    // The scripted player and its report, when --autoplay asked for them (made once the game is up).
+    void StartAutoPlay();
     // The quit notification and the last save; false when that save failed.
     bool Quit();
     // The screen as a PNG (window builds); false, with a line on stderr, when none was written.
@@ -63,6 +67,8 @@ private:
     // Game time the start-up took (0 when not measured: window and paced runs).
     double m_startUpSeconds = 0.0;
     std::int64_t m_startUpFrames = 0;
+    std::unique_ptr<AutoPlayer> m_player;
+    std::unique_ptr<PacingReport> m_report;
 
     // A start-up that has not finished after this much game time never will (a table that never loads).
     static constexpr double STARTUP_LIMIT_SECONDS = 60.0;

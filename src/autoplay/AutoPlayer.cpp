@@ -1,0 +1,333 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "data/GameDataManager.h"
+#include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "features/boxes/BoxManager.h"
+#include "features/events/QteManager.h"
+#include "features/invest/InvestManager.h"
+#include "features/jitian/JitianManager.h"
+#include "features/ranking/RankManager.h"
+#include "features/sign/RewardManager.h"
+#include "features/sign/SignManager.h"
+#include "features/tasks/TaskManager.h"
+#include "features/titles/TitleManager.h"
+#include "services/AdManager.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+// Offers looked at for a purchase: they come in price order, so those far behind the first are
+// never the best buy.
+constexpr std::int32_t OFFERS_CONSIDERED = 10;
+
+constexpr LevelUpType STEPS[] = {LevelUpType::One, LevelUpType::Ten, LevelUpType::Hundred};
+
+// Ad places the player watches, as the screens name them.
+constexpr const char* AD_UNLOCK_ROLE = "unlock_role";
+constexpr const char* AD_JITIAN_KEEP = "jitian_keep";
+constexpr const char* AD_DOUBLE_OFFLINE = "double_offline";
+
+// 10^306, where the level and unit tables end.
+BigNumber TableTop()
+{
+    return BigNumber(1.0, 102);
+}
+
+double Log10(const BigNumber& n)
+{
+    BigNumber v = n;
+    v.ChangeToShowStyle();
+    if (!(v.GetNum() > 0.0))
+        return -std::numeric_limits<double>::infinity();
+    return std::log10(v.GetNum()) + 3.0 * v.GetUnit();
+}
+
+} // namespace
+
+std::optional<AutoPlayer::Policy> AutoPlayer::ParsePolicy(const std::string& name)
+{
+    if (name == "greedy")
+        return Policy::Greedy;
+    if (name == "frugal")
+        return Policy::Frugal;
+    if (name == "idle")
+        return Policy::Idle;
+    return std::nullopt;
+}
+
+const char* AutoPlayer::PolicyName(Policy policy)
+{
+    switch (policy)
+    {
+    case Policy::Greedy:
+        return "greedy";
+    case Policy::Frugal:
+        return "frugal";
+    case Policy::Idle:
+        return "idle";
+    }
+    return "?";
+}
+
+AutoPlayer::AutoPlayer(const Settings& settings) : m_settings(settings)
+{
+    if (m_settings.policy == Policy::Idle)
+        m_leaveAt = IDLE_SESSION_SECONDS;
+}
+
+void AutoPlayer::OnFrame(double gameSeconds)
+{
+    if (m_away || gameSeconds + 1e-9 < m_nextLook)
+        return;
+    m_adWatched = false;
+    Look();
+    m_nextLook = gameSeconds + m_settings.everySeconds;
+    if (m_leaveAt >= 0.0 && gameSeconds + 1e-9 >= m_leaveAt)
+    {
+        // The game is closed the way a player closes it: the last login is written with the save.
+        MainManager::Instance().Save();
+        m_away = true;
+    }
+}
+
+double AutoPlayer::TakeAbsence()
+{
+    return m_away ? IDLE_AWAY_SECONDS : 0.0;
+}
+
+void AutoPlayer::Return(double gameSeconds)
+{
+    m_away = false;
+    m_leaveAt = gameSeconds + IDLE_SESSION_SECONDS;
+    m_adWatched = false;
+    CollectOfflineGold();
+    MainManager::Instance().CheckIsNewDay();
+    Look();
+    m_nextLook = gameSeconds + m_settings.everySeconds;
+}
+
+void AutoPlayer::CollectOfflineGold()
+{
+    MainManager& wallet = MainManager::Instance();
+    wallet.CheckOfflineGold();
+    if (!wallet.HasOffLineGold())
+        return;
+    if (WatchAd(AD_DOUBLE_OFFLINE, [] { MainManager::Instance().AddOffLineGold(true); }))
+        return;
+    wallet.AddOffLineGold(false);
+}
+
+bool AutoPlayer::CanWatchAd() const
+{
+    return AdsAllowed() && !m_adWatched && AdManager::Instance().IsRewardedReady();
+}
+
+bool AutoPlayer::WatchAd(const char* place, std::function<void()> reward)
+{
+    if (!CanWatchAd() || !AdManager::Instance().ShowRewarded(place, std::move(reward), nullptr))
+        return false;
+    m_adWatched = true;
+    return true;
+}
+
+void AutoPlayer::Look()
+{
+    if (!MainManager::Instance().HasInit())
+        return;
+    TakeDailies();
+    ClaimRewards();
+    OpenBoxes();
+    TakePrestige();
+    Unlock();
+    BuyFreeUpsides();
+    Buy();
+}
+
+void AutoPlayer::ClaimRewards()
+{
+    for (auto& [id, task] : TaskManager::Instance().GetAllTasks())
+        if (task.CanClaim())
+            task.Claim();
+    RankManager& ranks = RankManager::Instance();
+    if (ranks.CanClaim())
+        for (const auto& [key, rank] : ranks.GetSystemRank())
+            if (rank->CanClaim())
+                ranks.CliaimReward(rank->GetRankNum());
+}
+
+void AutoPlayer::TakeDailies()
+{
+    QteManager& tap = QteManager::Instance();
+    if (tap.IsShow())
+        tap.Claim();
+    const bool watch = CanWatchAd();
+    if (m_settings.pressRandomEvent && m_settings.pressRandomEvent(watch) && watch)
+        m_adWatched = true;
+    // The sign-in and the timed box pay only after a video.
+    if (!SignManager::Instance().HasSigned())
+        WatchAd(SignManager::AD_NAME_SIGN, [] { SignManager::Instance().Sign(); });
+    if (RewardManager::Instance().CanGetReward())
+        WatchAd(RewardManager::AD_NAME_REWARD, [] { RewardManager::Instance().ClaimReward(); });
+}
+
+void AutoPlayer::OpenBoxes()
+{
+    BoxManager& boxes = BoxManager::Instance();
+    for (BoxManager::BoxType type : BoxManager::ALL_TYPES)
+        for (int i = 0; i < MAX_PRESSES_PER_LOOK && BoxManager::GetBoxItemCount(type) > 0; ++i)
+            if (!boxes.UseBox(type, true))
+                break;
+    if (!SpendsDiamonds())
+        return;
+    // Diamonds go on the biggest box they pay for; a box bought waits for the next look to open.
+    MainManager& wallet = MainManager::Instance();
+    for (auto it = std::rbegin(BoxManager::ALL_TYPES); it != std::rend(BoxManager::ALL_TYPES); ++it)
+        if (wallet.IsDiamondEnough(BoxManager::GetDiamondPrice(*it)))
+        {
+            boxes.UseBox(*it, false);
+            return;
+        }
+}
+
+void AutoPlayer::TakePrestige()
+{
+    JitianManager& jitian = JitianManager::Instance();
+    if (!jitian.CanJitian())
+        return;
+    const std::optional<BigNumber> next = jitian.GetNextBuff();
+    if (!next)
+        return;
+    const BigNumber current = jitian.GetCurBuff();
+    if (current.IsBiggerThanZero() && (current * 2.0).IsBiggerThan(*next))
+        return;
+    if (WatchAd(AD_JITIAN_KEEP, [] { JitianManager::Instance().Jitian(true); }))
+        return;
+    jitian.Jitian(false);
+}
+
+void AutoPlayer::Unlock()
+{
+    // A new role opens a new income at the price of a few of the last one's levels: always worth it.
+    for (const auto& role : MainManager::Instance().GetRoles())
+    {
+        if (!role->IsLock())
+            continue;
+        if (role->TryUnlock(false))
+            continue;
+        Role* r = role.get();
+        if (r->IsCanAdUnlock())
+            WatchAd(AD_UNLOCK_ROLE, [r] { r->TryUnlock(true); });
+        return; // the roles open in order
+    }
+}
+
+void AutoPlayer::BuyFreeUpsides()
+{
+    // Investments that cut prices or raise the prestige are bought as soon as they are affordable: their
+    // gain is not an income this player can weigh, and they never hurt.
+    InvestManager& invest = InvestManager::Instance();
+    for (int i = 0; i < MAX_PRESSES_PER_LOOK; ++i)
+    {
+        bool bought = false;
+        for (const Invest& offer : invest.GetNotInvests(OFFERS_CONSIDERED))
+        {
+            const Buff::BuffType type = offer.GetBuff().GetBuffType();
+            if (type != Buff::BuffType::CostReduce && type != Buff::BuffType::JitianAdd)
+                continue;
+            if (MainManager::Instance().IsGoldEnough(offer.GetGold()) &&
+                invest.TryToInvest(offer.GetId(), true))
+            {
+                bought = true;
+                break;
+            }
+        }
+        if (!bought)
+            return;
+    }
+}
+
+void AutoPlayer::Buy()
+{
+    MainManager& wallet = MainManager::Instance();
+    for (int i = 0; i < MAX_PRESSES_PER_LOOK; ++i)
+    {
+        // The best buy is waited for when it is not affordable yet, as a player saves up for it.
+        const std::optional<Choice> best = BestChoice();
+        if (!best)
+            return;
+        if (!wallet.IsGoldEnough(best->price))
+            return;
+        // With gold far above the best level step, a player presses the selector's "max" on that role
+        // instead of the same step a thousand times.
+        LevelUpType step = static_cast<LevelUpType>(best->levels);
+        // Below the top of the tables "max" only reaches levels whose price is in them.
+        if (best->role && wallet.IsGoldEnough(best->price * PLENTY_FACTOR) &&
+            !wallet.IsGoldEnough(TableTop()))
+            step = LevelUpType::Max;
+        const bool done = best->role ? best->role->TryLevelUp(step)
+                                     : InvestManager::Instance().TryToInvest(best->investId, true);
+        if (!done)
+            return;
+    }
+}
+
+double AutoPlayer::Ratio(const BigNumber& gain, const BigNumber& price)
+{
+    return Log10(gain) - Log10(price);
+}
+
+std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
+{
+    MainManager& wallet = MainManager::Instance();
+    GameDataManager& data = GameDataManager::GetInstance();
+    std::optional<Choice> best;
+    const auto consider = [&best](Choice c)
+    {
+        if (std::isfinite(c.gainPerPrice) && (!best || c.gainPerPrice > best->gainPerPrice))
+            best = c;
+    };
+    for (const auto& role : wallet.GetRoles())
+    {
+        if (role->IsLock())
+            continue;
+        const BigNumber income = role->GetIncomePerSecond();
+        const BigNumber now = data.GetRoleLevelUpData(role->GetRoleType(), role->GetLevel()).m_addGold;
+        for (LevelUpType step : STEPS)
+        {
+            const RoleLevelUpCost::Price price = role->GetLevelUpPrice(step);
+            // Past the top of the tables a level has no row of its own: a player stops there.
+            if (price.count <= 0 || !TableTop().IsBiggerThan(price.gold))
+                continue;
+            const BigNumber after =
+                data.GetRoleLevelUpData(role->GetRoleType(), role->GetLevel() + price.count).m_addGold;
+            // The role's income grows as its gold per cycle does; every buff on it stays as it is.
+            const BigNumber gain = income * (after / now) - income;
+            consider({role.get(), static_cast<std::int32_t>(step), 0, price.gold, Ratio(gain, price.gold)});
+        }
+    }
+    const BigNumber total = wallet.GetIncomePerSecond();
+    for (const Invest& offer : InvestManager::Instance().GetNotInvests(OFFERS_CONSIDERED))
+    {
+        const Buff& buff = offer.GetBuff();
+        double factor = 1.0;
+        if (buff.GetBuffType() == Buff::BuffType::GoldAdd && buff.GetBigNumber())
+            factor = buff.GetBigNumber()->GetDouble();
+        else if (buff.GetBuffType() == Buff::BuffType::SpeedAdd)
+            factor = buff.GetFloat();
+        if (!(factor > 1.0))
+            continue;
+        const Role* target = buff.GetTarget() == Buff::BuffTarget::All
+                                 ? nullptr
+                                 : wallet.GetRole(static_cast<std::int32_t>(buff.GetTarget()));
+        if (buff.GetTarget() != Buff::BuffTarget::All && !target)
+            continue;
+        const BigNumber income = target ? target->GetIncomePerSecond() : total;
+        consider(
+            {nullptr, 0, offer.GetId(), offer.GetGold(), Ratio(income * (factor - 1.0), offer.GetGold())});
+    }
+    return best;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// A scripted player for pacing runs: it plays through the same manager calls the screens make on a
+// press, at a human pace, and never touches a rule itself. Game drives it between frames of a fast
+// headless run; PacingReport writes down what it reached.
+//
+//   greedy  buys the best income gain per gold; prestige once the next multiplier is twice the current
+//   frugal  buys as greedy does, never watches an ad, never spends a diamond
+//   idle    opens the game once every 8 hours: collects the offline gold, buys, leaves
+
+#include "core/BigNumber.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class Role;
+
+class AutoPlayer
+{
+public:
+    enum class Policy
+    {
+        Greedy,
+        Frugal,
+        Idle,
+    };
+
+    struct Settings
+    {
+        Policy policy = Policy::Greedy;
+        // Game seconds between two looks at the game while it is open.
+        double everySeconds = 1.0;
+        // Only where the policy allows them: frugal never watches one.
+        bool ads = true;
+        // Presses the random event panel's ad button (true) or its close button (false); false when the
+        // panel is not open. The panel is a screen, so the program that has the screens installs it.
+        std::function<bool(bool watchAd)> pressRandomEvent;
+    };
+
+    static std::optional<Policy> ParsePolicy(const std::string& name);
+    static const char* PolicyName(Policy policy);
+
+    // The idle player's time away between two sessions, and how long a session stays open (long
+    // enough for the timed checks of titles, tasks and the new day to run once).
+    static constexpr double IDLE_AWAY_SECONDS = 8.0 * 3600.0;
+    static constexpr double IDLE_SESSION_SECONDS = 60.0;
+    // A safety stop for one look: nobody presses a thousand buttons in a second.
+    static constexpr int MAX_PRESSES_PER_LOOK = 1000;
+    // Gold this many times the best level step's price buys the role's "max" step instead.
+    static constexpr double PLENTY_FACTOR = 1000.0;
+
+    explicit AutoPlayer(const Settings& settings);
+
+    // Called before each frame with the game seconds played so far; looks at the game when a look is due.
+    void OnFrame(double gameSeconds);
+    // Seconds the player is away from now on (the game is closed meanwhile: no frames run); 0 while it
+    // plays. The caller moves the clock on by that much and then calls Return.
+    double TakeAbsence();
+    // Back after an absence: what the game does on start (the offline gold), then a look.
+    void Return(double gameSeconds);
+
+    // One look: everything the policy presses at this moment.
+    void Look();
+
+    bool AdsAllowed() const { return m_settings.ads && m_settings.policy != Policy::Frugal; }
+    bool SpendsDiamonds() const { return m_settings.policy != Policy::Frugal; }
+
+private:
+    struct Choice
+    {
+        Role* role = nullptr;      // a level-up of this role ...
+        std::int32_t levels = 0;   // ... by this step
+        std::int32_t investId = 0; // or this investment
+        BigNumber price;
+        double gainPerPrice = 0.0; // income per second won per gold spent (log-free ratio, may be tiny)
+    };
+
+    // One video a look: the ad service pays one reward at a time, so a second would replace the first.
+    bool CanWatchAd() const;
+    bool WatchAd(const char* place, std::function<void()> reward);
+    void CollectOfflineGold();
+    void ClaimRewards();
+    // Sign-in, the timed reward box, the tap bonus and the random event: what comes and goes by itself.
+    void TakeDailies();
+    void OpenBoxes();
+    void Unlock();
+    void TakePrestige();
+    void Buy();
+    void BuyFreeUpsides();
+    std::optional<Choice> BestChoice();
+    static double Ratio(const BigNumber& gain, const BigNumber& price);
+
+    Settings m_settings;
+    double m_nextLook = 0.0;
+    double m_leaveAt = -1.0;
+    bool m_away = false;
+    bool m_adWatched = false;
+};

@@ -1,0 +1,88 @@
+"""The pacing tool on small reports written here: the table it prints and the chart it draws."""
+
+import importlib.util
+import io
+import json
+import pathlib
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+TOOL = pathlib.Path(__file__).resolve().parents[2] / "tools" / "pacing" / "pacing.py"
+spec = importlib.util.spec_from_file_location("pacing", TOOL)
+pacing = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(pacing)
+
+STATE = {"log10_gold": 1.0, "log10_income": 1.0, "diamonds": 0}
+
+
+def report(folder, name, lines):
+    path = pathlib.Path(folder) / name
+    path.write_text("".join(json.dumps(l) + "\n" for l in lines), encoding="utf-8")
+    return str(path)
+
+
+def run(args):
+    out = io.StringIO()
+    with redirect_stdout(out):
+        pacing.main(args)
+    return out.getvalue()
+
+
+def row(table, name):
+    for line in table.splitlines():
+        if line.startswith(f"| {name} |"):
+            return [c.strip() for c in line.strip().strip("|").split("|")]
+    raise AssertionError(f"no row {name} in\n{table}")
+
+
+class PacingTest(unittest.TestCase):
+    def test_each_target_reads_its_own_milestone_and_the_aim_comes_from_the_targets_file(self):
+        # A run that hires role 2 at 30 s and role 10 at 2 h, takes five prestiges (the first at day 1.5
+        # with a ×5 multiplier) and passes 10^306 after the fifth; a second run that reaches none of it.
+        with tempfile.TemporaryDirectory() as folder:
+            start = {"t": 0, "event": "start", "policy": "greedy", "seed": 4, "log10_lifetime": None, **STATE}
+            lines = [start, {"t": 30, "event": "role", "role": 2}, {"t": 7200, "event": "role", "role": 10}]
+            for n in range(1, 6):
+                lines.append({"t": 86400 * (0.5 + n), "event": "prestige", "count": n,
+                              "log10_multiplier": 0.69897 if n == 1 else 2.0, "log10_lifetime": 28.0 + n, **STATE})
+            lines.append({"t": 86400 * 6, "event": "hour", "log10_lifetime": 306.5, **STATE})
+            lines.append({"t": 86400 * 7, "event": "end", "log10_lifetime": 307.0, **STATE})
+            full = report(folder, "full.jsonl", lines)
+            empty = report(folder, "empty.jsonl", [dict(start, policy="idle"), {"t": 60, "event": "end",
+                                                                               "log10_lifetime": 2.0, **STATE}])
+            targets = pathlib.Path(folder) / "PACING.md"
+            targets.write_text("| target | aim | simulated |\n|---|---|---|\n| role 2 unlocked | soon | x |\n")
+            table = run([full, empty, "--targets", str(targets)])
+            self.assertEqual(row(table, "role 2 unlocked"), ["role 2 unlocked", "soon", "0.5 min", "not reached"])
+            self.assertEqual(row(table, "role 10 unlocked")[2], "2.0 h")
+            self.assertEqual(row(table, "role 5 unlocked")[2], "not reached")
+            self.assertEqual(row(table, "first prestige (lifetime gold > 10^28)")[2],
+                             "day 1.50, 10^29.0, multiplier ×5")
+            self.assertEqual(row(table, "prestige 5")[2], "day 5.50, 10^33.0")
+            self.assertEqual(row(table, "prestige 10")[2], "not reached")
+            self.assertEqual(row(table, "end of the unit table (10^306)")[2], "day 6.00, prestige 5")
+            self.assertIn("(idle, seed 4)", table.splitlines()[0])
+
+            chart = pathlib.Path(folder) / "chart.png"
+            run([full, empty, "--targets", str(targets), "--chart", str(chart)])
+            self.assertEqual(chart.read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
+
+    def test_a_file_that_is_not_a_report_is_refused_with_its_name_and_line(self):
+        # A broken second line and a file without a start line each stop the tool with a message.
+        with tempfile.TemporaryDirectory() as folder:
+            broken = report(folder, "broken.jsonl", [{"t": 0, "event": "start"}])
+            with open(broken, "a", encoding="utf-8") as f:
+                f.write("{not json\n")
+            with self.assertRaises(SystemExit) as e:
+                pacing.read_report(broken)
+            self.assertIn("broken.jsonl:2", str(e.exception))
+            headless = report(folder, "headless.jsonl", [{"t": 0, "event": "hour"}])
+            with self.assertRaises(SystemExit) as e:
+                pacing.read_report(headless)
+            self.assertIn("no start line", str(e.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
