@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "ui/daily/RandomEventView.h"
 #include "ui/main/DevDialogsView.h"
+#include "ui/settings/PlayerSettings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -277,7 +278,9 @@ bool Game::SetUp(std::string& error)
 
     if (m_options.seed)
         engine::Runtime::SetRandom(std::make_shared<engine::SeededRandom>(*m_options.seed));
-    app.SetSystemLanguage(m_options.language.value_or(LanguageFromEnvironment()));
+    // --lang holds for this run only; the player's saved choice beats the environment's.
+    app.SetSystemLanguage(
+        m_options.language.value_or(PlayerSettings::SavedLanguage().value_or(LanguageFromEnvironment())));
 
     engine::Log::Info("tenfold {} starting; data directory {}", TENFOLD_VERSION, dir.string());
     // Scenes come from the layout files; a broken one stops the start with the file and object logged.

@@ -73,11 +73,17 @@ std::string HugeN0(double rounded)
 } // namespace
 
 std::span<const std::string_view> BigNumber::s_unitNames;
+BigNumber::Notation BigNumber::s_notation = BigNumber::Notation::Units;
 
 namespace
 {
 [[maybe_unused]] const bool s_reset =
-    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { BigNumber::SetUnitNames({}); });
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game,
+                              []
+                              {
+                                  BigNumber::SetUnitNames({});
+                                  BigNumber::SetNotation(BigNumber::Notation::Units);
+                              });
 } // namespace
 
 double BigNumber::GetDouble() const
@@ -115,6 +121,8 @@ std::string BigNumber::ToString() const
         return std::string(begin, mid);
     }
 
+    if (s_notation != Notation::Units)
+        return ExponentText(n, s_notation);
     // "F3": three decimals, no groups. A normal mantissa is at most 1000, so this is at most 1000000.
     if (std::fabs(n.m_num) >= 1e15)
         return fmt::format("{:.3f}", n.m_num) + std::string(UnitName(n.m_unit));
@@ -134,6 +142,40 @@ std::string BigNumber::ToString() const
         return std::string(begin, mid) + std::string(name);
     name.copy(mid, name.size());
     return std::string(begin, mid + name.size());
+}
+
+std::string BigNumber::ExponentText(const BigNumber& n, Notation notation)
+{
+    // From unit 2 on the normal form is positive with 1 <= m <= 1000: the value is m × 10^(3 × unit).
+    double mantissa = n.m_num;
+    std::int64_t exponent = 3 * static_cast<std::int64_t>(n.m_unit);
+    if (notation == Notation::Scientific)
+    {
+        // One division by 10, 100 or 1000 keeps the digits as exact as the unit form's.
+        constexpr double POW10[4] = {1.0, 10.0, 100.0, 1000.0};
+        const int digits = (mantissa >= 10.0) + (mantissa >= 100.0) + (mantissa >= 1000.0);
+        mantissa /= POW10[digits];
+        exponent += digits;
+    }
+    std::int64_t scaled = RoundHalfAway(mantissa * 1000.0);
+    // Rounding may carry into a new leading digit ("9.9996e6" is "1.000e7", "999.9996e6" is "1.000e9").
+    const std::int64_t step = notation == Notation::Scientific ? 10 : 1000;
+    if (scaled >= step * 1000)
+    {
+        scaled = RoundHalfAway(mantissa * 1000.0 / static_cast<double>(step));
+        exponent += notation == Notation::Scientific ? 1 : 3;
+    }
+    char buffer[48];
+    char* const end = buffer + sizeof buffer;
+    char* begin = WriteDigits(end, static_cast<std::uint64_t>(exponent), false);
+    *--begin = 'e';
+    const auto frac = static_cast<unsigned>(scaled % 1000);
+    *--begin = static_cast<char>('0' + frac % 10);
+    *--begin = static_cast<char>('0' + frac / 10 % 10);
+    *--begin = static_cast<char>('0' + frac / 100);
+    *--begin = '.';
+    begin = WriteDigits(begin, static_cast<std::uint64_t>(scaled / 1000), false);
+    return std::string(begin, end);
 }
 
 void BigNumber::SetUnitNames(std::span<const std::string_view> names)

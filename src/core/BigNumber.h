@@ -19,6 +19,7 @@
 //   In place            Add, Reduce, Multiply, Divide, ChangeToShowStyle, ChangeToSameUnit
 //   Persistence         SetSaveValue, Load, GetKeyUnit
 //   Unit names          SetUnitNames
+//   Display             SetNotation, GetNotation
 
 #include <bit>
 #include <cstdint>
@@ -36,6 +37,16 @@ public:
     // less than a millionth look alike; 1e-9 is a thousand times finer still, and far above the drift of
     // the 1e-16 rounding that each add and rescale can leave over a long session.
     static constexpr double EQUAL_TOLERANCE = 1e-9;
+
+    // How ToString writes amounts from unit 2 (a million) on: the unit table's suffixes ("1.235M"),
+    // scientific ("1.235e6") or engineering, the exponent a multiple of three ("12.346e9"). Smaller
+    // amounts stay whole numbers with groups in every form: they read best as they are.
+    enum class Notation : std::uint8_t
+    {
+        Units,
+        Scientific,
+        Engineering,
+    };
 
     BigNumber() = default;
     BigNumber(double num, int unit) : m_num(num), m_unit(unit) {}
@@ -69,8 +80,8 @@ public:
     int GetUnit() const { return m_unit; }
     // The value as a double (normal form first); −1.0 above unit 6.
     double GetDouble() const;
-    // "1,234" below unit 2 and "1.235" + suffix from unit 2 on, of the normal form. Halves round away
-    // from zero.
+    // "1,234" below unit 2 and "1.235" + suffix from unit 2 on, of the normal form, or the exponent form
+    // of the current notation. Halves round away from zero.
     std::string ToString() const;
     // Suffix of the current unit as it is (not normalised): empty below unit 2 or without a table row.
     std::string GetUnitString() const { return std::string(UnitName(m_unit)); }
@@ -141,6 +152,10 @@ public:
     // without a row, the suffix is empty.
     static void SetUnitNames(std::span<const std::string_view> names);
 
+    // One notation for every number shown; the settings install the player's choice (Units until then).
+    static void SetNotation(Notation notation) { s_notation = notation; }
+    static Notation GetNotation() { return s_notation; }
+
     // Operators work on copies and never normalise the result.
     friend BigNumber operator+(const BigNumber& a, const BigNumber& b)
     {
@@ -195,6 +210,10 @@ private:
     };
 
     static std::span<const std::string_view> s_unitNames;
+    static Notation s_notation;
+
+    // "1.235e6" or "12.346e9" of a normal form from unit 2 on.
+    static std::string ExponentText(const BigNumber& n, Notation notation);
 
     // The mantissa this number has at `unit`.
     double NumAtUnit(int unit) const

@@ -1,5 +1,5 @@
 #pragma once
-// Every event id of the game. 10001..10005 are framework events, 1000001..1000023 game events.
+// Every event id of the game. 10001..10005 are framework events, 1000001..1000024 game events.
 // Stored and passed as 32-bit integers.
 
 #include <cstdint>
@@ -37,4 +37,6 @@ enum GameEventId : std::int32_t
     GE_TASK_COMPLETED = 1000021,
     GE_MASTER_NAME_CHANGED = 1000022,
     GE_SIGN_CHANGED = 1000023,
+    // The language or the number notation changed: every text on screen is written again.
+    GE_TEXTS_CHANGED = 1000024,
 };

@@ -5,6 +5,23 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+
+std::vector<I18n*> I18n::s_live;
+
+I18n::~I18n()
+{
+    std::erase(s_live, this);
+}
+
+void I18n::RefreshAll()
+{
+    // The label is looked up again: one taken off the object since must not be written to.
+    for (I18n* i18n : s_live)
+        if (!i18n->IsDestroyed() && !i18n->Owner().IsDestroyed())
+            i18n->Apply();
+}
+
 void I18n::Awake()
 {
     Apply();
@@ -22,5 +39,7 @@ bool I18n::Apply()
     if (!m_text)
         return false;
     m_text->SetText(Language::GetContent(m_key));
+    if (std::find(s_live.begin(), s_live.end(), this) == s_live.end())
+        s_live.push_back(this);
     return true;
 }

@@ -447,6 +447,50 @@ TEST_F(BigNumberTest, ToStringFormatsAsPlayersSeeIt)
         EXPECT_EQ(c.n.ToString(), c.text);
 }
 
+// One table of amounts in the three notations: below a million every form writes the same whole number;
+// from there on the exponent forms carry a rounded-up leading digit into the next exponent instead of
+// showing "10.000e6" or "1000.000e9".
+TEST_F(BigNumberTest, ToStringWritesTheChosenNotation)
+{
+    BigNumber::SetUnitNames(TestUnitNames());
+    struct Case
+    {
+        BigNumber n;
+        const char* units;
+        const char* scientific;
+        const char* engineering;
+    };
+    const Case cases[] = {
+        {{999, 0}, "999", "999", "999"},
+        {{-2.5, 0}, "-3", "-3", "-3"},
+        {{999999, 0}, "999,999", "999,999", "999,999"},
+        {{1, 2}, "1.000u1", "1.000e6", "1.000e6"},
+        {{1234567, 0}, "1.235u1", "1.235e6", "1.235e6"},
+        {{12.3456, 2}, "12.346u1", "1.235e7", "12.346e6"},
+        {{123.4564, 3}, "123.456u2", "1.235e11", "123.456e9"},
+        {{9.9996, 2}, "10.000u1", "1.000e7", "10.000e6"},
+        {{99.9996, 2}, "100.000u1", "1.000e8", "100.000e6"},
+        {{999.9996, 4}, "1000.000u3", "1.000e15", "1.000e15"},
+        {{1000, 3}, "1000.000u2", "1.000e12", "1.000e12"},
+        {{2.0625, 2}, "2.063u1", "2.063e6", "2.063e6"},
+        {{5, 60}, "5.000", "5.000e180", "5.000e180"},
+        {{7.5, 40000000}, "7.500", "7.500e120000000", "7.500e120000000"},
+    };
+    const std::pair<BigNumber::Notation, const char * Case::*> forms[] = {
+        {BigNumber::Notation::Units, &Case::units},
+        {BigNumber::Notation::Scientific, &Case::scientific},
+        {BigNumber::Notation::Engineering, &Case::engineering},
+    };
+    for (const auto& [notation, text] : forms)
+    {
+        BigNumber::SetNotation(notation);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.n.ToString(), c.*text) << "notation " << static_cast<int>(notation) << ", "
+                                               << c.n.GetNum() << " at unit " << c.n.GetUnit();
+    }
+    BigNumber::SetNotation(BigNumber::Notation::Units);
+}
+
 // The unit suffix reads the fields as they are: below unit 2 there is none.
 TEST_F(BigNumberTest, GetUnitStringUsesTheRawUnit)
 {

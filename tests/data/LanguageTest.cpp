@@ -239,11 +239,21 @@ TEST_F(LanguageTest, I18nSetsItsLabelWhenFirstActive)
     engine::Engine::Frame(1.0f / 30.0f);
     EXPECT_EQ(lateLabel->Text(), "Role Two");
 
-    // It does not refresh later.
+    // Showing the object again does not refresh it; a language change does, on every live label, and
+    // a destroyed one is left out (it would otherwise be written after its label went).
     SetLanguage(SystemLanguage::ChineseSimplified);
     shown->SetActive(false);
     shown->SetActive(true);
     EXPECT_EQ(label->Text(), "Title");
+    const std::string title = Language::GetContent("title");
+    ASSERT_NE(title, "Title");
+    engine::GameObject::Destroy(late);
+    I18n::RefreshAll();
+    EXPECT_EQ(label->Text(), title);
+    EXPECT_EQ(lateLabel->Text(), "Role Two");
+    engine::Engine::Frame(1.0f / 30.0f);
+    I18n::RefreshAll();
+    EXPECT_EQ(label->Text(), title);
 }
 
 // A label in a layout with an "i18n" key shows its text once the scene is built.

@@ -85,6 +85,27 @@ TEST_F(MainScreen, SettingsSurviveRestarts)
     RunMain({"--start-time", "2026-03-01T09:00:20", "--script", Script("main_settings_third.txt")});
 }
 
+// The language and the notation picked in the settings take effect at once and hold at the next start
+// in an English environment; --lang overrides the saved language for its run only, and the run after
+// it is back in the saved one.
+TEST_F(MainScreen, LanguageAndNotationSurviveRestarts)
+{
+    UseDir("main_language");
+    SetEnv("LC_ALL", "en_US.UTF-8");
+    const auto run = [&](const std::string& start, const std::string& script, bool english)
+    {
+        std::vector<std::string> args = {"--headless",   "--data-dir", m_dir.string(), "--seed",      "5",
+                                         "--start-time", start,        "--script",     Script(script)};
+        if (english)
+            args.insert(args.end(), {"--lang", "en"});
+        Run(args);
+    };
+    run("2026-03-01T09:00:00", "main_language.txt", true);
+    run("2026-03-01T09:00:10", "main_language_kept.txt", false);
+    run("2026-03-01T09:00:20", "main_language_override.txt", true);
+    run("2026-03-01T09:00:30", "main_language_kept.txt", false);
+}
+
 // Keys do what taps would (see the script); the confirmed quit ends the run, and the levels bought by
 // key are saved.
 TEST_F(MainScreen, Keyboard)

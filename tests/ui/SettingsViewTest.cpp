@@ -3,10 +3,14 @@
 
 #include "ui/settings/SettingsView.h"
 
+#include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
+#include "data/Language.h"
+#include "economy/MainManager.h"
 #include "engine/Audio.h"
 #include "engine/NullAudio.h"
 #include "engine/Runtime.h"
+#include "features/titles/TitleManager.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/common/SoundManager.h"
 #include "ui/role/RoleFeedback.h"
@@ -90,6 +94,88 @@ TEST_F(SettingsViewTest, SavedChoicesApplyWhenTheScreenStarts)
     EXPECT_EQ(Text(PANEL + "/Music/Btn/Text"), "Off");
     EXPECT_EQ(Text(PANEL + "/Sfx/Btn/Text"), "On");
     EXPECT_EQ(Text(PANEL + "/Motion/Btn/Text"), "On");
+}
+
+TEST_F(SettingsViewTest, LanguageSwitchRewritesEveryTextAtOnce)
+{
+    // Scenario: an English game; the player steps the language three times. Each step shows the panel's
+    // fixed captions, the button's own language name and the main screen's formatted title in the new
+    // language at once, saves the choice, and the third step comes back to English.
+    StartGame();
+    Open();
+    EXPECT_EQ(Text(PANEL + "/Title"), "Settings");
+    EXPECT_EQ(Text(PANEL + "/Language/Btn/Text"), "English");
+    const std::string titleKey = "Title" + std::to_string(TitleManager::Instance().GetCurTitle());
+    EXPECT_EQ(Text("MainView/Header/Title"), Language::GetContent(titleKey));
+
+    struct Step
+    {
+        const char* title;
+        const char* name;
+        const char* saved;
+        engine::SystemLanguage language;
+    };
+    const Step steps[] = {
+        {"设置", "简体中文", "zh-Hans", engine::SystemLanguage::ChineseSimplified},
+        {"設定", "繁體中文", "zh-Hant", engine::SystemLanguage::ChineseTraditional},
+        {"Settings", "English", "en", engine::SystemLanguage::English},
+    };
+    std::string previousTitle = Text("MainView/Header/Title");
+    for (const Step& step : steps)
+    {
+        ASSERT_TRUE(Click(PANEL + "/Language/Btn"));
+        EXPECT_EQ(Text(PANEL + "/Title"), step.title);
+        EXPECT_EQ(Text(PANEL + "/Language/Btn/Text"), step.name);
+        EXPECT_EQ(SaveDataTools::GetString(PlayerSettings::KEY_LANGUAGE, ""), step.saved);
+        EXPECT_EQ(PlayerSettings::SavedLanguage(), step.language);
+        const std::string title = Text("MainView/Header/Title");
+        EXPECT_EQ(title, Language::GetContent(titleKey)) << step.saved;
+        EXPECT_NE(title, previousTitle) << "the main screen's title kept the last language: " << step.saved;
+        previousTitle = title;
+    }
+}
+
+TEST_F(SettingsViewTest, NotationSwitchRewritesTheNumbersAtOnce)
+{
+    // Scenario: a wallet of 12,345,678 gold; the player steps the notation through scientific and
+    // engineering back to the letters. The wallet on the main screen follows each step and the store
+    // keeps the choice.
+    StartGame();
+    MainManager::Instance().AddGold(BigNumber(12345678 - MainManager::Instance().GetGold().GetDouble(), 0));
+    Play(0.1); // the wallet label follows on the next tick
+    const std::string letters = Text("MainView/Header/GoldBar/Gold");
+    ASSERT_EQ(letters.rfind("12.346", 0), 0U) << letters;
+    Open();
+    EXPECT_EQ(Text(PANEL + "/Notation/Btn/Text"), "Letters");
+
+    struct Step
+    {
+        const char* gold;
+        const char* name;
+        int saved;
+    };
+    const Step steps[] = {
+        {"1.235e7", "Scientific", 1},
+        {"12.346e6", "Engineering", 2},
+        {letters.c_str(), "Letters", 0},
+    };
+    for (const Step& step : steps)
+    {
+        ASSERT_TRUE(Click(PANEL + "/Notation/Btn"));
+        EXPECT_EQ(Text("MainView/Header/GoldBar/Gold"), step.gold);
+        EXPECT_EQ(Text(PANEL + "/Notation/Btn/Text"), step.name);
+        EXPECT_EQ(SaveDataTools::GetInt(PlayerSettings::KEY_NOTATION, -1), step.saved);
+    }
+}
+
+TEST_F(SettingsViewTest, SavedNotationAppliesWhenTheScreenStarts)
+{
+    // Scenario: a saved game that chose engineering: the first numbers shown already use it.
+    SaveDataTools::SetInt(PlayerSettings::KEY_NOTATION, 2);
+    StartGame();
+    EXPECT_EQ(BigNumber::GetNotation(), BigNumber::Notation::Engineering);
+    Open();
+    EXPECT_EQ(Text(PANEL + "/Notation/Btn/Text"), "Engineering");
 }
 
 } // namespace

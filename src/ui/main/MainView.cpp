@@ -33,7 +33,8 @@ namespace
 {
 
 constexpr std::int32_t MAIN_VIEW_EVENTS[] = {
-    GE_GOLD_CHANGED, GE_DIAMOND_CHANGED, GE_TITLE_CHANGED, GE_MASTER_NAME_CHANGED, GE_SIGN_CHANGED,
+    GE_GOLD_CHANGED,        GE_DIAMOND_CHANGED, GE_TITLE_CHANGED,
+    GE_MASTER_NAME_CHANGED, GE_SIGN_CHANGED,    GE_TEXTS_CHANGED,
 };
 
 constexpr float MATCH_TIP_TIME = 2.0f;
@@ -140,6 +141,12 @@ void MainView::OnEvent(GameEvent& e)
         break;
     case GE_SIGN_CHANGED:
         UiUpdateFeatureButtons();
+        break;
+    case GE_TEXTS_CHANGED:
+        UiUpdateGold();
+        UiUpdateDiamond();
+        UiUpdateTitle();
+        UiUpdateName();
         break;
     default:
         break;

@@ -30,7 +30,7 @@ namespace
 constexpr std::int32_t ROLE_VIEW_EVENTS[] = {
     GE_GOLD_CHANGED,       GE_ROLE_UNLOCKED,    GE_ROLE_LEVEL_UP, GE_LEVEL_UP_TYPE_CHANGED,
     GE_INVEST_CHANGED,     GE_BATTLE_COMPLETED, GE_JITIAN_DONE,   GE_DOUBLE_GOLD_STATE_CHANGED,
-    GE_ROLE_CARD_LEVEL_UP,
+    GE_ROLE_CARD_LEVEL_UP, GE_TEXTS_CHANGED,
 };
 
 constexpr const char* ROLE_SHADOW_PATH = "Image/roleShadow";
@@ -113,6 +113,7 @@ void RoleView::OnEvent(GameEvent& e)
     case GE_BATTLE_COMPLETED:
     case GE_JITIAN_DONE:
     case GE_DOUBLE_GOLD_STATE_CHANGED:
+    case GE_TEXTS_CHANGED:
         // These change what every role shows (the next role's ad offer, bonuses, levels after a tour).
         UiUpdate();
         break;

@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsView.h"
 
+#include "core/BigNumber.h"
 #include "data/Language.h"
 #include "engine/StaticResets.h"
 #include "ui/common/SoundManager.h"
@@ -15,6 +16,20 @@ void SetOnOff(engine::Label* label, bool on)
 {
     if (label)
         label->SetText(Language::GetContent(on ? "ui_settings_on" : "ui_settings_off"));
+}
+
+const char* NotationKey(BigNumber::Notation notation)
+{
+    switch (notation)
+    {
+    case BigNumber::Notation::Scientific:
+        return "ui_settings_notation_scientific";
+    case BigNumber::Notation::Engineering:
+        return "ui_settings_notation_engineering";
+    case BigNumber::Notation::Units:
+        break;
+    }
+    return "ui_settings_notation_units";
 }
 
 } // namespace
@@ -49,6 +64,20 @@ void SettingsView::Awake()
         [this]
         {
             PlayerSettings::SetReduceMotion(!PlayerSettings::IsReduceMotion());
+            UiUpdate();
+        });
+    m_langBtn->AddListener(
+        [this]
+        {
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+            PlayerSettings::SetLanguage(PlayerSettings::NextLanguage());
+            UiUpdate();
+        });
+    m_notationBtn->AddListener(
+        [this]
+        {
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+            PlayerSettings::SetNotation(PlayerSettings::NextNotation());
             UiUpdate();
         });
     if (m_keysBtn && m_keysPanel)
@@ -86,4 +115,7 @@ void SettingsView::UiUpdate()
     SetOnOff(m_sfxText, PlayerSettings::IsSfxOn());
     SetOnOff(m_musicText, PlayerSettings::IsMusicOn());
     SetOnOff(m_motionText, PlayerSettings::IsReduceMotion());
+    // Each language names itself, so a player who cannot read the current one still finds theirs.
+    m_langText->SetText(Language::GetContent("ui_settings_language_name"));
+    m_notationText->SetText(Language::GetContent(NotationKey(PlayerSettings::GetNotation())));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel ("SettingsView" under the UI root): sound effects, music and reduced motion, each
-// a button that turns it on or off at once and says its state; the choice is saved in the store. A
-// last button opens the list of keys.
+// a button that turns it on or off at once and says its state, and the language and the number
+// notation, each a button that steps to the next choice and names the current one; every choice is
+// saved in the store. A last button opens the list of keys.
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -25,6 +26,10 @@ public:
         f("m_musicText", m_musicText);
         f("m_motionBtn", m_motionBtn);
         f("m_motionText", m_motionText);
+        f("m_langBtn", m_langBtn);
+        f("m_langText", m_langText);
+        f("m_notationBtn", m_notationBtn);
+        f("m_notationText", m_notationText);
         f("m_closeBtn", m_closeBtn);
         f("m_keysBtn", m_keysBtn, engine::FieldNeed::Optional);
         f("m_keysPanel", m_keysPanel, engine::FieldNeed::Optional);
@@ -42,6 +47,10 @@ public:
     engine::Label* m_musicText = nullptr;
     engine::Button* m_motionBtn = nullptr;
     engine::Label* m_motionText = nullptr;
+    engine::Button* m_langBtn = nullptr;
+    engine::Label* m_langText = nullptr;
+    engine::Button* m_notationBtn = nullptr;
+    engine::Label* m_notationText = nullptr;
     engine::Button* m_closeBtn = nullptr;
     // Opens the list of keys (a plain panel with its own close button).
     engine::Button* m_keysBtn = nullptr;
