@@ -109,8 +109,8 @@ TEST_F(StatsManagerTest, BrokenStoredCounterKeepsTheOthers)
 TEST_F(StatsManagerTest, MultiplierBySource)
 {
     InitGameManagers();
-    for (Source source : {Source::Cards, Source::Battles, Source::Investments, Source::Prestige,
-                          Source::DoubleGold})
+    for (Source source :
+         {Source::Cards, Source::Battles, Source::Investments, Source::Prestige, Source::DoubleGold})
         EXPECT_TRUE(SameValue(Stats().GetIncomeMultiplier(source), BigNumber(1.0, 0)))
             << static_cast<int>(source);
 
