@@ -7,6 +7,7 @@
 #include "data/I18n.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "engine/ComponentRegistry.h"
 #include "features/battle/BattleManager.h"
 #include "features/boxes/BoxManager.h"
@@ -132,6 +133,7 @@ std::vector<GameComposition::BootStep> GameComposition::BootSteps()
                  });
              wallet.Init();
          }},
+        {"StatsManager", [] { StatsManager::Instance().Init(); }},
         {"InvestManager", [] { InvestManager::Instance().Init(); }},
         {"BattleManager", [] { BattleManager::Instance().Init(); }},
         {"RewardManager", [] { RewardManager::Instance().Init(); }},
@@ -150,6 +152,7 @@ std::vector<GameComposition::TickStep> GameComposition::TickSteps()
         {"TaskManager", &TaskManager::Instance(), nullptr},
         {"QteManager", &QteManager::Instance(), nullptr},
         {"MainManager", &MainManager::Instance(), nullptr},
+        {"StatsManager", &StatsManager::Instance(), nullptr},
         {"RandomEventManager", &RandomEventManager::Instance(), nullptr},
         // Titles tick only while a next title exists.
         {"TitleManager", &TitleManager::Instance(), [] { return TitleManager::Instance().HasNext(); }},

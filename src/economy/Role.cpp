@@ -8,6 +8,7 @@
 #include "economy/Buff.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "engine/Log.h"
 
 #include <limits>
@@ -170,6 +171,7 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     if (!MainManager::Instance().UseGold(price.gold))
         return false;
     SetLevel(m_level + price.count, true);
+    StatsManager::Instance().AddLevelUps(price.count);
     EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, m_type);
     return true;
 }

@@ -106,6 +106,19 @@ TEST_F(MainScreen, LanguageAndNotationSurviveRestarts)
     run("2026-03-01T09:00:30", "main_language_kept.txt", false);
 }
 
+// The statistics panel counts across starts (see the scripts): a first run plays five seconds and leaves
+// a small box and an hour of income; the second levels role 1 twice and opens the box; the third still
+// shows what the second counted.
+TEST_F(MainScreen, Statistics)
+{
+    UseDir("main_stats");
+    RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5", "--grant", "1:1,99998:60"});
+    RunMain({"--start-time", "2026-03-01T09:00:10", "--script", Script("main_stats.txt")});
+    const auto s =
+        RunMain({"--start-time", "2026-03-01T09:00:20", "--script", Script("main_stats_kept.txt")}, true);
+    EXPECT_EQ(s.at("roles").at(0).at("level"), 3) << s;
+}
+
 // Keys do what taps would (see the script); the confirmed quit ends the run, and the levels bought by
 // key are saved.
 TEST_F(MainScreen, Keyboard)

@@ -4,6 +4,7 @@
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "engine/Log.h"
 #include "features/items/ItemManager.h"
 #include "luckdraw_data_generated.h"
@@ -138,6 +139,7 @@ std::optional<std::vector<Item>> BoxManager::UseBox(BoxType boxType, bool isUseB
         n = 0;
     }
     ChangeBoxCount(boxType, n);
+    StatsManager::Instance().AddBoxOpened();
 
     std::vector<Item> results;
     std::vector<DialogGate::ItemGrant> shown;

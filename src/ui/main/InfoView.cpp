@@ -1,11 +1,14 @@
 #include "ui/main/InfoView.h"
 
 #include "core/BigNumber.h"
+#include "core/CommonTools.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "features/jitian/JitianManager.h"
+#include "ui/common/GameTools.h"
 
 #include <string>
 
@@ -27,4 +30,19 @@ void InfoView::UiUpdate()
     m_totalGoldText->SetText(wallet.GetTotalGold().ToString());
     m_jitianCountText->SetText(std::to_string(JitianManager::Instance().GetJitianCount()));
     m_adCountText->SetText(wallet.GetIncomePerSecond().ToString());
+
+    const StatsManager& stats = StatsManager::Instance();
+    m_playTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(stats.GetPlaySeconds())));
+    m_bestIncomeText->SetText(stats.GetBestIncome().ToString());
+    m_levelUpsText->SetText(GameTools::GetCountString(stats.GetLevelUps()));
+    m_boxesOpenedText->SetText(GameTools::GetCountString(stats.GetBoxesOpened()));
+
+    using Source = StatsManager::IncomeSource;
+    const auto times = [&stats](Source source)
+    { return "\u00D7" + stats.GetIncomeMultiplier(source).ToString(); };
+    m_cardsMultiplierText->SetText(times(Source::Cards));
+    m_battlesMultiplierText->SetText(times(Source::Battles));
+    m_investMultiplierText->SetText(times(Source::Investments));
+    m_jitianMultiplierText->SetText(times(Source::Prestige));
+    m_doubleGoldMultiplierText->SetText(times(Source::DoubleGold));
 }

@@ -5,6 +5,7 @@
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "features/items/ItemManager.h"
 #include "luckdraw_data_generated.h"
 #include "support/EventRecorder.h"
@@ -86,7 +87,7 @@ TEST_F(BoxManagerTest, RestoredCounterLeadsToTheGuaranteedDraw)
 }
 
 // Fault guarded: a draw was rolled and granted although its payment was refused. With no box held or
-// one diamond short, nothing is paid, counted, rolled or shown.
+// one diamond short, nothing is paid, counted (not in the statistics either), rolled or shown.
 TEST_F(BoxManagerTest, RefusedPaymentDrawsNothing)
 {
     InitGameManagers();
@@ -110,6 +111,7 @@ TEST_F(BoxManagerTest, RefusedPaymentDrawsNothing)
     EXPECT_EQ(Boxes().GetBoxCount(BoxType::Big), 0);
     EXPECT_EQ(BoxManager::GetBoxItemCount(BoxType::Big), 0);
     EXPECT_FALSE(SaveDataTools::HasKey("box_count_3"));
+    EXPECT_EQ(StatsManager::Instance().GetBoxesOpened(), 0);
     EXPECT_TRUE(events.Deliveries().empty());
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(Wallet().GetGold().GetNum(), gold.GetNum());
@@ -117,6 +119,7 @@ TEST_F(BoxManagerTest, RefusedPaymentDrawsNothing)
 
 // Diamonds exactly at the price pay for one box: the price leaves first (GE_DIAMOND_CHANGED before any
 // item), then every rolled item is granted and listed in the result dialog, in the drop list's order.
+// The statistics count one box opened.
 TEST_F(BoxManagerTest, DiamondPurchasePaysFirstThenGrantsEachItem)
 {
     InitGameManagers();
@@ -132,6 +135,7 @@ TEST_F(BoxManagerTest, DiamondPurchasePaysFirstThenGrantsEachItem)
     EventRecorder events({GE_DIAMOND_CHANGED, GE_ITEM_CHANGED, GE_GOLD_REWARDED});
     const auto items = Boxes().UseBox(BoxType::Large, false);
     ASSERT_TRUE(items);
+    EXPECT_EQ(StatsManager::Instance().GetBoxesOpened(), 1);
     ASSERT_FALSE(events.Deliveries().empty());
     EXPECT_EQ(events.Deliveries().front().type, GE_DIAMOND_CHANGED);
 
