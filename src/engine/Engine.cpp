@@ -143,7 +143,9 @@ void Engine::UpdateScene(const Scene& scene)
         return;
     }
     s.walk.assign(scene.UpdateList().begin(), scene.UpdateList().end());
-    StartPending(s.walk);
+    // Most frames have nothing left to start: the scene counts what joined its list unstarted.
+    if (scene.PendingStarts() > 0)
+        StartPending(s.walk);
     for (Component* c : s.walk)
         if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
         {
