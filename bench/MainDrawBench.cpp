@@ -34,6 +34,7 @@
 #include "engine/sdl/TreeRenderer.h"
 #include "platform/Services.h"
 #include "support/BenchGame.h"
+#include "support/SoftwareCanvas.h"
 #include "ui/invest/InvestView.h"
 
 #include <SDL.h>
@@ -83,34 +84,34 @@ bool ShowMainScreen(bool invest)
     return engine::GameObject::Find("Canvas/MainView/RoleList/Content/Role10/Show") != nullptr;
 }
 
+void DrawOn(benchmark::State& state, const SoftwareCanvas& canvas, bool play);
+
 // With `play`, each iteration is a whole engine frame and its drawing, a level bought on the next role
 // every ten frames (a burst and a new price on its row) and the payouts' floats running.
 void DrawFrames(benchmark::State& state, bool invest, bool play = false)
 {
     state.counters["goal_ns"] = 6e6;
-    std::string why;
-    std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
-    if (!font || !engine::sdl::SdlLibraries::Acquire(&why))
     {
-        state.SkipWithError(why.c_str());
-        return;
+        SoftwareCanvas canvas(SDL_PIXELFORMAT_RGBA32);
+        std::string why;
+        if (!canvas.Open(why))
+        {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        if (!ShowMainScreen(invest))
+        {
+            state.SkipWithError("the shipped tables or the game scene did not load");
+            return;
+        }
+        DrawOn(state, canvas, play);
     }
-    if (!ShowMainScreen(invest))
-    {
-        state.SkipWithError("the shipped tables or the game scene did not load");
-        return;
-    }
-    const int w = static_cast<int>(engine::CANVAS_WIDTH);
-    const int h = static_cast<int>(engine::CANVAS_HEIGHT);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    // Sprites scale as in the window, which asks SDL for linear filtering.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer)
-    {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    BenchGame::Reset();
+}
+
+void DrawOn(benchmark::State& state, const SoftwareCanvas& canvas, bool play)
+{
+    SDL_Renderer* renderer = canvas.Renderer();
     if (play)
         MainManager::Instance().AddGold(BigNumber(1.0, 30));
     std::int64_t frame = 0;
@@ -125,8 +126,8 @@ void DrawFrames(benchmark::State& state, bool invest, bool play = false)
         engine::Engine::Frame(FRAME);
     };
     {
-        engine::sdl::TreeRenderer tree(renderer, *font);
-        const engine::sdl::Letterbox box(w, h);
+        engine::sdl::TreeRenderer tree(renderer, canvas.Font());
+        const engine::sdl::Letterbox box(SoftwareCanvas::Width(), SoftwareCanvas::Height());
         // Warm: every text rendered and every sprite decoded once (played: two seconds of play, so
         // every float and burst has been drawn too).
         for (int i = 0; i < (play ? 60 : 3); ++i)
@@ -141,10 +142,6 @@ void DrawFrames(benchmark::State& state, bool invest, bool play = false)
             SDL_RenderFlush(renderer);
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    engine::sdl::SdlLibraries::Release();
-    BenchGame::Reset();
 }
 void BM_DrawMainFrame(benchmark::State& state)
 {

@@ -24,6 +24,7 @@
 #include "engine/sdl/TreeRenderer.h"
 #include "features/tasks/TaskManager.h"
 #include "support/BenchGame.h"
+#include "support/SoftwareCanvas.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -55,34 +56,36 @@ bool ShowMainScreen()
     return engine::GameObject::Find("Canvas/MainView/RoleList/Content/Role10/Show") != nullptr;
 }
 
+void DrawPanel(benchmark::State& state, const SoftwareCanvas& canvas, engine::GameObject* panel);
+
 void BM_OpenPanel(benchmark::State& state, const char* panelPath)
 {
-    std::string why;
-    std::optional<engine::sdl::FontFile> font = engine::sdl::FontLocator::FindChineseFont(&why);
-    if (!font || !engine::sdl::SdlLibraries::Acquire(&why))
     {
-        state.SkipWithError(why.c_str());
-        return;
+        SoftwareCanvas canvas(SDL_PIXELFORMAT_ARGB8888);
+        std::string why;
+        if (!canvas.Open(why))
+        {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        engine::GameObject* panel = ShowMainScreen() ? engine::GameObject::Find(panelPath) : nullptr;
+        if (!panel)
+        {
+            state.SkipWithError("the shipped tables or the game scene did not load");
+            return;
+        }
+        DrawPanel(state, canvas, panel);
     }
-    engine::GameObject* panel = ShowMainScreen() ? engine::GameObject::Find(panelPath) : nullptr;
-    if (!panel)
+    state.counters["goal_ns"] = 6.0e6;
+    BenchGame::Reset();
+}
+
+void DrawPanel(benchmark::State& state, const SoftwareCanvas& canvas, engine::GameObject* panel)
+{
+    SDL_Renderer* renderer = canvas.Renderer();
     {
-        state.SkipWithError("the shipped tables or the game scene did not load");
-        return;
-    }
-    const int w = static_cast<int>(engine::CANVAS_WIDTH);
-    const int h = static_cast<int>(engine::CANVAS_HEIGHT);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer)
-    {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    {
-        engine::sdl::TreeRenderer tree(renderer, *font);
-        const engine::sdl::Letterbox box(w, h);
+        engine::sdl::TreeRenderer tree(renderer, canvas.Font());
+        const engine::sdl::Letterbox box(SoftwareCanvas::Width(), SoftwareCanvas::Height());
         // Warm: the panel opened and drawn a few times, so its rows exist and every text is rendered.
         for (int i = 0; i < 3; ++i)
         {
@@ -104,12 +107,8 @@ void BM_OpenPanel(benchmark::State& state, const char* panelPath)
             state.ResumeTiming();
         }
     }
-    state.counters["goal_ns"] = 6.0e6;
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    engine::sdl::SdlLibraries::Release();
-    BenchGame::Reset();
 }
+
 BENCHMARK_CAPTURE(BM_OpenPanel, ranking, "Canvas/RankView")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPanel, tasks, "Canvas/TaskView")->Unit(benchmark::kMillisecond);
 
