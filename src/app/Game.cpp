@@ -304,7 +304,13 @@ void Game::RunFrames()
     if (!m_options.headless)
     {
         std::string error;
-        if (!engine::sdl::WindowMode::Run({}, &error))
+        // The window opens where the player left it, full screen if they left it so.
+        engine::sdl::WindowOptions window;
+        window.placement = PlayerSettings::SavedWindowPlacement();
+        window.fullScreen = PlayerSettings::IsFullScreen();
+        window.onPlacementChanged = [](const engine::WindowPlacement::Rect& place)
+        { PlayerSettings::SaveWindowPlacement(place); };
+        if (!engine::sdl::WindowMode::Run(window, &error))
         {
             std::cerr << "tenfold: " << error << " (--headless runs without a window)\n";
             m_windowFailed = true;

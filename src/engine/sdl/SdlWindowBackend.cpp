@@ -98,12 +98,16 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     if (!SdlLibraries::Acquire(&why))
         return fail(why);
     backend->m_libraries = true;
-    backend->m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement::Rect place = WindowPlacement::Fit(
+        options.placement, {0, 0, options.width, options.height}, Displays(), MIN_WIDTH, MIN_HEIGHT);
+    // High-DPI: the renderer's output is the display's pixels (larger than the window's points), and the
+    // tree is drawn at that size.
+    backend->m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!backend->m_window)
         return fail(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
+    SDL_SetWindowMinimumSize(backend->m_window, MIN_WIDTH, MIN_HEIGHT);
+    backend->m_onPlacementChanged = options.onPlacementChanged;
     if (!options.software)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_ACCELERATED);
     // An OpenGL that is itself drawn on the CPU (llvmpipe, softpipe) costs many times what SDL's own
@@ -125,6 +129,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     backend->m_tree = std::make_unique<TreeRenderer>(backend->m_renderer, *font);
     // Text input is on by default on desktops; it is switched on only while a field has the focus.
     SDL_StopTextInput();
+    if (options.fullScreen)
+        backend->SetFullScreen(true);
     backend->UpdateLetterbox();
     Log::Info("window open; font {} ({}); renderer {}", font->family, font->path, backend->RendererName());
     return backend;
@@ -140,6 +146,49 @@ SdlWindowBackend::~SdlWindowBackend()
     if (m_libraries)
         SdlLibraries::Release();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::vector<WindowPlacement::Rect> SdlWindowBackend::Displays()
+{
+    std::vector<WindowPlacement::Rect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            if (r.w > 0 && r.h > 0)
+                displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+void SdlWindowBackend::SetFullScreen(bool on)
+{
+    if (on == IsFullScreen())
+        return;
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("the window cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
+    UpdateLetterbox();
+    m_redrawNeeded = true;
+}
+
+bool SdlWindowBackend::IsFullScreen() const
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindowBackend::RememberPlacement()
+{
+    constexpr Uint32 NOT_A_PLACE = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if (!m_onPlacementChanged || (SDL_GetWindowFlags(m_window) & NOT_A_PLACE) != 0)
+        return;
+    WindowPlacement::Rect place;
+    SDL_GetWindowPosition(m_window, &place.x, &place.y);
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    if (place.width <= 0 || place.height <= 0 || place == m_placement)
+        return;
+    m_placement = place;
+    m_onPlacementChanged(place);
 }
 
 void SdlWindowBackend::UpdateLetterbox()
@@ -191,6 +240,15 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
             m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateLetterbox();
+            m_redrawNeeded = true;
+            RememberPlacement();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberPlacement();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Onto a display of another pixel density: same points, other pixels.
             UpdateLetterbox();
             m_redrawNeeded = true;
             break;
