@@ -13,8 +13,9 @@ std::int64_t Overlap(const WindowPlacement::Rect& a, const WindowPlacement::Rect
 {
     const std::int64_t w =
         std::min<std::int64_t>(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width) - std::max(a.x, b.x);
-    const std::int64_t h = std::min<std::int64_t>(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height) -
-                           std::max(a.y, b.y);
+    const std::int64_t h =
+        std::min<std::int64_t>(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height) -
+        std::max(a.y, b.y);
     return w > 0 && h > 0 ? w * h : 0;
 }
 

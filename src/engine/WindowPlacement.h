@@ -24,8 +24,8 @@ public:
     // `wanted` moved (and shrunk, never below the minimum) so that the whole of it lies on the display it
     // overlaps most; on the first display, centred, when it overlaps none. Null `wanted`: `fallback`'s
     // size centred on the first display. No display at all: `wanted` (or `fallback`) as it is.
-    static Rect Fit(const std::optional<Rect>& wanted, const Rect& fallback, const std::vector<Rect>& displays,
-                    int minWidth, int minHeight);
+    static Rect Fit(const std::optional<Rect>& wanted, const Rect& fallback,
+                    const std::vector<Rect>& displays, int minWidth, int minHeight);
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace e2e
@@ -63,6 +64,14 @@ public:
     // added to the message for a missing file (what the program said, say).
     static void ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
                                 const std::string& more = "");
+    // Writes values into the save database of data directory `dir` as the store keeps them (kind 0 a
+    // bool, 1 a 32-bit integer, 4 a double); a big number is a double under its key and an integer under
+    // the key + "Unit".
+    static void WriteSave(const std::filesystem::path& dir,
+                          const std::vector<std::tuple<std::string, int, double>>& values);
+    // Every value of that save whose key starts with `prefix`, as SQLite's text of it.
+    static std::map<std::string, std::string> ReadSave(const std::filesystem::path& dir,
+                                                       const std::string& prefix);
     // How many times `regex` (ECMAScript) matches in `text`.
     static int CountMatches(const std::string& text, const std::string& regex);
     static bool Matches(const std::string& text, const std::string& regex)

@@ -289,8 +289,7 @@ TEST_F(SdlWindowTest, OpensWhereItWasLeftAndReportsItsOwnPlaceOnly)
 {
     // Scenario: a window remembered on a display since unplugged opens whole on the dummy display
     // (1024 x 768), reports where it went; a move is reported, while full screen is not a place to
-    // come back to. (The dummy driver does not give the window its own size back after full screen; the
-    // window test under a real X server does.)
+    // come back to, and leaving full screen brings back the window's own size and place.
     std::vector<WindowPlacement::Rect> reported;
     WindowOptions options;
     options.software = true;
@@ -323,6 +322,9 @@ TEST_F(SdlWindowTest, OpensWhereItWasLeftAndReportsItsOwnPlaceOnly)
 
     window->SetFullScreen(false);
     EXPECT_FALSE(window->IsFullScreen());
+    SDL_GetWindowPosition(window->Window(), &x, &y);
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{20, 30, 400, 600}));
 }
 
 TEST_F(SdlWindowTest, OpensFullScreenWhenAsked)

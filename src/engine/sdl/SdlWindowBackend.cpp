@@ -103,7 +103,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     // High-DPI: the renderer's output is the display's pixels (larger than the window's points), and the
     // tree is drawn at that size.
     backend->m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!backend->m_window)
         return fail(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(backend->m_window, MIN_WIDTH, MIN_HEIGHT);
@@ -129,8 +129,11 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     backend->m_tree = std::make_unique<TreeRenderer>(backend->m_renderer, *font);
     // Text input is on by default on desktops; it is switched on only while a field has the focus.
     SDL_StopTextInput();
+    backend->m_windowed = place;
+    // Full screen is asked before the window is first shown, so it never flashes at its own size.
     if (options.fullScreen)
         backend->SetFullScreen(true);
+    SDL_ShowWindow(backend->m_window);
     backend->UpdateLetterbox();
     Log::Info("window open; font {} ({}); renderer {}", font->family, font->path, backend->RendererName());
     return backend;
@@ -166,8 +169,24 @@ void SdlWindowBackend::SetFullScreen(bool on)
 {
     if (on == IsFullScreen())
         return;
+    if (on && (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0)
+    {
+        SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+        SDL_GetWindowSize(m_window, &m_windowed.width, &m_windowed.height);
+    }
     if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
         Log::Warning("the window cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    Log::Info("window {} full screen", on ? "went" : "left");
+    if (!on && m_windowed.width > 0)
+    {
+        // Back to the window's own size and place: without a window manager nothing else restores them,
+        // and SDL would go on reporting the full screen size.
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+    }
     UpdateLetterbox();
     m_redrawNeeded = true;
 }

@@ -100,6 +100,7 @@ private:
     bool m_minimised = false;
     std::function<void(const WindowPlacement::Rect&)> m_onPlacementChanged;
     std::optional<WindowPlacement::Rect> m_placement; // as last reported
+    WindowPlacement::Rect m_windowed;                 // the place full screen goes back to
     bool m_textInput = false;
     bool m_libraries = false;
     bool m_redrawNeeded = true; // the window lost or never had its picture
