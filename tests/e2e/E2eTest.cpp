@@ -107,14 +107,17 @@ std::filesystem::path E2eTest::CopyScript(const std::string& name, const std::fi
 }
 
 void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
-                              const std::string& more)
+                              const std::string& more, int scale)
 {
     if (!std::filesystem::exists(file))
         throw E2eFailure("no " + what + " written" + more);
     const std::string bytes = ReadFile(file);
     // Width and height, big-endian, at bytes 16 to 23 of the header chunk.
-    static const std::string DESIGN_SIZE = {0, 0, 2, static_cast<char>(0xd0), 0, 0, 5, 0};
-    if (bytes.size() < 24 || bytes.compare(16, 8, DESIGN_SIZE) != 0)
+    std::string size;
+    for (const unsigned value : {720u * static_cast<unsigned>(scale), 1280u * static_cast<unsigned>(scale)})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            size += static_cast<char>((value >> shift) & 0xffu);
+    if (bytes.size() < 24 || bytes.compare(16, 8, size) != 0)
     {
         std::ostringstream hex;
         for (std::size_t i = 16; i < 24 && i < bytes.size(); ++i)
@@ -123,7 +126,8 @@ void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::stri
             const auto b = static_cast<unsigned char>(bytes[i]);
             hex << DIGITS[b >> 4] << DIGITS[b & 15];
         }
-        throw E2eFailure(what + " is not 720 x 1280 (header " + hex.str() + ")");
+        throw E2eFailure(what + " is not " + std::to_string(720 * scale) + " x " +
+                         std::to_string(1280 * scale) + " (header " + hex.str() + ")");
     }
 }
 

@@ -50,6 +50,27 @@ TEST(LetterboxTest, FitsTheCanvasAndMapsBothWays)
     }
 }
 
+TEST(LetterboxTest, FontsAreRasterisedAtTheOutputsPixelScale)
+{
+    // Table of outputs: the design size, a window of 450 x 800 points, a 2x high-DPI window of the same
+    // points (900 x 1600 pixels), a 3x one, and a thumbnail that would round a font to nothing.
+    struct Case
+    {
+        int w, h;
+        float fontSize;
+        int pixels;
+    };
+    const Case cases[] = {
+        {720, 1280, 28.0f, 28},  {450, 800, 28.0f, 18},    {900, 1600, 28.0f, 35},
+        {1440, 2560, 28.0f, 56}, {2160, 3840, 38.0f, 114}, {36, 64, 5.0f, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(Letterbox(c.w, c.h).FontPixels(c.fontSize), c.pixels);
+    }
+}
+
 class SdlWindowTest : public sdltest::SdlTest
 {
 protected:
