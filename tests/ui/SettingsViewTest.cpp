@@ -248,6 +248,25 @@ TEST_F(SettingsViewTest, FullScreenFromThePanelAndFromF11)
     EXPECT_EQ(Text(PANEL + "/FullScreen/Btn/Text"), "On");
 }
 
+TEST_F(SettingsViewTest, SavedWindowPlaceNeedsAllFourValuesAndASize)
+{
+    // Scenario: the window's place as a run in a window saves it comes back whole; a save missing one of
+    // the four values, or with a size no display has, gives none (the window opens centred).
+    const engine::WindowPlacement::Rect place{-40, 1200, 450, 800};
+    PlayerSettings::SaveWindowPlacement(place);
+    EXPECT_EQ(PlayerSettings::SavedWindowPlacement(), place);
+
+    engine::Runtime::Prefs().DeleteKey(PlayerSettings::KEY_WINDOW_Y);
+    EXPECT_EQ(PlayerSettings::SavedWindowPlacement(), std::nullopt) << "a place without its y";
+
+    for (const std::int32_t width : {0, -450, 2000000})
+    {
+        PlayerSettings::SaveWindowPlacement(place);
+        SaveDataTools::SetInt(PlayerSettings::KEY_WINDOW_WIDTH, width);
+        EXPECT_EQ(PlayerSettings::SavedWindowPlacement(), std::nullopt) << "width " << width;
+    }
+}
+
 // Three saves. One from before volumes existed, with the effects muted: it stays muted at full
 // loudness, as it sounded before. One with levels chosen: they reach the audio service before a sound
 // plays. One edited by hand, with levels off the range or between steps: those fall back to full

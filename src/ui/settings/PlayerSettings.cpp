@@ -58,14 +58,17 @@ void PlayerSettings::SetFullScreen(bool on)
 
 std::optional<engine::WindowPlacement::Rect> PlayerSettings::SavedWindowPlacement()
 {
-    engine::IPrefsStore& store = engine::Runtime::Prefs();
-    const auto x = store.GetInt(KEY_WINDOW_X);
-    const auto y = store.GetInt(KEY_WINDOW_Y);
-    const auto width = store.GetInt(KEY_WINDOW_WIDTH);
-    const auto height = store.GetInt(KEY_WINDOW_HEIGHT);
-    if (!x || !y || !width || !height || *width <= 0 || *height <= 0)
+    for (const char* key : {KEY_WINDOW_X, KEY_WINDOW_Y, KEY_WINDOW_WIDTH, KEY_WINDOW_HEIGHT})
+        if (!SaveDataTools::HasKey(key))
+            return std::nullopt;
+    // A size no display has is a broken value (logged), and the window opens centred at its default.
+    constexpr std::int32_t LARGEST = 100000;
+    const std::int32_t width = SaveDataTools::GetInt(KEY_WINDOW_WIDTH, 0, 1, LARGEST);
+    const std::int32_t height = SaveDataTools::GetInt(KEY_WINDOW_HEIGHT, 0, 1, LARGEST);
+    if (width <= 0 || height <= 0)
         return std::nullopt;
-    return engine::WindowPlacement::Rect{*x, *y, *width, *height};
+    return engine::WindowPlacement::Rect{SaveDataTools::GetInt(KEY_WINDOW_X, 0),
+                                         SaveDataTools::GetInt(KEY_WINDOW_Y, 0), width, height};
 }
 
 void PlayerSettings::SaveWindowPlacement(const engine::WindowPlacement::Rect& place)

@@ -48,7 +48,7 @@ public:
     // Saves it and asks the window at once (a run without a window only saves it).
     static void SetFullScreen(bool on);
 
-    // All four values saved and a size of at least a point; none otherwise.
+    // All four values saved and a size of 1 to 100000 points; none otherwise.
     static std::optional<engine::WindowPlacement::Rect> SavedWindowPlacement();
     static void SaveWindowPlacement(const engine::WindowPlacement::Rect& place);
 
