@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <regex>
 #include <thread>
@@ -313,5 +314,78 @@ TEST_F(MainWindow, RemembersItsPlaceAndFullScreen)
     std::map<std::string, std::string> headless = ReadSave(gameDir, "settings_window");
     headless.merge(ReadSave(gameDir, "settings_fullscreen"));
     EXPECT_EQ(headless, saved);
+}
+TEST_F(MainWindow, KeepsItsPlaceUnderAWindowManager)
+{
+    // Scenario: a window manager frames the window with a title bar. Three starts in a row open the
+    // window at the same place (the title bar is not added to the remembered place each time); F11
+    // makes it cover the display, and the next start opens it full screen again, as the manager shows.
+    if (std::string missing; !ToolsInstalled(missing))
+        GTEST_SKIP() << missing << " is not installed";
+    int found = 0;
+    Sh("command -v openbox && command -v xwininfo && command -v xprop", &found);
+    if (found != 0)
+        GTEST_SKIP() << "openbox or x11-utils is not installed";
+    const auto dir = FreshDir("main_window_framed");
+    std::filesystem::create_directories(dir);
+    const auto gameDir = dir / "game";
+    const auto log = [&gameDir] { return "\nlog:\n" + ReadFile(gameDir / "tenfold.log").substr(0, 4000); };
+    Started started;
+    const pid_t xvfb = StartDisplay(dir);
+    ASSERT_NE(xvfb, 0) << "Xvfb did not start";
+    started.pids.push_back(xvfb);
+    started.pids.push_back(std::stoi(Sh("openbox >/dev/null 2>&1 & echo $!")));
+    Sleep(1);
+    // Where the X server has the window's inside, and its size.
+    const auto inside = [this](const std::string& window)
+    {
+        const std::string out = Sh("xwininfo -id " + window);
+        std::smatch m;
+        if (!std::regex_search(out, m,
+                               std::regex(R"(Absolute upper-left X: +(-?[0-9]+)[^]*Absolute upper-left Y: +)"
+                                          R"((-?[0-9]+)[^]*Width: ([0-9]+)[^]*Height: ([0-9]+))")))
+            return "<no geometry in: " + out + ">";
+        return m[1].str() + "," + m[2].str() + " " + m[3].str() + "x" + m[4].str();
+    };
+    const auto run = [&](const std::function<void(const std::string&)>& play)
+    {
+        const pid_t game =
+            std::stoi(Sh("'" + Program().string() + "' --data-dir '" + gameDir.string() +
+                         "' --lang en >/dev/null 2>>'" + (dir / "stderr.txt").string() + "' & echo $!"));
+        started.pids.push_back(game);
+        const std::string window = FindWindow();
+        ASSERT_FALSE(window.empty()) << "no game window appeared" << log();
+        play(window);
+        std::string why;
+        ASSERT_TRUE(CloseAndWait(game, why)) << why << log();
+        started.Forget(game);
+    };
+
+    std::vector<std::string> places;
+    for (int i = 0; i < 3; ++i)
+        run([&](const std::string& window) { places.push_back(inside(window)); });
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[1], places[0]) << "the window moved between the first and second start";
+    EXPECT_EQ(places[2], places[0]) << "the window moved between the second and third start";
+    EXPECT_TRUE(Matches(places[0], " 450x800$")) << places[0];
+
+    run(
+        [&](const std::string& window)
+        {
+            Sh("xdotool key --window " + window + " F11");
+            Sleep(1.5);
+            EXPECT_EQ(inside(window), "0,0 800x900") << "F11 did not cover the display";
+        });
+    run(
+        [&](const std::string& window)
+        {
+            EXPECT_NE(Sh("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_FULLSCREEN"),
+                      std::string::npos)
+                << "the next start was not full screen";
+            EXPECT_EQ(inside(window), "0,0 800x900");
+            Sh("xdotool key --window " + window + " F11");
+            Sleep(1.5);
+            EXPECT_EQ(inside(window), places[0]) << "leaving full screen lost the window's place";
+        });
 }
 #endif

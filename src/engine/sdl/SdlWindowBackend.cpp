@@ -130,6 +130,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     // Text input is on by default on desktops; it is switched on only while a field has the focus.
     SDL_StopTextInput();
     backend->m_windowed = place;
+    backend->m_windowedIsFrame = true;
     // Full screen is asked before the window is first shown, so it never flashes at its own size.
     if (options.fullScreen)
         backend->SetFullScreen(true);
@@ -169,10 +170,12 @@ void SdlWindowBackend::SetFullScreen(bool on)
 {
     if (on == IsFullScreen())
         return;
+    // Kept as SDL gives it (the inside's position), which is what SDL_SetWindowPosition takes.
     if (on && (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0)
     {
         SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
         SDL_GetWindowSize(m_window, &m_windowed.width, &m_windowed.height);
+        m_windowedIsFrame = false;
     }
     if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     {
@@ -184,8 +187,11 @@ void SdlWindowBackend::SetFullScreen(bool on)
     {
         // Back to the window's own size and place: without a window manager nothing else restores them,
         // and SDL would go on reporting the full screen size.
+        int top = 0, left = 0;
+        if (m_windowedIsFrame)
+            SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr);
         SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
-        SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+        SDL_SetWindowPosition(m_window, m_windowed.x + left, m_windowed.y + top);
     }
     UpdateLetterbox();
     m_redrawNeeded = true;
@@ -196,14 +202,28 @@ bool SdlWindowBackend::IsFullScreen() const
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+WindowPlacement::Rect SdlWindowBackend::OwnPlace() const
+{
+    WindowPlacement::Rect place;
+    SDL_GetWindowPosition(m_window, &place.x, &place.y);
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    // The position is the inside's, while a new window is put by its frame's corner: without taking the
+    // title bar off, the window would creep down by it at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0)
+    {
+        place.x -= left;
+        place.y -= top;
+    }
+    return place;
+}
+
 void SdlWindowBackend::RememberPlacement()
 {
     constexpr Uint32 NOT_A_PLACE = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
     if (!m_onPlacementChanged || (SDL_GetWindowFlags(m_window) & NOT_A_PLACE) != 0)
         return;
-    WindowPlacement::Rect place;
-    SDL_GetWindowPosition(m_window, &place.x, &place.y);
-    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    WindowPlacement::Rect place = OwnPlace();
     if (place.width <= 0 || place.height <= 0 || place == m_placement)
         return;
     m_placement = place;

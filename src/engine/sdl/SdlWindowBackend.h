@@ -87,6 +87,8 @@ private:
     // Window points (mouse events) to canvas units, through the renderer's pixel size.
     Vec2 ToCanvas(int x, int y) const;
     void SyncTextInput();
+    // The window's place as a new window is put (its frame's corner) and its size (the inside's).
+    WindowPlacement::Rect OwnPlace() const;
 
     static constexpr int MIN_WIDTH = 180;
     static constexpr int MIN_HEIGHT = 320;
@@ -101,6 +103,7 @@ private:
     std::function<void(const WindowPlacement::Rect&)> m_onPlacementChanged;
     std::optional<WindowPlacement::Rect> m_placement; // as last reported
     WindowPlacement::Rect m_windowed;                 // the place full screen goes back to
+    bool m_windowedIsFrame = false;                   // by its frame's corner (as opened), not the inside's
     bool m_textInput = false;
     bool m_libraries = false;
     bool m_redrawNeeded = true; // the window lost or never had its picture
