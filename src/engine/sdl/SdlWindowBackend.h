@@ -36,7 +36,8 @@ struct WindowOptions
 {
     int width = 450; // window size in screen points when there is no remembered place
     int height = 800;
-    // Where the window was left; it opens there (moved onto a display that exists now), or centred.
+    // Where the window was left (its frame's corner, its inside's size, as onPlacementChanged gave it);
+    // it opens there (moved onto a display that exists now), or centred.
     std::optional<WindowPlacement::Rect> placement;
     bool fullScreen = false;
     // The window's own place and size each time they change while it is a plain window (full screen,
