@@ -39,6 +39,9 @@ struct AppOptions
     std::filesystem::path script;
     // When the run is over, a PNG of the screen at the design size is written here.
     std::filesystem::path screenshot;
+    // Pixels per design unit of every screenshot (--screenshot and the script's): 2 shows the screen as
+    // a 2x high-DPI display draws it.
+    int screenshotScale = 1;
     // Instead of playing: write a copy of the save to this file, or check this file fully and make it the
     // save (the current one is backed up first; a bad file is refused and the save left as it was).
     std::string exportSave;

@@ -164,6 +164,17 @@ void Declare(CLI::App& app, AppOptions& o)
                     opts.screenshot = v;
                 return error;
             });
+    d.Value("--screenshot-scale", "1|2|3|4", headless,
+            "pixels per design unit of the screenshots (2: as a 2x\n"
+            "high-DPI display shows the screen)",
+            [](AppOptions& opts, const std::string& v)
+            {
+                if (v.size() != 1 || v[0] < '1' || v[0] > '4')
+                    return "--screenshot-scale needs 1, 2, 3 or 4, not '" + v + "'";
+                opts.screenshotScale = v[0] - '0';
+                return std::string();
+            })
+        ->default_str("1");
     d.Value("--autoplay", "greedy|frugal|idle", headless,
             "a scripted player plays the --run-seconds run and writes\n"
             "its milestones to --report",

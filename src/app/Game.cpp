@@ -107,7 +107,8 @@ int Game::Run()
     if (!m_options.script.empty())
     {
         script = engine::ScriptRunner::Install(m_options.script,
-                                               [](const std::string& file) { return SaveScreenshot(file); });
+                                               [scale = m_options.screenshotScale](const std::string& file)
+                                               { return SaveScreenshot(file, scale); });
         if (!script)
             return 2; // the runner printed the file and line that does not parse
     }
@@ -162,7 +163,8 @@ int Game::Run()
         std::cerr << "tenfold: the game had not finished starting; no state to print\n";
         status = 1;
     }
-    if (!m_options.screenshot.empty() && !SaveScreenshot(m_options.screenshot.string()))
+    if (!m_options.screenshot.empty() &&
+        !SaveScreenshot(m_options.screenshot.string(), m_options.screenshotScale))
         status = 1;
     if (!Quit() && status == 0)
         status = 1;
@@ -304,7 +306,13 @@ void Game::RunFrames()
     if (!m_options.headless)
     {
         std::string error;
-        if (!engine::sdl::WindowMode::Run({}, &error))
+        // The window opens where the player left it, full screen if they left it so.
+        engine::sdl::WindowOptions window;
+        window.placement = PlayerSettings::SavedWindowPlacement();
+        window.fullScreen = PlayerSettings::IsFullScreen();
+        window.onPlacementChanged = [](const engine::WindowPlacement::Rect& place)
+        { PlayerSettings::SaveWindowPlacement(place); };
+        if (!engine::sdl::WindowMode::Run(window, &error))
         {
             std::cerr << "tenfold: " << error << " (--headless runs without a window)\n";
             m_windowFailed = true;
@@ -323,14 +331,15 @@ void Game::RunFrames()
         RunPaced();
 }
 
-bool Game::SaveScreenshot(const std::string& file)
+bool Game::SaveScreenshot(const std::string& file, int scale)
 {
 #ifdef TENFOLD_HAS_WINDOW
     std::string error;
-    if (engine::sdl::Screenshot::Save(file, &error))
+    if (engine::sdl::Screenshot::Save(file, &error, scale))
         return true;
     std::cerr << "tenfold: " << error << "\n";
 #else
+    (void)scale;
     std::cerr << "tenfold: screenshot " << file << ": built without the window backend\n";
 #endif
     return false;

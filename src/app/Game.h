@@ -52,8 +52,9 @@ private:
     void StartAutoPlay();
     // The quit notification and the last save; false when that save failed.
     bool Quit();
-    // The screen as a PNG (window builds); false, with a line on stderr, when none was written.
-    static bool SaveScreenshot(const std::string& file);
+    // The screen as a PNG (window builds) at `scale` pixels per design unit; false, with a line on
+    // stderr, when none was written.
+    static bool SaveScreenshot(const std::string& file, int scale);
 
     AppOptions m_options;
     // Set when the clock follows frame time (a start time was given, or a fast run: always then).

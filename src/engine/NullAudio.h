@@ -19,15 +19,21 @@ public:
         m_musicPlaying = true;
     }
     void StopMusic() override { m_musicPlaying = false; }
+    void SetSfxVolume(float level) override { m_sfxVolume = level; }
+    void SetMusicVolume(float level) override { m_musicVolume = level; }
 
     const std::vector<std::string>& SfxPlayed() const { return m_sfx; }
     int MusicStarts() const { return m_musicStarts; }
     bool MusicPlaying() const { return m_musicPlaying; }
+    float SfxVolume() const { return m_sfxVolume; }
+    float MusicVolume() const { return m_musicVolume; }
 
 private:
     std::vector<std::string> m_sfx;
     int m_musicStarts = 0;
     bool m_musicPlaying = false;
+    float m_sfxVolume = 1.0f;
+    float m_musicVolume = 1.0f;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sqlite3.h>
 #include <sstream>
 
 namespace e2e
@@ -106,14 +107,17 @@ std::filesystem::path E2eTest::CopyScript(const std::string& name, const std::fi
 }
 
 void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
-                              const std::string& more)
+                              const std::string& more, int scale)
 {
     if (!std::filesystem::exists(file))
         throw E2eFailure("no " + what + " written" + more);
     const std::string bytes = ReadFile(file);
     // Width and height, big-endian, at bytes 16 to 23 of the header chunk.
-    static const std::string DESIGN_SIZE = {0, 0, 2, static_cast<char>(0xd0), 0, 0, 5, 0};
-    if (bytes.size() < 24 || bytes.compare(16, 8, DESIGN_SIZE) != 0)
+    std::string size;
+    for (const unsigned value : {720u * static_cast<unsigned>(scale), 1280u * static_cast<unsigned>(scale)})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            size += static_cast<char>((value >> shift) & 0xffu);
+    if (bytes.size() < 24 || bytes.compare(16, 8, size) != 0)
     {
         std::ostringstream hex;
         for (std::size_t i = 16; i < 24 && i < bytes.size(); ++i)
@@ -122,7 +126,8 @@ void E2eTest::ExpectDesignPng(const std::filesystem::path& file, const std::stri
             const auto b = static_cast<unsigned char>(bytes[i]);
             hex << DIGITS[b >> 4] << DIGITS[b & 15];
         }
-        throw E2eFailure(what + " is not 720 x 1280 (header " + hex.str() + ")");
+        throw E2eFailure(what + " is not " + std::to_string(720 * scale) + " x " +
+                         std::to_string(1280 * scale) + " (header " + hex.str() + ")");
     }
 }
 
@@ -131,6 +136,66 @@ int E2eTest::CountMatches(const std::string& text, const std::string& regex)
     const std::regex pattern(regex);
     return static_cast<int>(
         std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+
+void E2eTest::WriteSave(const std::filesystem::path& dir,
+                        const std::vector<std::tuple<std::string, int, double>>& values)
+{
+    sqlite3* db = nullptr;
+    const std::string file = (dir / "tenfold.db").string();
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+    {
+        sqlite3_close(db);
+        throw E2eFailure("cannot open " + file);
+    }
+    for (const auto& [key, kind, value] : values)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO "
+                           "UPDATE SET kind = excluded.kind, value = excluded.value",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(stmt, 2, kind);
+        if (kind == 0 || kind == 1)
+            sqlite3_bind_int(stmt, 3, static_cast<int>(value));
+        else
+            sqlite3_bind_double(stmt, 3, value);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+        {
+            sqlite3_close(db);
+            throw E2eFailure("cannot write " + key + " into " + file);
+        }
+    }
+    sqlite3_close(db);
+}
+
+std::map<std::string, std::string> E2eTest::ReadSave(const std::filesystem::path& dir,
+                                                     const std::string& prefix)
+{
+    sqlite3* db = nullptr;
+    const std::string file = (dir / "tenfold.db").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    {
+        sqlite3_close(db);
+        throw E2eFailure("cannot open " + file);
+    }
+    std::map<std::string, std::string> found;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs WHERE substr(key, 1, length(?1)) = ?1",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+    {
+        const auto* value = sqlite3_column_text(stmt, 1);
+        found[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+            value ? reinterpret_cast<const char*>(value) : "";
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return found;
 }
 
 } // namespace e2e

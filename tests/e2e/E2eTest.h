@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace e2e
@@ -59,10 +60,18 @@ public:
     // Copies the script `name` from ScriptsDir() to `to`, each key of `fill` (such as "${SHOTS}") replaced.
     static std::filesystem::path CopyScript(const std::string& name, const std::filesystem::path& to,
                                             const std::map<std::string, std::string>& fill);
-    // Throws unless `file` is a PNG at the 720 x 1280 design size, read from its header. `more` is
-    // added to the message for a missing file (what the program said, say).
+    // Throws unless `file` is a PNG at the 720 x 1280 design size times `scale`, read from its header.
+    // `more` is added to the message for a missing file (what the program said, say).
     static void ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
-                                const std::string& more = "");
+                                const std::string& more = "", int scale = 1);
+    // Writes values into the save database of data directory `dir` as the store keeps them (kind 0 a
+    // bool, 1 a 32-bit integer, 4 a double); a big number is a double under its key and an integer under
+    // the key + "Unit".
+    static void WriteSave(const std::filesystem::path& dir,
+                          const std::vector<std::tuple<std::string, int, double>>& values);
+    // Every value of that save whose key starts with `prefix`, as SQLite's text of it.
+    static std::map<std::string, std::string> ReadSave(const std::filesystem::path& dir,
+                                                       const std::string& prefix);
     // How many times `regex` (ECMAScript) matches in `text`.
     static int CountMatches(const std::string& text, const std::string& regex);
     static bool Matches(const std::string& text, const std::string& regex)

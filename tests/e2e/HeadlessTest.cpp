@@ -106,5 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCommandLine{"script_missing", {"--script", "/nonexistent-tenfold-folder/play.txt"}},
         BadCommandLine{"screenshot_folder_missing", {"--screenshot", "/nonexistent-tenfold-folder/shot.png"}},
+        BadCommandLine{"screenshot_scale_zero", {"--screenshot-scale", "0"}},
+        BadCommandLine{"screenshot_scale_huge", {"--screenshot-scale", "12"}},
         BadCommandLine{"export_folder_missing", {"--export-save", "/nonexistent-tenfold-folder/save.db"}}),
     ParamName);

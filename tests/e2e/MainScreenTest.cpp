@@ -194,4 +194,30 @@ TEST_F(MainScreen, Screenshots)
                             "\nstderr:\n" + run.err);
     }
 }
+// The settings and keys panels photographed in the three languages, and once as a 2x high-DPI display
+// shows them: the script's pictures and the one at the end of the run all at twice the design size.
+TEST_F(MainScreen, SettingsScreenshots)
+{
+    UseDir("main_settings_screenshots");
+    struct Shot
+    {
+        std::string lang;
+        int scale;
+    };
+    for (const Shot& shot : {Shot{"en", 1}, Shot{"zh-Hans", 1}, Shot{"zh-Hant", 1}, Shot{"en", 2}})
+    {
+        const std::string name = shot.lang + "_x" + std::to_string(shot.scale);
+        const auto dir = m_dir / name;
+        const auto script =
+            CopyScript("main_settings_screenshots.txt", dir / "shots.txt", {{"${DIR}", dir.string()}});
+        const ProgramRun run =
+            Run({"--headless", "--data-dir", dir.string(), "--lang", shot.lang, "--seed", "5", "--start-time",
+                 "2026-03-01T09:00:00", "--script", script.string(), "--screenshot",
+                 (dir / "end.png").string(), "--screenshot-scale", std::to_string(shot.scale)},
+                0, "the " + name + " settings screenshots");
+        for (const std::string file : {"settings", "keys", "end"})
+            ExpectDesignPng(dir / (file + ".png"), name + " screenshot " + file + ".png",
+                            "\nstderr:\n" + run.err, shot.scale);
+    }
+}
 #endif

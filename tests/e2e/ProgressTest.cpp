@@ -5,8 +5,6 @@
 
 #include "e2e/E2eTest.h"
 
-#include <sqlite3.h>
-
 using namespace e2e;
 
 namespace
@@ -33,48 +31,16 @@ protected:
 
     std::string Script(const std::string& name) const { return (ScriptsDir() / name).string(); }
 
-    // Writes values into the save database as the store keeps them (kind 1 a 32-bit integer, 4 a double);
-    // a big number is a double under its key and an integer under the key + "Unit".
-    void WriteSave(const std::vector<std::tuple<std::string, int, double>>& values) const
-    {
-        sqlite3* db = nullptr;
-        const std::string file = (m_dir / "tenfold.db").string();
-        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
-            throw E2eFailure("cannot open " + file);
-        for (const auto& [key, kind, value] : values)
-        {
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO "
-                               "UPDATE SET kind = excluded.kind, value = excluded.value",
-                               -1, &stmt, nullptr);
-            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(stmt, 2, kind);
-            if (kind == 1)
-                sqlite3_bind_int(stmt, 3, static_cast<int>(value));
-            else
-                sqlite3_bind_double(stmt, 3, value);
-            const int rc = sqlite3_step(stmt);
-            sqlite3_finalize(stmt);
-            if (rc != SQLITE_DONE)
-            {
-                sqlite3_close(db);
-                throw E2eFailure("cannot write " + key + " into " + file);
-            }
-        }
-        sqlite3_close(db);
-    }
-
     // A first start makes the save; then lifetime gold of 5 × 10^30 (inside a tour bracket), as much gold
     // to spend and role 1 at level 60 with its milestones up to 50 reached.
     void StartFromTourSave()
     {
         RunProgress({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0"});
-        WriteSave({{"save_key_total_gold", 4, 5.0},
-                   {"save_key_total_goldUnit", 1, 10},
-                   {"save_key_gold", 4, 5.0},
-                   {"save_key_goldUnit", 1, 10},
-                   {"role_1", 1, 60}});
+        WriteSave(m_dir, {{"save_key_total_gold", 4, 5.0},
+                          {"save_key_total_goldUnit", 1, 10},
+                          {"save_key_gold", 4, 5.0},
+                          {"save_key_goldUnit", 1, 10},
+                          {"role_1", 1, 60}});
     }
 
     // What every tour leaves: counted once, renown gained, sponsors and gold cleared (what the wallet

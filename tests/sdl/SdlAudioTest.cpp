@@ -6,6 +6,7 @@
 #include "SdlTestSupport.h"
 #include "engine/Log.h"
 
+#include <SDL_mixer.h>
 #include <cstdlib>
 
 using namespace engine;
@@ -51,6 +52,31 @@ TEST_F(SdlAudioTest, NoDeviceStaysSilentWithOneWarning)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "no audio device"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SdlAudioTest, VolumesReachTheMixerAtOnce)
+{
+    // Scenario: the effects set to 30 % and the music to 70 %, then out-of-range levels: the mixer's
+    // channels and its music take each level straight away, kept within silent and full.
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Available());
+    struct Case
+    {
+        float sfx, music;
+        int sfxMixer, musicMixer;
+    };
+    const Case cases[] = {
+        {0.3f, 0.7f, 38, 90},
+        {1.0f, 0.0f, MIX_MAX_VOLUME, 0},
+        {-2.0f, 5.0f, 0, MIX_MAX_VOLUME},
+    };
+    for (const Case& c : cases)
+    {
+        audio.SetSfxVolume(c.sfx);
+        audio.SetMusicVolume(c.music);
+        EXPECT_EQ(Mix_Volume(-1, -1), c.sfxMixer) << c.sfx; // -1: asks the average of every channel
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.musicMixer) << c.music;
+    }
 }
 
 } // namespace

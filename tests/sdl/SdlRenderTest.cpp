@@ -13,7 +13,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstdint>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using namespace engine::sdl;
@@ -25,12 +28,12 @@ class SdlRenderTest : public sdltest::SdlTest
 {
 protected:
     // A screenshot of the current tree, loaded back; the test fails when none was written.
-    SDL_Surface* Shoot()
+    SDL_Surface* Shoot(int scale = 1)
     {
         std::string error;
         std::filesystem::path file = Temp() / "shots" / "screen.png";
         std::filesystem::create_directories(file.parent_path());
-        EXPECT_TRUE(Screenshot::Save(file, &error)) << error;
+        EXPECT_TRUE(Screenshot::Save(file, &error, scale)) << error;
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
         EXPECT_NE(loaded, nullptr) << IMG_GetError();
         if (!loaded)
@@ -167,6 +170,68 @@ TEST_F(SdlRenderTest, ScreenshotOnAFullDiskFails)
     std::string error;
     EXPECT_FALSE(Screenshot::Save("/dev/full", &error));
     EXPECT_NE(error.find("cannot write the whole file"), std::string::npos) << error;
+}
+
+// The topmost and bottommost rows holding a pixel of `rgba` (opaque), within x0..x1; {-1, -1} for none.
+std::pair<int, int> InkRows(SDL_Surface* shot, int x0, int x1, std::uint32_t rgba)
+{
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; y < shot->h; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (sdltest::PixelAt(shot, x, y) == rgba)
+            {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.second = y;
+                break;
+            }
+    return rows;
+}
+
+TEST_F(SdlRenderTest, TwiceTheScaleRastersTextsAtTwiceThePixelSize)
+{
+    // Scenario: a yellow 40-unit label over a black screen, drawn as a 2x high-DPI display shows it. The
+    // picture is 1440 x 2560, the font is opened at 80 pixels (not at 40 and scaled up), and the solid
+    // ink of the glyphs spans twice the rows it spans at 1x.
+    GameObject* canvas = MakeCanvas();
+    MakeBox("Bg", canvas, 0, 0, 720, 1280)->AddComponent<Image>()->SetColor({0, 0, 0, 255});
+    auto* label = MakeBox("Text", canvas, 0, 100, 720, 100)->AddComponent<Label>();
+    label->SetText("Tenfold");
+    label->SetFontSize(40);
+    label->SetColor({255, 255, 0, 255});
+    constexpr std::uint32_t YELLOW = 0xFFFF00FFu;
+
+    SDL_Surface* one = Shoot(1);
+    ASSERT_NE(one, nullptr);
+    SDL_Surface* two = Shoot(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->w, 1440);
+    EXPECT_EQ(two->h, 2560);
+    const auto [top1, bottom1] = InkRows(one, 0, one->w, YELLOW);
+    const auto [top2, bottom2] = InkRows(two, 0, two->w, YELLOW);
+    ASSERT_GE(top1, 0) << "no solid text at 1x";
+    ASSERT_GE(top2, 0) << "no solid text at 2x";
+    const int tall1 = bottom1 - top1 + 1;
+    const int tall2 = bottom2 - top2 + 1;
+    EXPECT_NEAR(tall2, 2 * tall1, 3) << "1x " << tall1 << " rows, 2x " << tall2;
+    SDL_FreeSurface(one);
+    SDL_FreeSurface(two);
+
+    std::string why;
+    auto font = FontLocator::FindChineseFont(&why);
+    ASSERT_TRUE(font) << why;
+    ASSERT_TRUE(SdlLibraries::Acquire(&why)) << why;
+    {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1440, 2560, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(target, nullptr);
+        {
+            TreeRenderer tree(target, *font);
+            tree.Draw(Letterbox(1440, 2560));
+            EXPECT_EQ(tree.Texts().PixelSizes(), std::vector<int>{80});
+        }
+        SDL_FreeSurface(target);
+    }
+    SdlLibraries::Release();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/sdl/TreeRenderer.h"
 
 #include <SDL.h>
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -49,6 +50,27 @@ TEST(LetterboxTest, FitsTheCanvasAndMapsBothWays)
     }
 }
 
+TEST(LetterboxTest, FontsAreRasterisedAtTheOutputsPixelScale)
+{
+    // Table of outputs: the design size, a window of 450 x 800 points, a 2x high-DPI window of the same
+    // points (900 x 1600 pixels), a 3x one, and a thumbnail that would round a font to nothing.
+    struct Case
+    {
+        int w, h;
+        float fontSize;
+        int pixels;
+    };
+    const Case cases[] = {
+        {720, 1280, 28.0f, 28},  {450, 800, 28.0f, 18},    {900, 1600, 28.0f, 35},
+        {1440, 2560, 28.0f, 56}, {2160, 3840, 38.0f, 114}, {36, 64, 5.0f, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(Letterbox(c.w, c.h).FontPixels(c.fontSize), c.pixels);
+    }
+}
+
 class SdlWindowTest : public sdltest::SdlTest
 {
 protected:
@@ -69,6 +91,12 @@ protected:
         options.software = true;
         auto window = SdlWindowBackend::Create(options, &error);
         EXPECT_NE(window, nullptr) << error;
+        // The window opens fitted to the dummy display (1024 x 768); the cases want their own size.
+        if (window)
+        {
+            SDL_SetWindowSize(window->Window(), w, h);
+            WindowEvent(*window, SDL_WINDOWEVENT_SIZE_CHANGED);
+        }
         return window;
     }
     static void Click(SdlWindowBackend& window, int x, int y)
@@ -234,6 +262,105 @@ TEST_F(SdlWindowTest, SoftwareWindowShowsTheFrameAtEverySize)
         EXPECT_EQ(pixel(c.barX, c.barY), 0u) << "the bar";
         window->Present();
     }
+}
+
+TEST(WindowPlacementTest, RememberedPlacesStayOnADisplayThatExists)
+{
+    // Scenario: one 1920 x 1080 display at the origin (its bottom 40 points a panel) and, in some cases,
+    // a 1280 x 1024 one to its right. The window's remembered place comes back as it was when it still
+    // fits; a place on a display since unplugged, or one that hangs off an edge, comes onto a display
+    // whole; a window larger than its display shrinks to it, never below the minimum.
+    using Rect = WindowPlacement::Rect;
+    const Rect main{0, 0, 1920, 1040};
+    const Rect right{1920, 0, 1280, 1024};
+    const Rect fallback{0, 0, 450, 800};
+    struct Case
+    {
+        const char* what;
+        std::optional<Rect> wanted;
+        std::vector<Rect> displays;
+        Rect placed;
+    };
+    const Case cases[] = {
+        {"fits as it was", Rect{100, 120, 450, 800}, {main}, {100, 120, 450, 800}},
+        {"on the second display", Rect{2500, 100, 450, 800}, {main, right}, {2500, 100, 450, 800}},
+        {"second display unplugged", Rect{2500, 100, 450, 800}, {main}, {735, 120, 450, 800}},
+        {"far above and left", Rect{-3000, -3000, 450, 800}, {main}, {735, 120, 450, 800}},
+        {"hangs off the right edge", Rect{1700, 100, 450, 800}, {main}, {1470, 100, 450, 800}},
+        {"hangs below into the panel", Rect{100, 600, 450, 800}, {main}, {100, 240, 450, 800}},
+        {"mostly on the second display", Rect{1800, 50, 450, 800}, {main, right}, {1920, 50, 450, 800}},
+        {"taller than the display", Rect{10, 10, 450, 1400}, {main}, {10, 0, 450, 1040}},
+        {"smaller than the minimum", Rect{10, 10, 50, 60}, {main}, {10, 10, 180, 320}},
+        {"nothing remembered", std::nullopt, {main, right}, {735, 120, 450, 800}},
+        {"nothing remembered, small display", std::nullopt, {Rect{0, 0, 1024, 768}}, {287, 0, 450, 768}},
+        {"no display known", Rect{-3000, 5, 450, 800}, {}, {-3000, 5, 450, 800}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Rect placed = WindowPlacement::Fit(c.wanted, fallback, c.displays, 180, 320);
+        EXPECT_EQ(placed.x, c.placed.x);
+        EXPECT_EQ(placed.y, c.placed.y);
+        EXPECT_EQ(placed.width, c.placed.width);
+        EXPECT_EQ(placed.height, c.placed.height);
+    }
+}
+
+TEST_F(SdlWindowTest, OpensWhereItWasLeftAndReportsItsOwnPlaceOnly)
+{
+    // Scenario: a window remembered on a display since unplugged opens whole on the dummy display
+    // (1024 x 768), reports where it went; a move is reported, while full screen is not a place to
+    // come back to, and leaving full screen brings back the window's own size and place.
+    std::vector<WindowPlacement::Rect> reported;
+    WindowOptions options;
+    options.software = true;
+    options.placement = WindowPlacement::Rect{3000, 200, 400, 600};
+    options.onPlacementChanged = [&](const WindowPlacement::Rect& place) { reported.push_back(place); };
+    std::string error;
+    auto window = SdlWindowBackend::Create(options, &error);
+    ASSERT_NE(window, nullptr) << error;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window->Window(), &x, &y);
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{312, 84, 400, 600}));
+
+    window->RememberPlacement();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.back(), (WindowPlacement::Rect{312, 84, 400, 600}));
+    window->RememberPlacement(); // unchanged: not reported again
+    EXPECT_EQ(reported.size(), 1u);
+
+    SDL_SetWindowPosition(window->Window(), 20, 30);
+    WindowEvent(*window, SDL_WINDOWEVENT_MOVED);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported.back(), (WindowPlacement::Rect{20, 30, 400, 600}));
+
+    window->SetFullScreen(true);
+    EXPECT_TRUE(window->IsFullScreen());
+    WindowEvent(*window, SDL_WINDOWEVENT_SIZE_CHANGED);
+    window->RememberPlacement();
+    EXPECT_EQ(reported.size(), 2u) << "the full screen size was remembered as the window's own";
+
+    window->SetFullScreen(false);
+    EXPECT_FALSE(window->IsFullScreen());
+    SDL_GetWindowPosition(window->Window(), &x, &y);
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{20, 30, 400, 600}));
+}
+
+TEST_F(SdlWindowTest, OpensFullScreenWhenAsked)
+{
+    // Scenario: the player left the game full screen: the window opens so, at the display's size.
+    WindowOptions options;
+    options.software = true;
+    options.fullScreen = true;
+    std::string error;
+    auto window = SdlWindowBackend::Create(options, &error);
+    ASSERT_NE(window, nullptr) << error;
+    EXPECT_TRUE(window->IsFullScreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    EXPECT_EQ((std::vector<int>{w, h}), (std::vector<int>{1024, 768}));
 }
 
 } // namespace

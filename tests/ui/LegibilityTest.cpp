@@ -78,9 +78,14 @@ const std::vector<Case> CASES = {
     // the settings panel
     {"SettingsView/Panel/Sfx/Caption", "SettingsView/Panel"},
     {"SettingsView/Panel/Sfx/Btn/Text", "SettingsView/Panel/Sfx/Btn"},
+    {"SettingsView/Panel/Sfx/Volume", "SettingsView/Panel"},
+    {"SettingsView/Panel/Sfx/Down/Text", "SettingsView/Panel/Sfx/Down"},
+    {"SettingsView/Panel/Music/Up/Text", "SettingsView/Panel/Music/Up"},
     {"SettingsView/Panel/KeysBtn/Text", "SettingsView/Panel/KeysBtn"},
     {"KeysView/Panel/Escape/Text", "KeysView/Panel"},
     {"KeysView/Panel/Escape/Key", "KeysView/Panel/Escape/Key"},
+    {"KeysView/Panel/F11/Text", "KeysView/Panel"},
+    {"SettingsView/Panel/FullScreen/Caption", "SettingsView/Panel"},
     // the shop and the role room
     {"ShopView/Panel/Item1/BuyBtn/Text", "ShopView/Panel/Item1/BuyBtn"},
     {"ShopView/Panel/Item1/Price", "ShopView/Panel/Item1"},

@@ -9,7 +9,10 @@
 #include "economy/MainManager.h"
 #include "engine/Audio.h"
 #include "engine/NullAudio.h"
+#include "engine/NullWindowControl.h"
 #include "engine/Runtime.h"
+#include "engine/UiInput.h"
+#include "engine/WindowControl.h"
 #include "features/titles/TitleManager.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/common/SoundManager.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -32,9 +36,11 @@ protected:
         MainScreenFixture::SetUp();
         engine::Runtime::App().SetSystemLanguage(engine::SystemLanguage::English);
         engine::Audio::Set(m_audio);
+        engine::WindowControl::Set(&m_window);
     }
     void TearDown() override
     {
+        engine::WindowControl::Set(nullptr);
         engine::Audio::Set(nullptr);
         MainScreenFixture::TearDown();
     }
@@ -45,6 +51,7 @@ protected:
     }
 
     std::shared_ptr<engine::NullAudio> m_audio = std::make_shared<engine::NullAudio>();
+    engine::NullWindowControl m_window;
 };
 
 TEST_F(SettingsViewTest, SwitchesActAtOnceAndAreSaved)
@@ -177,5 +184,130 @@ TEST_F(SettingsViewTest, SavedNotationAppliesWhenTheScreenStarts)
     Open();
     EXPECT_EQ(Text(PANEL + "/Notation/Btn/Text"), "Engineering");
 }
+
+TEST_F(SettingsViewTest, VolumeStepsActAtOnceAndAreSaved)
+{
+    // Scenario: a first start at full loudness; the player turns the effects down three steps and the
+    // music all the way down. Each step reaches the audio service at once, the panel says the level and
+    // the store keeps it; the buttons at the ends of the range stop answering.
+    StartGame();
+    Open();
+    EXPECT_EQ(Text(PANEL + "/Sfx/Volume"), "100%");
+    EXPECT_EQ(Text(PANEL + "/Music/Volume"), "100%");
+    EXPECT_FALSE(Click(PANEL + "/Sfx/Up")) << "the effects went past full loudness";
+
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Click(PANEL + "/Sfx/Down"));
+    EXPECT_EQ(Text(PANEL + "/Sfx/Volume"), "70%");
+    EXPECT_FLOAT_EQ(m_audio->SfxVolume(), 0.7f);
+    EXPECT_EQ(SaveDataTools::GetInt(PlayerSettings::KEY_SFX_VOLUME, -1), 70);
+    EXPECT_FLOAT_EQ(m_audio->MusicVolume(), 1.0f) << "the effects' level moved the music";
+
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(Click(PANEL + "/Music/Down"));
+    EXPECT_EQ(Text(PANEL + "/Music/Volume"), "0%");
+    EXPECT_FLOAT_EQ(m_audio->MusicVolume(), 0.0f);
+    EXPECT_FALSE(Click(PANEL + "/Music/Down")) << "the music went below silence";
+    ASSERT_TRUE(Click(PANEL + "/Music/Up"));
+    EXPECT_EQ(Text(PANEL + "/Music/Volume"), "10%");
+    EXPECT_EQ(SaveDataTools::GetInt(PlayerSettings::KEY_MUSIC_VOLUME, -1), 10);
+
+    // Muting and unmuting leaves the level where the player put it.
+    ASSERT_TRUE(Click(PANEL + "/Sfx/Btn"));
+    ASSERT_TRUE(Click(PANEL + "/Sfx/Btn"));
+    EXPECT_EQ(Text(PANEL + "/Sfx/Btn/Text"), "On");
+    EXPECT_EQ(Text(PANEL + "/Sfx/Volume"), "70%");
+    EXPECT_FLOAT_EQ(m_audio->SfxVolume(), 0.7f);
+}
+
+TEST_F(SettingsViewTest, FullScreenFromThePanelAndFromF11)
+{
+    // Scenario: the player turns full screen on in the panel, then off with F11 while the panel is
+    // open, then on again with F11 with the panel closed. Each time the window is asked at once, the
+    // panel says the state and the store keeps it.
+    StartGame();
+    Open();
+    EXPECT_EQ(Text(PANEL + "/FullScreen/Btn/Text"), "Off");
+    ASSERT_TRUE(Click(PANEL + "/FullScreen/Btn"));
+    EXPECT_TRUE(m_window.IsFullScreen());
+    EXPECT_EQ(Text(PANEL + "/FullScreen/Btn/Text"), "On");
+    EXPECT_TRUE(SaveDataTools::GetBool(PlayerSettings::KEY_FULL_SCREEN, false));
+
+    engine::UiInput::KeyPress(engine::Key::F11);
+    EXPECT_FALSE(m_window.IsFullScreen());
+    EXPECT_EQ(Text(PANEL + "/FullScreen/Btn/Text"), "Off") << "the open panel kept the old state";
+    EXPECT_FALSE(SaveDataTools::GetBool(PlayerSettings::KEY_FULL_SCREEN, true));
+    EXPECT_TRUE(Visible("SettingsView")) << "F11 closed the panel";
+
+    ASSERT_TRUE(Click(PANEL + "/CloseBtn"));
+    engine::UiInput::KeyPress(engine::Key::F11);
+    EXPECT_TRUE(m_window.IsFullScreen());
+    EXPECT_TRUE(SaveDataTools::GetBool(PlayerSettings::KEY_FULL_SCREEN, false));
+    EXPECT_EQ(m_window.Requests(), 3);
+    Open();
+    EXPECT_EQ(Text(PANEL + "/FullScreen/Btn/Text"), "On");
+}
+
+TEST_F(SettingsViewTest, SavedWindowPlaceNeedsAllFourValuesAndASize)
+{
+    // Scenario: the window's place as a run in a window saves it comes back whole; a save missing one of
+    // the four values, or with a size no display has, gives none (the window opens centred).
+    const engine::WindowPlacement::Rect place{-40, 1200, 450, 800};
+    PlayerSettings::SaveWindowPlacement(place);
+    EXPECT_EQ(PlayerSettings::SavedWindowPlacement(), place);
+
+    engine::Runtime::Prefs().DeleteKey(PlayerSettings::KEY_WINDOW_Y);
+    EXPECT_EQ(PlayerSettings::SavedWindowPlacement(), std::nullopt) << "a place without its y";
+
+    for (const std::int32_t width : {0, -450, 2000000})
+    {
+        PlayerSettings::SaveWindowPlacement(place);
+        SaveDataTools::SetInt(PlayerSettings::KEY_WINDOW_WIDTH, width);
+        EXPECT_EQ(PlayerSettings::SavedWindowPlacement(), std::nullopt) << "width " << width;
+    }
+}
+
+// Three saves. One from before volumes existed, with the effects muted: it stays muted at full
+// loudness, as it sounded before. One with levels chosen: they reach the audio service before a sound
+// plays. One edited by hand, with levels off the range or between steps: those fall back to full
+// loudness or to the nearest step.
+struct SavedVolumes
+{
+    const char* what;
+    std::optional<int> sfx, music;
+    const char* sfxShown;
+    const char* musicShown;
+    float sfxLevel, musicLevel;
+};
+
+class SavedVolumesTest : public SettingsViewTest, public ::testing::WithParamInterface<SavedVolumes>
+{
+};
+
+TEST_P(SavedVolumesTest, ApplyWhenTheScreenStarts)
+{
+    // Scenario: the save of the case's name, the effects muted, starts the main screen.
+    const SavedVolumes& c = GetParam();
+    SaveDataTools::SetBool(PlayerSettings::KEY_SFX, false);
+    if (c.sfx)
+        SaveDataTools::SetInt(PlayerSettings::KEY_SFX_VOLUME, *c.sfx);
+    if (c.music)
+        SaveDataTools::SetInt(PlayerSettings::KEY_MUSIC_VOLUME, *c.music);
+    StartGame();
+    EXPECT_TRUE(SoundManager::IsSfxMuted());
+    EXPECT_FLOAT_EQ(m_audio->SfxVolume(), c.sfxLevel);
+    EXPECT_FLOAT_EQ(m_audio->MusicVolume(), c.musicLevel);
+    Open();
+    EXPECT_EQ(Text(PANEL + "/Sfx/Btn/Text"), "Off");
+    EXPECT_EQ(Text(PANEL + "/Sfx/Volume"), c.sfxShown);
+    EXPECT_EQ(Text(PANEL + "/Music/Volume"), c.musicShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SavedVolumesTest,
+                         ::testing::Values(SavedVolumes{"MuteKeysOnly", std::nullopt, std::nullopt, "100%",
+                                                        "100%", 1.0f, 1.0f},
+                                           SavedVolumes{"LevelsChosen", 40, 0, "40%", "0%", 0.4f, 0.0f},
+                                           SavedVolumes{"EditedByHand", 250, 64, "100%", "60%", 1.0f, 0.6f}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/sdl/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl
 {
@@ -28,6 +29,11 @@ Rect Letterbox::ToWindow(const Rect& canvas) const
 {
     Vec2 p = ToWindow(Vec2{canvas.x, canvas.y});
     return {p.x, p.y, canvas.width * m_scale, canvas.height * m_scale};
+}
+
+int Letterbox::FontPixels(float fontSize) const
+{
+    return std::max(1, static_cast<int>(std::lround(fontSize * m_scale)));
 }
 
 bool Letterbox::OnCanvas(float windowX, float windowY) const

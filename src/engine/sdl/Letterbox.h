@@ -23,6 +23,9 @@ public:
     // Canvas unit to window pixel.
     Vec2 ToWindow(Vec2 canvas) const;
     Rect ToWindow(const Rect& canvas) const;
+    // The pixel size a font of `fontSize` canvas units is rendered at: texts are rasterised at the
+    // output's own scale (twice the size on a 2x display), never scaled up from a smaller bitmap.
+    int FontPixels(float fontSize) const;
     // Whether a window pixel lies on the canvas (not on a bar).
     bool OnCanvas(float windowX, float windowY) const;
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -89,7 +90,7 @@ bool WriteWhole(const std::filesystem::path& file, const std::vector<unsigned ch
 
 } // namespace
 
-bool Screenshot::Save(const std::filesystem::path& file, std::string* error)
+bool Screenshot::Save(const std::filesystem::path& file, std::string* error, int scale)
 {
     std::string why;
     auto fail = [&](const std::string& message)
@@ -107,8 +108,9 @@ bool Screenshot::Save(const std::filesystem::path& file, std::string* error)
         return fail(why);
 
     bool ok = false;
-    const int w = static_cast<int>(CANVAS_WIDTH);
-    const int h = static_cast<int>(CANVAS_HEIGHT);
+    scale = std::clamp(scale, 1, MAX_SCALE);
+    const int w = static_cast<int>(CANVAS_WIDTH) * scale;
+    const int h = static_cast<int>(CANVAS_HEIGHT) * scale;
     // Drawn in the PNG's own byte order, so nothing is converted on the way to the file.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface)

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace engine::sdl
@@ -102,6 +103,29 @@ void SdlAudio::StopMusic()
     m_musicOn = false;
     if (m_open)
         Mix_HaltMusic();
+}
+
+namespace
+{
+
+int MixerVolume(float level)
+{
+    return static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+void SdlAudio::SetSfxVolume(float level)
+{
+    if (m_open)
+        Mix_Volume(-1, MixerVolume(level)); // every channel, the ones playing included
+}
+
+void SdlAudio::SetMusicVolume(float level)
+{
+    // The mixer keeps the music volume across tracks.
+    if (m_open)
+        Mix_VolumeMusic(MixerVolume(level));
 }
 
 void SdlAudio::Update()

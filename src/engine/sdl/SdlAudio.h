@@ -28,6 +28,8 @@ public:
     void PlaySfx(const std::string& name) override;
     void PlayMusic() override;
     void StopMusic() override;
+    void SetSfxVolume(float level) override;
+    void SetMusicVolume(float level) override;
     // Starts the next track when one ended.
     void Update() override;
 

@@ -98,12 +98,16 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     if (!SdlLibraries::Acquire(&why))
         return fail(why);
     backend->m_libraries = true;
-    backend->m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement::Rect place = WindowPlacement::Fit(
+        options.placement, {0, 0, options.width, options.height}, Displays(), MIN_WIDTH, MIN_HEIGHT);
+    // High-DPI: the renderer's output is the display's pixels (larger than the window's points), and the
+    // tree is drawn at that size.
+    backend->m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!backend->m_window)
         return fail(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
+    SDL_SetWindowMinimumSize(backend->m_window, MIN_WIDTH, MIN_HEIGHT);
+    backend->m_onPlacementChanged = options.onPlacementChanged;
     if (!options.software)
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_ACCELERATED);
     // An OpenGL that is itself drawn on the CPU (llvmpipe, softpipe) costs many times what SDL's own
@@ -125,6 +129,12 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     backend->m_tree = std::make_unique<TreeRenderer>(backend->m_renderer, *font);
     // Text input is on by default on desktops; it is switched on only while a field has the focus.
     SDL_StopTextInput();
+    backend->m_windowed = place;
+    backend->m_windowedIsFrame = true;
+    // Full screen is asked before the window is first shown, so it never flashes at its own size.
+    if (options.fullScreen)
+        backend->SetFullScreen(true);
+    SDL_ShowWindow(backend->m_window);
     backend->UpdateLetterbox();
     Log::Info("window open; font {} ({}); renderer {}", font->family, font->path, backend->RendererName());
     return backend;
@@ -140,6 +150,84 @@ SdlWindowBackend::~SdlWindowBackend()
     if (m_libraries)
         SdlLibraries::Release();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::vector<WindowPlacement::Rect> SdlWindowBackend::Displays()
+{
+    std::vector<WindowPlacement::Rect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            if (r.w > 0 && r.h > 0)
+                displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+void SdlWindowBackend::SetFullScreen(bool on)
+{
+    if (on == IsFullScreen())
+        return;
+    // Kept as SDL gives it (the inside's position), which is what SDL_SetWindowPosition takes.
+    if (on && (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0)
+    {
+        SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+        SDL_GetWindowSize(m_window, &m_windowed.width, &m_windowed.height);
+        m_windowedIsFrame = false;
+    }
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
+        Log::Warning("the window cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    Log::Info("window {} full screen", on ? "went" : "left");
+    if (!on && m_windowed.width > 0)
+    {
+        // Back to the window's own size and place: without a window manager nothing else restores them,
+        // and SDL would go on reporting the full screen size.
+        int top = 0, left = 0;
+        if (m_windowedIsFrame)
+            SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr);
+        SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
+        SDL_SetWindowPosition(m_window, m_windowed.x + left, m_windowed.y + top);
+    }
+    UpdateLetterbox();
+    m_redrawNeeded = true;
+}
+
+bool SdlWindowBackend::IsFullScreen() const
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+WindowPlacement::Rect SdlWindowBackend::OwnPlace() const
+{
+    WindowPlacement::Rect place;
+    SDL_GetWindowPosition(m_window, &place.x, &place.y);
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    // The position is the inside's, while a new window is put by its frame's corner: without taking the
+    // title bar off, the window would creep down by it at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, nullptr, nullptr) == 0)
+    {
+        place.x -= left;
+        place.y -= top;
+    }
+    return place;
+}
+
+void SdlWindowBackend::RememberPlacement()
+{
+    constexpr Uint32 NOT_A_PLACE = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if (!m_onPlacementChanged || (SDL_GetWindowFlags(m_window) & NOT_A_PLACE) != 0)
+        return;
+    WindowPlacement::Rect place = OwnPlace();
+    if (place.width <= 0 || place.height <= 0 || place == m_placement)
+        return;
+    m_placement = place;
+    m_onPlacementChanged(place);
 }
 
 void SdlWindowBackend::UpdateLetterbox()
@@ -191,6 +279,15 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
             m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateLetterbox();
+            m_redrawNeeded = true;
+            RememberPlacement();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberPlacement();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Onto a display of another pixel density: same points, other pixels.
             UpdateLetterbox();
             m_redrawNeeded = true;
             break;

@@ -2,7 +2,8 @@
 // The game window: a resizable window showing the 720 x 1280 design canvas letterboxed, the tree drawn
 // by a TreeRenderer, mouse presses and wheel turned into taps and scrolling (through the letterbox),
 // keyboard and input-method text sent to the focused input field. Closing the window asks the
-// application to quit; minimising it pauses the application and restoring it resumes.
+// application to quit; minimising it pauses the application and restoring it resumes. It opens where it
+// was left (kept on a display that exists now) and is the game's window control (full screen).
 //
 //   std::string error;
 //   auto window = engine::sdl::SdlWindowBackend::Create({}, &error);
@@ -12,11 +13,15 @@
 //   engine::Engine::SetBackend(nullptr);
 
 #include "engine/IBackend.h"
+#include "engine/IWindowControl.h"
+#include "engine/WindowPlacement.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/TreeRenderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +34,20 @@ namespace engine::sdl
 
 struct WindowOptions
 {
-    int width = 450; // initial window size in screen points
+    int width = 450; // window size in screen points when there is no remembered place
     int height = 800;
+    // Where the window was left (its frame's corner, its inside's size, as onPlacementChanged gave it);
+    // it opens there (moved onto a display that exists now), or centred.
+    std::optional<WindowPlacement::Rect> placement;
+    bool fullScreen = false;
+    // The window's own place and size each time they change while it is a plain window (full screen,
+    // maximised and minimised are not places to come back to).
+    std::function<void(const WindowPlacement::Rect&)> onPlacementChanged;
     bool software = false; // force the software renderer (no GPU)
     std::string title = "Tenfold";
 };
 
-class SdlWindowBackend : public IBackend
+class SdlWindowBackend : public IBackend, public IWindowControl
 {
 public:
     // Null with `error` set when SDL video, the renderer or a font with Chinese glyphs is missing.
@@ -50,6 +62,13 @@ public:
     // the whole window when objects came or went or the window needs it again (shown, resized).
     void Draw() override;
     void Present() override;
+    void SetFullScreen(bool on) override;
+    bool IsFullScreen() const override;
+    // Reports the window's place and size to onPlacementChanged when they changed (the program calls it
+    // once more as the window closes).
+    void RememberPlacement();
+    // The usable areas of the displays connected now, the primary first.
+    static std::vector<WindowPlacement::Rect> Displays();
     // Frames drawn since the window opened, in whole and in part.
     std::int64_t DrawnFrames() const { return m_drawnFrames; }
     std::int64_t PartFrames() const { return m_partFrames; }
@@ -69,6 +88,11 @@ private:
     // Window points (mouse events) to canvas units, through the renderer's pixel size.
     Vec2 ToCanvas(int x, int y) const;
     void SyncTextInput();
+    // The window's place as a new window is put (its frame's corner) and its size (the inside's).
+    WindowPlacement::Rect OwnPlace() const;
+
+    static constexpr int MIN_WIDTH = 180;
+    static constexpr int MIN_HEIGHT = 320;
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -77,6 +101,10 @@ private:
     float m_pointScale = 1.0f; // renderer pixels per window point (HiDPI)
     Vec2 m_lastPointer;
     bool m_minimised = false;
+    std::function<void(const WindowPlacement::Rect&)> m_onPlacementChanged;
+    std::optional<WindowPlacement::Rect> m_placement; // as last reported
+    WindowPlacement::Rect m_windowed;                 // the place full screen goes back to
+    bool m_windowedIsFrame = false;                   // by its frame's corner (as opened), not the inside's
     bool m_textInput = false;
     bool m_libraries = false;
     bool m_redrawNeeded = true; // the window lost or never had its picture

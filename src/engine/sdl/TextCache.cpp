@@ -43,6 +43,14 @@ void TextCache::Free(Text& text)
     text = {};
 }
 
+std::vector<int> TextCache::PixelSizes() const
+{
+    std::vector<int> sizes;
+    for (const auto& [size, font] : m_fonts)
+        sizes.push_back(size);
+    return sizes;
+}
+
 int TextCache::LineHeight(int pixelSize)
 {
     TTF_Font* font = Font(pixelSize);

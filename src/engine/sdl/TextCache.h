@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -56,6 +57,8 @@ public:
     // How many texts were rendered since creation (tests: a still frame adds none).
     int RenderCount() const { return m_renders; }
     std::size_t Size() const { return m_entries.size(); }
+    // The pixel sizes the font was opened at, smallest first.
+    std::vector<int> PixelSizes() const;
 
 private:
     struct Entry

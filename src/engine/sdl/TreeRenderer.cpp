@@ -254,7 +254,7 @@ void TreeRenderer::DrawLabel(const Label& label, const Rect& rect, const Clip& c
 {
     if (label.Text().empty())
         return;
-    const int size = std::max(1, static_cast<int>(std::lround(label.FontSize() * m_box.Scale())));
+    const int size = m_box.FontPixels(label.FontSize());
     const int wrap = label.Wrap() ? std::max(1, static_cast<int>(rect.width)) : 0;
     const TextCache::Text* text =
         m_painter->Texts().Get(label.Text(), size, Looked(label.GetColor(), look), wrap, label.HAlign());
@@ -288,7 +288,7 @@ void TreeRenderer::DrawInputField(const InputField& field, const Rect& rect, con
     const SDL_Rect pixels = area.Pixels();
     TextCache& texts = m_painter->Texts();
     const float pad = 10.0f * m_box.Scale();
-    const int size = std::max(1, static_cast<int>(std::lround(field.FontSize() * m_box.Scale())));
+    const int size = m_box.FontPixels(field.FontSize());
     Color color = Looked(field.ShowsPlaceholder() ? field.PlaceholderColor() : field.TextColor(), look);
     float x = rect.x + pad;
     const float lineHeight = static_cast<float>(texts.LineHeight(size));

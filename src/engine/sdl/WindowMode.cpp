@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WindowControl.h"
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -16,9 +17,12 @@ bool WindowMode::Run(const WindowOptions& options, std::string* error)
     if (!window)
         return false;
     Audio::Set(std::make_shared<SdlAudio>());
+    WindowControl::Set(window.get());
     Engine::SetBackend(window.get());
     const std::int64_t frames = Engine::RunRealTime();
     Engine::SetBackend(nullptr);
+    window->RememberPlacement();
+    WindowControl::Set(nullptr);
     Log::Info("window closed; {} of {} frames drawn, {} of them in part (the rest showed nothing new)",
               window->DrawnFrames(), frames, window->PartFrames());
     Audio::Set(nullptr);

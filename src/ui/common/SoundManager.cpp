@@ -3,6 +3,8 @@
 #include "engine/Audio.h"
 #include "engine/StaticResets.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -38,4 +40,14 @@ void SoundManager::SetMusicMuted(bool muted)
         engine::Audio::Get().StopMusic();
     else if (s_musicWanted)
         engine::Audio::Get().PlayMusic();
+}
+
+void SoundManager::SetSfxVolume(int percent)
+{
+    engine::Audio::Get().SetSfxVolume(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
+}
+
+void SoundManager::SetMusicVolume(int percent)
+{
+    engine::Audio::Get().SetMusicVolume(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
 }

@@ -7,6 +7,8 @@
 #include "engine/UiInput.h"
 #include "ui/common/BaseView.h"
 #include "ui/common/ConfirmView.h"
+#include "ui/settings/PlayerSettings.h"
+#include "ui/settings/SettingsView.h"
 
 #include <string>
 #include <string_view>
@@ -70,6 +72,14 @@ bool KeyboardControls::OnKey(engine::Key key)
     {
         if (!CloseTopPanel())
             AskToQuit();
+        return true;
+    }
+    if (key == engine::Key::F11)
+    {
+        PlayerSettings::SetFullScreen(!PlayerSettings::IsFullScreen());
+        // An open settings panel says the new state.
+        if (SettingsView* view = SettingsView::GetInstance(); view && view->Owner().ActiveInHierarchy())
+            view->UiUpdate();
         return true;
     }
     if (key == engine::Key::Tab)

@@ -6,8 +6,11 @@
 #include "data/I18n.h"
 #include "data/Language.h"
 #include "engine/Runtime.h"
+#include "engine/WindowControl.h"
 #include "ui/common/SoundManager.h"
 #include "ui/role/RoleFeedback.h"
+
+#include <algorithm>
 
 bool PlayerSettings::IsSfxOn()
 {
@@ -40,6 +43,81 @@ void PlayerSettings::SetReduceMotion(bool reduce)
 {
     SaveDataTools::SetBool(KEY_REDUCE_MOTION, reduce);
     RoleFeedback::SetReduceMotion(reduce);
+}
+
+bool PlayerSettings::IsFullScreen()
+{
+    return SaveDataTools::GetBool(KEY_FULL_SCREEN, false);
+}
+
+void PlayerSettings::SetFullScreen(bool on)
+{
+    SaveDataTools::SetBool(KEY_FULL_SCREEN, on);
+    engine::WindowControl::Get().SetFullScreen(on);
+}
+
+std::optional<engine::WindowPlacement::Rect> PlayerSettings::SavedWindowPlacement()
+{
+    for (const char* key : {KEY_WINDOW_X, KEY_WINDOW_Y, KEY_WINDOW_WIDTH, KEY_WINDOW_HEIGHT})
+        if (!SaveDataTools::HasKey(key))
+            return std::nullopt;
+    // A size no display has is a broken value (logged), and the window opens centred at its default.
+    constexpr std::int32_t LARGEST = 100000;
+    const std::int32_t width = SaveDataTools::GetInt(KEY_WINDOW_WIDTH, 0, 1, LARGEST);
+    const std::int32_t height = SaveDataTools::GetInt(KEY_WINDOW_HEIGHT, 0, 1, LARGEST);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return engine::WindowPlacement::Rect{SaveDataTools::GetInt(KEY_WINDOW_X, 0),
+                                         SaveDataTools::GetInt(KEY_WINDOW_Y, 0), width, height};
+}
+
+void PlayerSettings::SaveWindowPlacement(const engine::WindowPlacement::Rect& place)
+{
+    SaveDataTools::SetInt(KEY_WINDOW_X, place.x);
+    SaveDataTools::SetInt(KEY_WINDOW_Y, place.y);
+    SaveDataTools::SetInt(KEY_WINDOW_WIDTH, place.width);
+    SaveDataTools::SetInt(KEY_WINDOW_HEIGHT, place.height);
+}
+
+namespace
+{
+
+int SnapVolume(int percent)
+{
+    const int clamped = std::clamp(percent, 0, PlayerSettings::VOLUME_MAX);
+    const int step = PlayerSettings::VOLUME_STEP;
+    return (clamped + step / 2) / step * step;
+}
+
+} // namespace
+
+int PlayerSettings::GetSfxVolume()
+{
+    return SnapVolume(SaveDataTools::GetInt(KEY_SFX_VOLUME, VOLUME_MAX, 0, VOLUME_MAX));
+}
+
+int PlayerSettings::GetMusicVolume()
+{
+    return SnapVolume(SaveDataTools::GetInt(KEY_MUSIC_VOLUME, VOLUME_MAX, 0, VOLUME_MAX));
+}
+
+void PlayerSettings::SetSfxVolume(int percent)
+{
+    const int volume = SnapVolume(percent);
+    SaveDataTools::SetInt(KEY_SFX_VOLUME, volume);
+    SoundManager::SetSfxVolume(volume);
+}
+
+void PlayerSettings::SetMusicVolume(int percent)
+{
+    const int volume = SnapVolume(percent);
+    SaveDataTools::SetInt(KEY_MUSIC_VOLUME, volume);
+    SoundManager::SetMusicVolume(volume);
+}
+
+int PlayerSettings::StepVolume(int volume, int steps)
+{
+    return SnapVolume(SnapVolume(volume) + steps * VOLUME_STEP);
 }
 
 namespace
@@ -122,5 +200,7 @@ void PlayerSettings::Load()
     BigNumber::SetNotation(GetNotation());
     SoundManager::SetSfxMuted(!IsSfxOn());
     SoundManager::SetMusicMuted(!IsMusicOn());
+    SoundManager::SetSfxVolume(GetSfxVolume());
+    SoundManager::SetMusicVolume(GetMusicVolume());
     RoleFeedback::SetReduceMotion(IsReduceMotion());
 }

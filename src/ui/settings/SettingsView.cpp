@@ -6,6 +6,8 @@
 #include "ui/common/SoundManager.h"
 #include "ui/settings/PlayerSettings.h"
 
+#include <string>
+
 SettingsView* SettingsView::m_instance = engine::StaticResets::Registered<SettingsView*>(
     engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
 
@@ -16,6 +18,13 @@ void SetOnOff(engine::Label* label, bool on)
 {
     if (label)
         label->SetText(Language::GetContent(on ? "ui_settings_on" : "ui_settings_off"));
+}
+
+void ShowVolume(engine::Label* label, engine::Button* down, engine::Button* up, int volume)
+{
+    label->SetText(std::to_string(volume) + "%");
+    down->SetInteractable(volume > 0);
+    up->SetInteractable(volume < PlayerSettings::VOLUME_MAX);
 }
 
 const char* NotationKey(BigNumber::Notation notation)
@@ -54,10 +63,43 @@ void SettingsView::Awake()
             SoundManager::PlaySfx(SoundManager::SFX_BUTTON); // heard only when just turned on
             UiUpdate();
         });
+    m_sfxDownBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetSfxVolume(PlayerSettings::StepVolume(PlayerSettings::GetSfxVolume(), -1));
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON); // heard at the new loudness
+            UiUpdate();
+        });
+    m_sfxUpBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetSfxVolume(PlayerSettings::StepVolume(PlayerSettings::GetSfxVolume(), 1));
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+            UiUpdate();
+        });
+    m_musicDownBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetMusicVolume(PlayerSettings::StepVolume(PlayerSettings::GetMusicVolume(), -1));
+            UiUpdate();
+        });
+    m_musicUpBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetMusicVolume(PlayerSettings::StepVolume(PlayerSettings::GetMusicVolume(), 1));
+            UiUpdate();
+        });
     m_musicBtn->AddListener(
         [this]
         {
             PlayerSettings::SetMusicOn(!PlayerSettings::IsMusicOn());
+            UiUpdate();
+        });
+    m_fullScreenBtn->AddListener(
+        [this]
+        {
+            SoundManager::PlaySfx(SoundManager::SFX_BUTTON);
+            PlayerSettings::SetFullScreen(!PlayerSettings::IsFullScreen());
             UiUpdate();
         });
     m_motionBtn->AddListener(
@@ -114,6 +156,9 @@ void SettingsView::UiUpdate()
 {
     SetOnOff(m_sfxText, PlayerSettings::IsSfxOn());
     SetOnOff(m_musicText, PlayerSettings::IsMusicOn());
+    ShowVolume(m_sfxVolumeText, m_sfxDownBtn, m_sfxUpBtn, PlayerSettings::GetSfxVolume());
+    ShowVolume(m_musicVolumeText, m_musicDownBtn, m_musicUpBtn, PlayerSettings::GetMusicVolume());
+    SetOnOff(m_fullScreenText, PlayerSettings::IsFullScreen());
     SetOnOff(m_motionText, PlayerSettings::IsReduceMotion());
     // Each language names itself, so a player who cannot read the current one still finds theirs.
     m_langText->SetText(Language::GetContent("ui_settings_language_name"));

@@ -1,6 +1,8 @@
 #pragma once
-// The settings panel ("SettingsView" under the UI root): sound effects, music and reduced motion, each
-// a button that turns it on or off at once and says its state, and the language and the number
+// The settings panel ("SettingsView" under the UI root): sound effects and music, each with a loudness
+// stepped down and up (a button at either end is off) and a mute switch, full screen (F11 too) and
+// reduced motion; each
+// switch turns its comfort on or off at once and says its state, and the language and the number
 // notation, each a button that steps to the next choice and names the current one; every choice is
 // saved in the store. A last button opens the list of keys.
 
@@ -22,8 +24,16 @@ public:
     {
         f("m_sfxBtn", m_sfxBtn);
         f("m_sfxText", m_sfxText);
+        f("m_sfxDownBtn", m_sfxDownBtn);
+        f("m_sfxUpBtn", m_sfxUpBtn);
+        f("m_sfxVolumeText", m_sfxVolumeText);
         f("m_musicBtn", m_musicBtn);
         f("m_musicText", m_musicText);
+        f("m_musicDownBtn", m_musicDownBtn);
+        f("m_musicUpBtn", m_musicUpBtn);
+        f("m_musicVolumeText", m_musicVolumeText);
+        f("m_fullScreenBtn", m_fullScreenBtn);
+        f("m_fullScreenText", m_fullScreenText);
         f("m_motionBtn", m_motionBtn);
         f("m_motionText", m_motionText);
         f("m_langBtn", m_langBtn);
@@ -43,8 +53,16 @@ public:
 
     engine::Button* m_sfxBtn = nullptr;
     engine::Label* m_sfxText = nullptr;
+    engine::Button* m_sfxDownBtn = nullptr;
+    engine::Button* m_sfxUpBtn = nullptr;
+    engine::Label* m_sfxVolumeText = nullptr;
     engine::Button* m_musicBtn = nullptr;
     engine::Label* m_musicText = nullptr;
+    engine::Button* m_musicDownBtn = nullptr;
+    engine::Button* m_musicUpBtn = nullptr;
+    engine::Label* m_musicVolumeText = nullptr;
+    engine::Button* m_fullScreenBtn = nullptr;
+    engine::Label* m_fullScreenText = nullptr;
     engine::Button* m_motionBtn = nullptr;
     engine::Label* m_motionText = nullptr;
     engine::Button* m_langBtn = nullptr;
