@@ -12,38 +12,56 @@
 #include "ui/common/TipInfoView.h"
 
 std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
-                                     const BigNumber& bigNumber)
+                                     const BigNumber& bigNumber, std::int32_t roomRole)
 {
-    // The target's name is looked up for every type, as the texts of all four need it or may.
-    const std::string targetName = Language::GetContent("roleType" + std::to_string(targetType));
-    const std::string key = "buff" + std::to_string(bufftype);
+    // Inside a role's own room the name would only repeat the room's heading: "buff" + type + "_own"
+    // says the same without it. The whole troupe's bonuses and another role's keep their name.
+    const bool own = roomRole != NO_ROOM_ROLE && targetType == roomRole;
+    const std::string key = "buff" + std::to_string(bufftype) + (own ? "_own" : "");
     switch (bufftype)
     {
     case 1: // SpeedAdd
     case 2: // GoldAdd: the float value, not the big number
-        return Language::GetContent(key, {targetName, val});
+        if (own)
+            return Language::GetContent(key, {val});
+        return Language::GetContent(key, {TargetName(targetType), val});
     case 3: // CostReduce
-        return Language::GetContent(key, {targetName, bigNumber});
-    case 4: // JitianAdd
-        return Language::GetContent(key, {val});
+    {
+        // The big number's text rounds to whole numbers below a thousand, which made a card's ÷1.2
+        // read "÷1"; such small divisors show their decimals as the other factors do.
+        BigNumber shown = bigNumber;
+        shown.ChangeToShowStyle();
+        const LanguageParam divisor = shown.GetUnit() == 0 ? LanguageParam(static_cast<float>(shown.GetNum()))
+                                                           : LanguageParam(bigNumber);
+        if (own)
+            return Language::GetContent(key, {divisor});
+        return Language::GetContent(key, {TargetName(targetType), divisor});
+    }
+    case 4: // JitianAdd: the prestige bonus names no role
+        return Language::GetContent("buff4", {val});
     default:
         return std::string();
     }
 }
 
-std::string GameTools::GetBuffString(const Buff* buff)
+std::string GameTools::GetBuffString(const Buff* buff, std::int32_t roomRole)
 {
     if (!buff)
         return std::string();
     // Speed and prestige buffs carry no big number; their texts do not show one.
     const BigNumber big = buff->GetBigNumber().value_or(BigNumber());
     return GetBuffString(static_cast<std::int32_t>(buff->GetBuffType()),
-                         static_cast<std::int32_t>(buff->GetTarget()), buff->GetFloat(), big);
+                         static_cast<std::int32_t>(buff->GetTarget()), buff->GetFloat(), big, roomRole);
 }
 
-std::string GameTools::GetBuffString(const std::optional<Buff>& buff)
+std::string GameTools::GetBuffString(const std::optional<Buff>& buff, std::int32_t roomRole)
 {
-    return GetBuffString(buff ? &*buff : nullptr);
+    return GetBuffString(buff ? &*buff : nullptr, roomRole);
+}
+
+std::string GameTools::TargetName(std::int32_t targetType)
+{
+    return Language::GetContent("roleType" + std::to_string(targetType));
 }
 
 // --- Sprites
