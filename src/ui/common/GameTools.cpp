@@ -11,6 +11,8 @@
 #include "services/AdManager.h"
 #include "ui/common/TipInfoView.h"
 
+#include <cmath>
+
 std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
                                      const BigNumber& bigNumber, std::int32_t roomRole)
 {
@@ -27,12 +29,8 @@ std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetT
         return Language::GetContent(key, {TargetName(targetType), val});
     case 3: // CostReduce
     {
-        // The big number's text rounds to whole numbers below a thousand, which made a card's ÷1.2
-        // read "÷1"; such small divisors show their decimals as the other factors do.
-        BigNumber shown = bigNumber;
-        shown.ChangeToShowStyle();
-        const LanguageParam divisor = shown.GetUnit() == 0 ? LanguageParam(static_cast<float>(shown.GetNum()))
-                                                           : LanguageParam(bigNumber);
+        // Not the big number's own text: it rounds below a thousand, and a card's ÷1.2 read "÷1".
+        const std::string divisor = GetFactorString(bigNumber);
         if (own)
             return Language::GetContent(key, {divisor});
         return Language::GetContent(key, {TargetName(targetType), divisor});
@@ -120,6 +118,21 @@ void GameTools::ShowReward(const std::string& adName, std::function<void()> succ
 {
     if (IsRewardedReady())
         AdManager::Instance().ShowRewarded(adName, std::move(successCallBack), std::move(failCallBack));
+}
+
+std::string GameTools::GetFactorString(const BigNumber& factor)
+{
+    BigNumber shown = factor;
+    shown.ChangeToShowStyle();
+    if (shown.GetUnit() != 0 || !std::isfinite(shown.GetNum()))
+        return factor.ToString();
+    // Two decimals say every factor the tables hold (×1.05); the zeros after the last digit go.
+    std::string text = LanguageParam(shown.GetNum()).ToText("F2");
+    while (text.ends_with('0'))
+        text.pop_back();
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string GameTools::GetCountString(std::int64_t count)

@@ -39,7 +39,7 @@ void InfoView::UiUpdate()
 
     using Source = StatsManager::IncomeSource;
     const auto times = [&stats](Source source)
-    { return "\u00D7" + stats.GetIncomeMultiplier(source).ToString(); };
+    { return "\u00D7" + GameTools::GetFactorString(stats.GetIncomeMultiplier(source)); };
     m_cardsMultiplierText->SetText(times(Source::Cards));
     m_battlesMultiplierText->SetText(times(Source::Battles));
     m_investMultiplierText->SetText(times(Source::Investments));
