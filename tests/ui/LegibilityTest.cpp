@@ -387,6 +387,12 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
         ExpectLegible({{at + "/Buff", at}, {at + "/Price/Value", at}, {at + "/BuyBtn/Text", at + "/BuyBtn"}},
                       state);
     }
+    // Sign All dimmed as the panel dims it when nothing is affordable (role 1 at level 500 earns the
+    // first fee back within a frame, so the wallet cannot be kept short here).
+    auto* signAll = Object("InvestView/Panel/OneKeyBtn")->GetComponent<engine::Button>();
+    signAll->SetInteractable(false);
+    ExpectLegible({{"InvestView/Panel/OneKeyBtn/Text", "InvestView/Panel/OneKeyBtn"}}, "Sign All dimmed");
+    signAll->SetInteractable(true);
     ASSERT_TRUE(Click("InvestView/Panel/CloseBtn"));
 
     // --- the showdowns: role 1 at level 500 has won its first milestones, not its last
