@@ -100,8 +100,9 @@ TEST_F(BuffStringTest, SmallCostDivisorsKeepTheirDecimals)
     EXPECT_EQ(GameTools::GetBuffString(3, 2, 0.0f, BigNumber(1.2, 0), 2), "cost /1.2");
 }
 
-// Factors beside "×" and "÷" on the statistics panel and in cost bonuses: up to two decimals below a
-// thousand, the big number's text above. Regression: the panel showed a card's ×1.5 as "×2".
+// Factors beside "×" and "÷" on the statistics panel, the tour panels and in cost bonuses: up to three
+// decimals below a thousand, the big number's text above. Regression: the statistics showed a card's
+// ×1.5 as "×2", and the tour's renown bonus ×34.056 as "×34".
 TEST_F(BuffStringTest, FactorsKeepTheirDecimalsBelowAThousand)
 {
     struct Case
@@ -110,9 +111,10 @@ TEST_F(BuffStringTest, FactorsKeepTheirDecimalsBelowAThousand)
         const char* text;
     };
     const Case cases[] = {
-        {BigNumber(1.5, 0), "1.5"}, {BigNumber(1.05, 0), "1.05"},     {BigNumber(1.0, 0), "1"},
-        {BigNumber(10.0, 0), "10"}, {BigNumber(1.4999999, 0), "1.5"}, {BigNumber(0.25, 0), "0.25"},
-        {BigNumber(0.0, 0), "0"},   {BigNumber(2.5, 1), "2,500"},     {BigNumber(2.5, 2), "2.500M"},
+        {BigNumber(1.5, 0), "1.5"},        {BigNumber(1.05, 0), "1.05"},     {BigNumber(1.0, 0), "1"},
+        {BigNumber(10.0, 0), "10"},        {BigNumber(1.4999999, 0), "1.5"}, {BigNumber(0.25, 0), "0.25"},
+        {BigNumber(34.0564, 0), "34.056"}, {BigNumber(0.0, 0), "0"},         {BigNumber(2.5, 1), "2,500"},
+        {BigNumber(2.5, 2), "2.500M"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameTools::GetFactorString(c.factor), c.text)

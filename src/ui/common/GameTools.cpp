@@ -126,8 +126,8 @@ std::string GameTools::GetFactorString(const BigNumber& factor)
     shown.ChangeToShowStyle();
     if (shown.GetUnit() != 0 || !std::isfinite(shown.GetNum()))
         return factor.ToString();
-    // Two decimals say every factor the tables hold (×1.05); the zeros after the last digit go.
-    std::string text = LanguageParam(shown.GetNum()).ToText("F2");
+    // Three decimals, as the tour's promised factor shows; the zeros after the last digit go (×1.05).
+    std::string text = LanguageParam(shown.GetNum()).ToText("F3");
     while (text.ends_with('0'))
         text.pop_back();
     if (text.ends_with('.'))

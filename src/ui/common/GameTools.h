@@ -51,9 +51,10 @@ public:
     static std::string GetBuffString(const Buff* buff, std::int32_t roomRole = NO_ROOM_ROLE);
     static std::string GetBuffString(const std::optional<Buff>& buff, std::int32_t roomRole = NO_ROOM_ROLE);
 
-    // A factor as players read one beside "×" or "÷": below a thousand with up to two decimals and no
-    // trailing zeros ("1.5", "1.05", "10"); from a thousand up the big number's own text ("2,500",
-    // "1.235M"). The big number's text alone rounds small factors to whole numbers (1.5 read "2").
+    // A factor as players read one beside "×" or "÷": below a thousand with up to three decimals and no
+    // trailing zeros ("1.5", "1.05", "34.056", "10"); from a thousand up the big number's own text
+    // ("2,500", "1.235M"). The big number's text alone rounds small factors to whole numbers (1.5 read
+    // "2").
     static std::string GetFactorString(const BigNumber& factor);
 
     // A count of diamonds or items as players read numbers here: thousands grouped with "," as gold
