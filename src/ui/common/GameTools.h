@@ -38,9 +38,9 @@ public:
 
     // --- Bonus descriptions
     // One-line description of a bonus: "buff" + type, filled with the target's name ("roleType" +
-    // target) and the value. Speed and gold bonuses show the float value, cost bonuses the big number's
-    // display text, prestige bonuses only the float value (which already includes the added 1). Any other
-    // type gives the empty text.
+    // target) and the value. Speed and gold bonuses show the float value, cost bonuses the big number as
+    // a factor (GetFactorString), prestige bonuses only the float value (which already includes the added 1).
+    // Any other type gives the empty text.
     //   With `roomRole`, the text is shown inside that role's room: a speed, gold or cost bonus for that
     // very role reads "buff" + type + "_own", the value without the name ("gold ×4"); a bonus for the
     // whole troupe or another role still names its target.
