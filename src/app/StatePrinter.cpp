@@ -4,6 +4,7 @@
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "economy/StatsManager.h"
 #include "engine/Clock.h"
 #include "features/battle/BattleManager.h"
 #include "features/boxes/BoxManager.h"
@@ -153,6 +154,23 @@ nlohmann::json StatePrinter::BuildState()
                             {"lastAdMinutes", event.GetLastAdMinute()}};
     const QteManager& qte = QteManager::Instance();
     state["qte"] = {{"count", qte.GetCount()}, {"shown", qte.IsShow()}};
+
+    const StatsManager& stats = StatsManager::Instance();
+    using Source = StatsManager::IncomeSource;
+    state["stats"] = {
+        {"playSeconds", stats.GetPlaySeconds()},
+        {"bestIncome", BigNumberJson(stats.GetBestIncome())},
+        {"levelUps", stats.GetLevelUps()},
+        {"boxesOpened", stats.GetBoxesOpened()},
+        {"incomeMultiplier",
+         {
+             {"cards", BigNumberJson(stats.GetIncomeMultiplier(Source::Cards))},
+             {"battles", BigNumberJson(stats.GetIncomeMultiplier(Source::Battles))},
+             {"investments", BigNumberJson(stats.GetIncomeMultiplier(Source::Investments))},
+             {"prestige", BigNumberJson(stats.GetIncomeMultiplier(Source::Prestige))},
+             {"doubleGold", BigNumberJson(stats.GetIncomeMultiplier(Source::DoubleGold))},
+         }},
+    };
     return state;
 }
 

@@ -12,7 +12,10 @@
 //              "claimed": false}, ...]},
 //    "sign": {"day": "2026-01-01", "signed": false}, "rewardBox": {"ready": false, "secondsLeft": 10800},
 //    "randomEvent": {"secondsToRoll": 60.0, "eventsThisRun": 0, "lastAdMinutes": 0},
-//    "qte": {"count": 0, "shown": false}}
+//    "qte": {"count": 0, "shown": false},
+//    "stats": {"playSeconds": 0.0, "bestIncome": N, "levelUps": 0, "boxesOpened": 0,
+//              "incomeMultiplier": {"cards": N, "battles": N, "investments": N, "prestige": N,
+//                                   "doubleGold": N}}}
 //
 // A big number N is {"num": mantissa, "unit": unit, "text": display text}, normalised; a mantissa that
 // is not finite shows as null. Values that do not exist are null.

@@ -20,9 +20,10 @@ class Button : public CloneableComponent<Button>
 public:
     using Listener = std::function<void()>;
 
-    // How much the button's graphics are darkened while pressed and while not interactable.
+    // How much the button's graphics are darkened while pressed and while not interactable. The caption
+    // is darkened with its face; deeper than 0.7 a white caption on a mid green face falls below 4.5:1.
     static constexpr float PRESSED_DARKEN = 0.75f;
-    static constexpr float DISABLED_DARKEN = 0.55f;
+    static constexpr float DISABLED_DARKEN = 0.7f;
 
     // Returns an id for RemoveListener. Listeners run in the order they were added.
     int AddListener(Listener listener);

@@ -108,15 +108,31 @@ TEST_F(MainScreen, LanguageAndNotationSurviveRestarts)
 
 // The statistics panel counts across starts (see the scripts): a first run plays five seconds and leaves
 // a small box and an hour of income; the second levels role 1 twice and opens the box; the third still
-// shows what the second counted.
+// shows what the second counted. The state print of the second and third runs carries the same counters
+// the panel showed.
 TEST_F(MainScreen, Statistics)
 {
     UseDir("main_stats");
     RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5", "--grant", "1:1,99998:60"});
-    RunMain({"--start-time", "2026-03-01T09:00:10", "--script", Script("main_stats.txt")});
+    const auto second =
+        RunMain({"--start-time", "2026-03-01T09:00:10", "--script", Script("main_stats.txt")}, true);
+    const auto& stats = second.at("stats");
+    EXPECT_EQ(stats.at("levelUps"), 2) << stats;
+    EXPECT_EQ(stats.at("boxesOpened"), 1) << stats;
+    EXPECT_EQ(stats.at("bestIncome").at("text"), "16") << stats;
+    // The panel read 00:00:07 (whole seconds, rounded) at the script's last look.
+    EXPECT_NEAR(stats.at("playSeconds").get<double>(), 7.0, 0.5) << stats;
+    const auto& multiplier = stats.at("incomeMultiplier");
+    EXPECT_NEAR(multiplier.at("cards").at("num").get<double>(), 1.5, 1e-9) << multiplier;
+    for (const char* source : {"battles", "investments", "prestige", "doubleGold"})
+        EXPECT_EQ(multiplier.at(source).at("num"), 1.0) << source << ": " << multiplier;
+
     const auto s =
         RunMain({"--start-time", "2026-03-01T09:00:20", "--script", Script("main_stats_kept.txt")}, true);
     EXPECT_EQ(s.at("roles").at(0).at("level"), 3) << s;
+    EXPECT_EQ(s.at("stats").at("levelUps"), 2) << s.at("stats");
+    EXPECT_EQ(s.at("stats").at("boxesOpened"), 1) << s.at("stats");
+    EXPECT_EQ(s.at("stats").at("bestIncome").at("text"), "16") << s.at("stats");
 }
 
 // Keys do what taps would (see the script); the confirmed quit ends the run, and the levels bought by

@@ -250,6 +250,9 @@ TableSet TableSet::Standard()
     t.AddText("buff2", "{0}金币x{1}", "{0}金幣x{1}", "{0} gold x{1}");
     t.AddText("buff3", "{0}花费/{1}", "{0}花費/{1}", "{0} cost /{1}");
     t.AddText("buff4", "转生x{0}", "轉生x{0}", "prestige x{0}");
+    t.AddText("buff1_own", "速度x{0}", "速度x{0}", "speed x{0}");
+    t.AddText("buff2_own", "金币x{0}", "金幣x{0}", "gold x{0}");
+    t.AddText("buff3_own", "花费/{0}", "花費/{0}", "cost /{0}");
     t.AddText("level", "{0:D2}级", "{0:D2}級", "Lv.{0:D2}");
     return t;
 }

@@ -76,7 +76,7 @@ template <typename TNative, typename F> void AddRow(std::vector<std::unique_ptr<
 //   role base rows for types 1 to 3; units 1 "M", 2 "B"; prestige brackets (100, 1000), (500, 5000),
 //   (5000, 10^9); star rows of cards 501 and 502 interleaved, card 501 listing star level 2 twice;
 //   texts "title" (three columns), "dup" twice, "onlyEn", "braces", "roleType2", "roleType99",
-//   "buff1" to "buff4".
+//   "buff1" to "buff4", "buff1_own" to "buff3_own".
 struct TableSet
 {
     dataconfig::ROLE_BASE_DATA_ARRAYT roleBase;

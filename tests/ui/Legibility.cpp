@@ -1,5 +1,6 @@
 #include "ui/Legibility.h"
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -79,7 +80,21 @@ double Channel(double v)
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
+Rgb Darken(Rgb c, double look)
+{
+    return {c.r * look, c.g * look, c.b * look};
+}
+
 } // namespace
+
+double LookOf(const engine::GameObject& object)
+{
+    double look = 1.0;
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent())
+        if (const auto* button = at->GetComponent<engine::Button>(); button && button->IsEnabled())
+            look *= button->LookFactor();
+    return look;
+}
 
 double RelativeLuminance(Rgb c)
 {
@@ -114,8 +129,9 @@ Rgba ImageColourUnder(const engine::GameObject& object, const engine::GameObject
         return {{}, 0.0};
     const engine::Color tint = image->GetColor();
     const double tintAlpha = tint.a / 255.0;
+    const double look = LookOf(object);
     if (!image->GetSprite())
-        return {FromColor(tint), tintAlpha};
+        return {Darken(FromColor(tint), look), tintAlpha};
 
     const Pixels& pixels = Decode(image->GetSprite()->file);
     const engine::SliceBorder& slice = image->Slice();
@@ -143,7 +159,7 @@ Rgba ImageColourUnder(const engine::GameObject& object, const engine::GameObject
     }
     if (a <= 0.0)
         return {{}, 0.0};
-    const Rgb mean{r / a * tint.r / 255.0, g / a * tint.g / 255.0, b / a * tint.b / 255.0};
+    const Rgb mean = Darken({r / a * tint.r / 255.0, g / a * tint.g / 255.0, b / a * tint.b / 255.0}, look);
     return {mean, a / samples * tintAlpha};
 }
 
@@ -168,7 +184,10 @@ double LabelContrast(const engine::GameObject& label, const engine::GameObject& 
         behind = Over(over.rgb, over.a, behind);
         account << " under " << layer->Name() << " at alpha " << over.a;
     }
-    const Rgb colour = FromColor(text->GetColor());
+    const double look = LookOf(label);
+    const Rgb colour = Darken(FromColor(text->GetColor()), look);
+    if (look < 1.0)
+        account << ", dimmed by its button to " << look;
     account << ", text rgb(" << int(colour.r) << "," << int(colour.g) << "," << int(colour.b) << ")";
     if (why != nullptr)
         *why = account.str();

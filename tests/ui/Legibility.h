@@ -6,6 +6,7 @@
 // The background is the mean colour of the sprite pixels that lie under the label's rectangle (9-slice
 // mapped as the renderer maps it), times the image's tint; layers listed between the background and the
 // label (a cover over a button's face) are blended over it with their own mean colour and alpha.
+// Colours are taken as drawn: dimmed by the buttons they sit on (see LookOf).
 
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ double RelativeLuminance(Rgb colour);
 double ContrastRatio(Rgb one, Rgb other);
 // `top` at `alpha` (0..1) over `bottom`.
 Rgb Over(Rgb top, double alpha, Rgb bottom);
+
+// How much the renderer darkens what the object draws: the look factor of every button from the object
+// up (a disabled or pressed button darkens itself and everything on it). Both the label and the images
+// behind it are measured as dimmed.
+double LookOf(const engine::GameObject& object);
 
 // The mean colour and alpha of the image on `object` over the part of it inside `area` (canvas units);
 // a plain colour rectangle gives its colour. An object without an image, or an area outside it, gives

@@ -1,10 +1,18 @@
 // Every text a player must read on the shipped screens stands out from what lies behind it by at least
 // 4.5:1, the guideline floor for body text, measured from the real layouts and sprites. The role rows'
-// prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay.
+// prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay; the
+// rows the panels build at run time in every state they can show.
 
 #include "ui/Legibility.h"
 
+#include "core/BigNumber.h"
+#include "core/SaveDataTools.h"
+#include "economy/MainManager.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "features/invest/InvestManager.h"
+#include "features/ranking/RankManager.h"
+#include "features/tasks/TaskManager.h"
 #include "ui/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +247,48 @@ const std::vector<Case> CASES = {
 
 class LegibilityTest : public MainScreenFixture
 {
+protected:
+    // A claim opens the reward dialog over the panel; it is taken so the next taps reach the panel.
+    void CloseRewardDialog()
+    {
+        ASSERT_TRUE(Visible("CommonRewardView"));
+        ASSERT_TRUE(Click("CommonRewardView/Panel/CloseBtn"));
+        EngineFrame(FRAME);
+    }
+    // Measures each case as the scene stands now. With a `state` (named in failure messages) the scene
+    // was put in that state, and each text must be showing in it; without, panels may be closed.
+    void ExpectLegible(const std::vector<Case>& cases, const std::string& state = "")
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(state.empty() ? c.label : state + ": " + c.label);
+            engine::GameObject* label = Object(c.label);
+            engine::GameObject* background = Object(c.background);
+            ASSERT_NE(label, nullptr);
+            ASSERT_NE(background, nullptr);
+            if (!state.empty())
+            {
+                EXPECT_TRUE(label->ActiveInHierarchy()) << "not shown in this state";
+            }
+            std::vector<const engine::GameObject*> between;
+            for (const std::string& path : c.between)
+            {
+                engine::GameObject* layer = Object(path);
+                ASSERT_NE(layer, nullptr);
+                between.push_back(layer);
+            }
+            try
+            {
+                std::string why;
+                const double ratio = legibility::LabelContrast(*label, *background, between, &why);
+                EXPECT_GE(ratio, FLOOR) << why;
+            }
+            catch (const std::exception& e)
+            {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
 };
 
 TEST_F(LegibilityTest, EveryTextAPlayerReadsClearsTheContrastFloor)
@@ -246,31 +296,132 @@ TEST_F(LegibilityTest, EveryTextAPlayerReadsClearsTheContrastFloor)
     // Scenario: the shipped game scene, every panel built from its layout; each listed text is measured
     // against the object drawn behind it.
     StartGame();
-    for (const Case& c : CASES)
+    ExpectLegible(CASES);
+}
+
+// The texts of a ranking row over the row; `place` picks the medal (or plain disc) behind the place.
+std::vector<Case> RankRowCases(const std::string& row, int place, bool reward)
+{
+    const std::string disc = place == 1 ? "/No1" : place == 2 ? "/No2" : place == 3 ? "/No3" : "/No";
+    std::vector<Case> cases = {
+        {row + "/RankNum", row + disc},
+        {row + "/Name", row},
+        {row + "/Fans", row},
+    };
+    if (reward)
     {
-        SCOPED_TRACE(c.label);
-        engine::GameObject* label = Object(c.label);
-        engine::GameObject* background = Object(c.background);
-        ASSERT_NE(label, nullptr);
-        ASSERT_NE(background, nullptr);
-        std::vector<const engine::GameObject*> between;
-        for (const std::string& path : c.between)
-        {
-            engine::GameObject* layer = Object(path);
-            ASSERT_NE(layer, nullptr);
-            between.push_back(layer);
-        }
-        try
-        {
-            std::string why;
-            const double ratio = legibility::LabelContrast(*label, *background, between, &why);
-            EXPECT_GE(ratio, FLOOR) << why;
-        }
-        catch (const std::exception& e)
-        {
-            ADD_FAILURE() << e.what();
-        }
+        cases.push_back({row + "/Reward/ItemCount", row});
+        cases.push_back({row + "/Reward/DiamondCount", row});
     }
+    return cases;
+}
+
+TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
+{
+    // Scenario: the rows the panels copy from their templates once the game runs, in each state a row
+    // can show: ranking rows of the medal places and the plain ones, a rival not yet passed (its claim
+    // button dimmed), one passed (claimable) and one claimed, and the player's own row in the list and
+    // pinned below it; task rows unfinished, finished and claimed; sponsor rows the wallet can and cannot
+    // pay (the sign button dimmed); showdown rows won and not yet won, and the selected role tab.
+    SaveDataTools::SetInt("role_1", 500);
+    SaveDataTools::SetInt("title", 40); // the first task's goal ahead of the gold
+    StartGame();
+
+    // --- the ranking
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
+    EngineFrame(FRAME);
+    const std::string list = "RankView/Panel/List/Content/Rank";
+    const int place = RankManager::Instance().GetMasterRank().GetRankNum();
+    ASSERT_GT(place, 4);
+    ASSERT_LT(place, 50);
+    const std::string above = list + std::to_string(place - 1);
+    const std::string below = list + std::to_string(place + 1);
+    ASSERT_FALSE(Object(above + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Interactable());
+    ASSERT_TRUE(Object(below + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Interactable());
+    for (int top = 1; top <= 4; ++top)
+        ExpectLegible(RankRowCases(list + std::to_string(top), top, true), "rival ahead");
+    ExpectLegible({{above + "/Reward/ClaimBtn/Text", above + "/Reward/ClaimBtn"}}, "rival ahead");
+    ExpectLegible(RankRowCases(below, place + 1, true), "passed rival");
+    ExpectLegible({{below + "/Reward/ClaimBtn/Text", below + "/Reward/ClaimBtn"}}, "passed rival");
+    ExpectLegible(RankRowCases(list + std::to_string(place), place, false), "own row in the list");
+    ExpectLegible(RankRowCases("RankView/Panel/Master/RankRow", place, false), "own row pinned");
+    ASSERT_TRUE(Click(below + "/Reward/ClaimBtn"));
+    EngineFrame(FRAME);
+    ExpectLegible({{below + "/Reward/Claimed", below}}, "claimed rival");
+    CloseRewardDialog();
+    ASSERT_TRUE(Click("RankView/Panel/CloseBtn"));
+
+    // --- the tasks
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/TaskBtn"));
+    EngineFrame(FRAME);
+    const std::string task = "TaskView/Panel/List/Content/Task1";
+    const std::vector<Case> taskCases = {
+        {task + "/Info", task},
+        {task + "/Percent", task},
+        {task + "/Reward/DiamondCount", task},
+        {task + "/Reward/ItemCount", task},
+    };
+    ExpectLegible(taskCases, "task unfinished");
+    ExpectLegible({{task + "/ClaimBtn/Text", task + "/ClaimBtn"}}, "task unfinished");
+    MainManager::Instance().AddGold(TaskManager::Instance().GetAllTasks().at(1).GetTarget() * 2.0);
+    TaskManager::Instance().CheckTaskComplete();
+    EngineFrame(FRAME);
+    ExpectLegible(taskCases, "task finished");
+    ExpectLegible({{task + "/ClaimBtn/Text", task + "/ClaimBtn"}}, "task finished");
+    ASSERT_TRUE(Click(task + "/ClaimBtn"));
+    EngineFrame(FRAME);
+    ExpectLegible({{task + "/Claimed", task}}, "task claimed");
+    ASSERT_TRUE(Click("TaskView/Panel/CloseBtn"));
+
+    // --- the sponsors: the first affordable, the second not
+    MainManager& wallet = MainManager::Instance();
+    wallet.ReduceGold(wallet.GetGold());
+    const std::vector<Invest> open = InvestManager::Instance().GetNotInvests(2);
+    ASSERT_EQ(open.size(), 2u);
+    // The wallet must hold more than the price; the second sponsor costs several times the first.
+    wallet.AddGold(open[0].GetGold() * 1.5);
+    ASSERT_TRUE(open[1].GetGold().IsBiggerThan(wallet.GetGold()));
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/InvestBtn"));
+    Play(0.1);
+    const std::string sponsor = "InvestView/Panel/List/Content/Item";
+    for (int row = 1; row <= 2; ++row)
+    {
+        const std::string at = sponsor + std::to_string(row);
+        const std::string state = row == 1 ? "sponsor affordable" : "sponsor too dear";
+        ASSERT_EQ(Object(at + "/BuyBtn")->GetComponent<engine::Button>()->Interactable(), row == 1) << state;
+        ExpectLegible({{at + "/Buff", at}, {at + "/Price/Value", at}, {at + "/BuyBtn/Text", at + "/BuyBtn"}},
+                      state);
+    }
+    // Sign All dimmed as the panel dims it when nothing is affordable (role 1 at level 500 earns the
+    // first fee back within a frame, so the wallet cannot be kept short here).
+    auto* signAll = Object("InvestView/Panel/OneKeyBtn")->GetComponent<engine::Button>();
+    signAll->SetInteractable(false);
+    ExpectLegible({{"InvestView/Panel/OneKeyBtn/Text", "InvestView/Panel/OneKeyBtn"}}, "Sign All dimmed");
+    signAll->SetInteractable(true);
+    ASSERT_TRUE(Click("InvestView/Panel/CloseBtn"));
+
+    // --- the showdowns: role 1 at level 500 has won its first milestones, not its last
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/BattleBtn"));
+    Play(0.1);
+    const std::string showdown = "BattleView/Panel/List/Content/Item";
+    int won = 0;
+    int notWon = 0;
+    for (int row = 1; engine::GameObject::Find("Canvas/" + showdown + std::to_string(row)) != nullptr; ++row)
+    {
+        const std::string at = showdown + std::to_string(row);
+        if (!Visible(at))
+            continue;
+        const bool complete = Visible(at + "/Won");
+        (complete ? won : notWon) += 1;
+        ExpectLegible({{at + "/Effect", at}}, complete ? "showdown won" : "showdown ahead");
+        if (complete)
+            ExpectLegible({{at + "/Won/Text", at + "/Won"}}, "showdown won");
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_GT(notWon, 0);
+    ASSERT_TRUE(Visible("BattleView/Panel/Tabs/Tab1/Selected"));
+    ExpectLegible({{"BattleView/Panel/Tabs/Tab1/Level", "BattleView/Panel/Tabs/Tab1/Selected/Inner"}},
+                  "selected tab");
 }
 
 TEST(LegibilityMathTest, ContrastRatiosMatchTheGuidelineFigures)

@@ -4,7 +4,10 @@
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
 #include "data/Language.h"
+#include "economy/LevelUpType.h"
 #include "economy/MainManager.h"
+#include "economy/Role.h"
+#include "economy/StatsManager.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
@@ -68,6 +71,20 @@ TEST_F(MainPanelsTest, InfoShowsThreeFiguresWhenOpened)
     ASSERT_TRUE(Click("MainView/Header/InfoBtn"));
     EXPECT_EQ(Text("InfoView/Panel/TotalGold/Value"), Shown(Wallet().GetTotalGold()));
     EXPECT_NE(Text("InfoView/Panel/TotalGold/Value"), total);
+}
+
+// Regression: the best income is looked at once a second, so a panel opened right after a level-up
+// showed a best below the income per second above it. Opening counts the income at once.
+TEST_F(MainPanelsTest, InfoBestIncomeIsNeverBelowTheIncomeShown)
+{
+    StartGame();
+    Role* role = Wallet().GetRole(1);
+    Wallet().AddGold(role->GetLevelUpGold(LevelUpType::Ten) * 2.0);
+    ASSERT_TRUE(role->TryLevelUp(LevelUpType::Ten));
+    ASSERT_TRUE(Wallet().GetIncomePerSecond() > StatsManager::Instance().GetBestIncome());
+    ASSERT_TRUE(Click("MainView/Header/InfoBtn"));
+    EXPECT_EQ(Text("InfoView/Panel/Details/BestIncome/Value"), Shown(Wallet().GetIncomePerSecond()));
+    EXPECT_EQ(Text("InfoView/Panel/Details/BestIncome/Value"), Text("InfoView/Panel/Income/Value"));
 }
 
 // --- Player name

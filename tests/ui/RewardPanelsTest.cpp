@@ -58,6 +58,9 @@ TEST_F(RewardPanelsTest, BoxPriceTurnsLightOnceAffordable)
     EXPECT_TRUE(Visible("BoxView/Panel/Box1/NoBox"));
     EXPECT_FALSE(Visible("BoxView/Panel/Box1/HasBox"));
     EXPECT_EQ(Text("BoxView/Panel/Box1/NoBox/PriceBg/Price"), "60");
+    // Regression: the royal box's price read "1200" beside the grouped diamond balance.
+    ASSERT_EQ(BoxManager::GetDiamondPrice(BoxManager::BoxType::Large), 1200);
+    EXPECT_EQ(Text("BoxView/Panel/Box4/NoBox/PriceBg/Price"), "1,200");
     EXPECT_EQ(PriceColor(1), BoxItemView::PRICE_SHORT);
     Wallet().ChangeDiamond(50);
     EXPECT_EQ(PriceColor(1), BoxItemView::PRICE_OK);
@@ -123,6 +126,8 @@ TEST_F(RewardPanelsTest, RankingRowsAndClaim)
     EXPECT_FALSE(Visible("RankView/Panel/List/Content/Rank1/No2"));
     EXPECT_FALSE(Visible("RankView/Panel/List/Content/Rank1/No"));
     EXPECT_TRUE(Visible("RankView/Panel/List/Content/Rank4/No"));
+    // Regression: fans showed ungrouped ("60000") beside grouped gold and diamonds.
+    EXPECT_EQ(Text("RankView/Panel/List/Content/Rank1/Fans"), "60,000");
 
     const int place = RankManager::Instance().GetMasterRank().GetRankNum();
     ASSERT_LT(place, 51);

@@ -207,8 +207,39 @@ TEST_F(RoomViewTest, CellsShowTheirCards)
         for (int quality = 1; quality <= 4; ++quality)
             EXPECT_EQ(Visible(Card(index) + "/Back" + std::to_string(quality)), quality == index + 1);
     }
-    EXPECT_EQ(Text(Card(0) + "/Buff"), "Peach Lin: gold ×4");
+    EXPECT_EQ(Text(Card(0) + "/Buff"), "Gold ×4");
     EXPECT_EQ(Text(Card(3) + "/Buff"), "");
+}
+
+// Regression: the bonus texts of a room's cards repeated the role's name ("Peach Lin: gold ×1.5" in
+// Peach Lin's own room). Role 1's first three cards are for role 1 and read without the name in every
+// language; the fourth is for the whole troupe and still says so.
+TEST_F(RoomViewTest, CardBonusesForTheRoomsRoleLeaveOutItsName)
+{
+    struct Case
+    {
+        engine::SystemLanguage language;
+        const char* texts[4];
+    };
+    const Case cases[] = {
+        {engine::SystemLanguage::English,
+         {"Gold ×1.5", "Speed ×1.05", "Level-up cost ÷1.2", "Whole troupe: gold ×1.1"}},
+        {engine::SystemLanguage::ChineseSimplified,
+         {"金币收入×1.5", "演出速度×1.05", "升级花费÷1.2", "全团金币收入×1.1"}},
+        {engine::SystemLanguage::ChineseTraditional,
+         {"金幣收入×1.5", "演出速度×1.05", "升級花費÷1.2", "全團金幣收入×1.1"}},
+    };
+    StartRoom();
+    for (int id = 1011; id <= 1014; ++id)
+        ItemManager::Instance().ChangeItem(id, 1); // level 1 of each card
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        engine::Runtime::App().SetSystemLanguage(c.language);
+        Room().Show(1);
+        for (int index = 0; index < 4; ++index)
+            EXPECT_EQ(Text(Card(index) + "/Buff"), c.texts[index]) << "card " << index + 1;
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void BoxItemView::Awake()
         m_noBoxImage->SetSprite(GameTools::GetItemImage(type));
     m_boxPrice = BoxManager::GetDiamondPrice(m_boxType);
     if (m_price)
-        m_price->SetText(std::to_string(m_boxPrice.Get()));
+        m_price->SetText(GameTools::GetCountString(m_boxPrice.Get())); // grouped as the balance is
     if (m_openBtn)
         m_openBtn->AddListener([this] { ClickOpen(); });
     if (m_buyBtn)
@@ -68,7 +68,7 @@ void BoxItemView::UiUpdate()
     if (has)
     {
         if (m_count)
-            m_count->SetText(std::to_string(count));
+            m_count->SetText(GameTools::GetCountString(count));
     }
     else
         UiUpdatePriceColor();

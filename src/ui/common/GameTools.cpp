@@ -11,39 +11,55 @@
 #include "services/AdManager.h"
 #include "ui/common/TipInfoView.h"
 
+#include <cmath>
+
 std::string GameTools::GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
-                                     const BigNumber& bigNumber)
+                                     const BigNumber& bigNumber, std::int32_t roomRole)
 {
-    // The target's name is looked up for every type, as the texts of all four need it or may.
-    const std::string targetName = Language::GetContent("roleType" + std::to_string(targetType));
-    const std::string key = "buff" + std::to_string(bufftype);
+    // Inside a role's own room the name would only repeat the room's heading: "buff" + type + "_own"
+    // says the same without it. The whole troupe's bonuses and another role's keep their name.
+    const bool own = roomRole != NO_ROOM_ROLE && targetType == roomRole;
+    const std::string key = "buff" + std::to_string(bufftype) + (own ? "_own" : "");
     switch (bufftype)
     {
     case 1: // SpeedAdd
     case 2: // GoldAdd: the float value, not the big number
-        return Language::GetContent(key, {targetName, val});
+        if (own)
+            return Language::GetContent(key, {val});
+        return Language::GetContent(key, {TargetName(targetType), val});
     case 3: // CostReduce
-        return Language::GetContent(key, {targetName, bigNumber});
-    case 4: // JitianAdd
-        return Language::GetContent(key, {val});
+    {
+        // Not the big number's own text: it rounds below a thousand, and a card's ÷1.2 read "÷1".
+        const std::string divisor = GetFactorString(bigNumber);
+        if (own)
+            return Language::GetContent(key, {divisor});
+        return Language::GetContent(key, {TargetName(targetType), divisor});
+    }
+    case 4: // JitianAdd: the prestige bonus names no role
+        return Language::GetContent("buff4", {val});
     default:
         return std::string();
     }
 }
 
-std::string GameTools::GetBuffString(const Buff* buff)
+std::string GameTools::GetBuffString(const Buff* buff, std::int32_t roomRole)
 {
     if (!buff)
         return std::string();
     // Speed and prestige buffs carry no big number; their texts do not show one.
     const BigNumber big = buff->GetBigNumber().value_or(BigNumber());
     return GetBuffString(static_cast<std::int32_t>(buff->GetBuffType()),
-                         static_cast<std::int32_t>(buff->GetTarget()), buff->GetFloat(), big);
+                         static_cast<std::int32_t>(buff->GetTarget()), buff->GetFloat(), big, roomRole);
 }
 
-std::string GameTools::GetBuffString(const std::optional<Buff>& buff)
+std::string GameTools::GetBuffString(const std::optional<Buff>& buff, std::int32_t roomRole)
 {
-    return GetBuffString(buff ? &*buff : nullptr);
+    return GetBuffString(buff ? &*buff : nullptr, roomRole);
+}
+
+std::string GameTools::TargetName(std::int32_t targetType)
+{
+    return Language::GetContent("roleType" + std::to_string(targetType));
 }
 
 // --- Sprites
@@ -102,6 +118,21 @@ void GameTools::ShowReward(const std::string& adName, std::function<void()> succ
 {
     if (IsRewardedReady())
         AdManager::Instance().ShowRewarded(adName, std::move(successCallBack), std::move(failCallBack));
+}
+
+std::string GameTools::GetFactorString(const BigNumber& factor)
+{
+    BigNumber shown = factor;
+    shown.ChangeToShowStyle();
+    if (shown.GetUnit() != 0 || !std::isfinite(shown.GetNum()))
+        return factor.ToString();
+    // Three decimals, as the tour's promised factor shows; the zeros after the last digit go (×1.05).
+    std::string text = LanguageParam(shown.GetNum()).ToText("F3");
+    while (text.ends_with('0'))
+        text.pop_back();
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string GameTools::GetCountString(std::int64_t count)

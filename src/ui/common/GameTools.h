@@ -38,16 +38,29 @@ public:
 
     // --- Bonus descriptions
     // One-line description of a bonus: "buff" + type, filled with the target's name ("roleType" +
-    // target) and the value. Speed and gold bonuses show the float value, cost bonuses the big number's
-    // display text, prestige bonuses only the float value (which already includes the added 1). Any other
-    // type gives the empty text.
+    // target) and the value. Speed and gold bonuses show the float value, cost bonuses the big number as
+    // a factor (GetFactorString), prestige bonuses only the float value (which already includes the added 1).
+    // Any other type gives the empty text.
+    //   With `roomRole`, the text is shown inside that role's room: a speed, gold or cost bonus for that
+    // very role reads "buff" + type + "_own", the value without the name ("gold ×4"); a bonus for the
+    // whole troupe or another role still names its target.
+    static constexpr std::int32_t NO_ROOM_ROLE = -1;
     static std::string GetBuffString(std::int32_t bufftype, std::int32_t targetType, float val,
-                                     const BigNumber& bigNumber);
+                                     const BigNumber& bigNumber, std::int32_t roomRole = NO_ROOM_ROLE);
     // The same for a buff, from its type, target, float and big number; the empty text without a buff.
-    static std::string GetBuffString(const Buff* buff);
-    static std::string GetBuffString(const std::optional<Buff>& buff);
+    static std::string GetBuffString(const Buff* buff, std::int32_t roomRole = NO_ROOM_ROLE);
+    static std::string GetBuffString(const std::optional<Buff>& buff, std::int32_t roomRole = NO_ROOM_ROLE);
+
+    // A factor as players read one beside "×" or "÷": below a thousand with up to three decimals and no
+    // trailing zeros ("1.5", "1.05", "34.056", "10"); from a thousand up the big number's own text
+    // ("2,500", "1.235M"). The big number's text alone rounds small factors to whole numbers (1.5 read
+    // "2").
+    static std::string GetFactorString(const BigNumber& factor);
 
     // A count of diamonds or items as players read numbers here: thousands grouped with "," as gold
     // is ("12,000"; "-1,500").
     static std::string GetCountString(std::int64_t count);
+
+private:
+    static std::string TargetName(std::int32_t targetType);
 };

@@ -2,6 +2,7 @@
 
 #include "data/Language.h"
 #include "engine/StaticResets.h"
+#include "ui/common/GameTools.h"
 
 JitianCompleteView* JitianCompleteView::m_view = engine::StaticResets::Registered<JitianCompleteView*>(
     engine::StaticResets::Layer::Game, [] { m_view = nullptr; }, nullptr);
@@ -31,7 +32,8 @@ void JitianCompleteView::Show(const BigNumber& sl, const BigNumber& buff)
     if (!view)
         return;
     view->m_curSl->SetText(Language::GetContent("jitianCompleteInfo2", {sl}));
-    view->m_curBuff->SetText(Language::GetContent("jitianCompleteInfo3", {buff}));
+    // The factor as the tour promised it, not rounded to a whole number.
+    view->m_curBuff->SetText(Language::GetContent("jitianCompleteInfo3", {GameTools::GetFactorString(buff)}));
     view->SetActive(true);
 }
 

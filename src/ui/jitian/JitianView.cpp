@@ -51,7 +51,8 @@ void JitianView::OnEnable()
 {
     JitianManager& jitian = JitianManager::Instance();
     m_curSlText->SetText(jitian.GetCurSl().ToString());
-    m_curBuffText->SetText(Language::GetContent("jitianBuff", {jitian.GetCurBuff()}));
+    m_curBuffText->SetText(
+        Language::GetContent("jitianBuff", {GameTools::GetFactorString(jitian.GetCurBuff())}));
     m_updateTime = 0.0f;
     UiUpdate();
 }

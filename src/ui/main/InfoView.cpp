@@ -31,7 +31,10 @@ void InfoView::UiUpdate()
     m_jitianCountText->SetText(std::to_string(JitianManager::Instance().GetJitianCount()));
     m_adCountText->SetText(wallet.GetIncomePerSecond().ToString());
 
-    const StatsManager& stats = StatsManager::Instance();
+    StatsManager& stats = StatsManager::Instance();
+    // The best income is looked at once a second; a level bought just before opening counts at once, so
+    // the best never reads below the income shown above it.
+    stats.OfferIncome(wallet.GetIncomePerSecond());
     m_playTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(stats.GetPlaySeconds())));
     m_bestIncomeText->SetText(stats.GetBestIncome().ToString());
     m_levelUpsText->SetText(GameTools::GetCountString(stats.GetLevelUps()));
@@ -39,7 +42,7 @@ void InfoView::UiUpdate()
 
     using Source = StatsManager::IncomeSource;
     const auto times = [&stats](Source source)
-    { return "\u00D7" + stats.GetIncomeMultiplier(source).ToString(); };
+    { return "\u00D7" + GameTools::GetFactorString(stats.GetIncomeMultiplier(source)); };
     m_cardsMultiplierText->SetText(times(Source::Cards));
     m_battlesMultiplierText->SetText(times(Source::Battles));
     m_investMultiplierText->SetText(times(Source::Investments));

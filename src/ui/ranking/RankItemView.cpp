@@ -36,7 +36,7 @@ void RankItemView::UiUpdate()
     if (m_nameText)
         m_nameText->SetText(entry->GetName());
     if (m_levelText)
-        m_levelText->SetText(std::to_string(entry->GetLevel()));
+        m_levelText->SetText(GameTools::GetCountString(entry->GetLevel())); // grouped as gold is
     Show(m_reward, !entry->IsMaster());
     if (entry->IsMaster())
         return;
@@ -45,7 +45,7 @@ void RankItemView::UiUpdate()
     if (m_itemCount)
         m_itemCount->SetText(std::to_string(entry->GetRewardItem().GetCount()));
     if (m_diamondCount)
-        m_diamondCount->SetText(std::to_string(entry->GetRewardDiamond()));
+        m_diamondCount->SetText(GameTools::GetCountString(entry->GetRewardDiamond()));
     if (m_claimBtn)
     {
         m_claimBtn->Owner().SetActive(!entry->IsClaimed());

@@ -76,7 +76,7 @@ void RoomCardView::UiUpdate()
         if (m_back[static_cast<std::size_t>(k)])
             m_back[static_cast<std::size_t>(k)]->SetActive(quality == k + 1);
     m_itemImg->SetSprite(GameTools::GetItemImage(id));
-    m_buffText->SetText(GameTools::GetBuffString(card->GetBuff()));
+    m_buffText->SetText(GameTools::GetBuffString(card->GetBuff(), m_roleId));
 
     const std::int32_t level = card->GetLevel();
     const int shown = GetShownStars(level);
