@@ -31,12 +31,6 @@ constexpr const char* AD_UNLOCK_ROLE = "unlock_role";
 constexpr const char* AD_JITIAN_KEEP = "jitian_keep";
 constexpr const char* AD_DOUBLE_OFFLINE = "double_offline";
 
-// 10^306, where the level and unit tables end.
-BigNumber TableTop()
-{
-    return BigNumber(1.0, 102);
-}
-
 double Log10(const BigNumber& n)
 {
     BigNumber v = n;
@@ -264,9 +258,7 @@ void AutoPlayer::Buy()
         // With gold far above the best level step, a player presses the selector's "max" on that role
         // instead of the same step a thousand times.
         LevelUpType step = static_cast<LevelUpType>(best->levels);
-        // Below the top of the tables "max" only reaches levels whose price is in them.
-        if (best->role && wallet.IsGoldEnough(best->price * PLENTY_FACTOR) &&
-            !wallet.IsGoldEnough(TableTop()))
+        if (best->role && wallet.IsGoldEnough(best->price * PLENTY_FACTOR))
             step = LevelUpType::Max;
         const bool done = best->role ? best->role->TryLevelUp(step)
                                      : InvestManager::Instance().TryToInvest(best->investId, true);
@@ -299,8 +291,8 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
         for (LevelUpType step : STEPS)
         {
             const RoleLevelUpCost::Price price = role->GetLevelUpPrice(step);
-            // Past the top of the tables a level has no row of its own: a player stops there.
-            if (price.count <= 0 || !TableTop().IsBiggerThan(price.gold))
+            // 0 at the role's top level: nothing to buy.
+            if (price.count <= 0)
                 continue;
             const BigNumber after =
                 data.GetRoleLevelUpData(role->GetRoleType(), role->GetLevel() + price.count).m_addGold;

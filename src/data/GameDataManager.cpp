@@ -454,6 +454,56 @@ const BigNumber& GameDataManager::GetLevelUpCost(std::int32_t type, std::int32_t
                              { return RoleLevelData::GetLevelUpCost(level, CostRow(type, level, cache)); });
 }
 
+template <typename TTable>
+std::int32_t GameDataManager::LastCoveredLevel(const TTable& table, std::int32_t type,
+                                               const std::vector<std::int32_t>& steps,
+                                               const std::vector<std::int64_t>& sums) const
+{
+    const std::int64_t base = static_cast<std::int64_t>(type) * ROLE_ID_BASE;
+    const typename TTable::Row* last = nullptr;
+    for (const auto& row : table)
+        if (row.Id() > base && row.Id() < base + ROLE_ID_BASE && (!last || row.Id() > last->Id()))
+            last = &row;
+    if (!last)
+        return 0;
+    // Segment ids rise with the level, so the last level mapping to the last row is a binary search.
+    std::int32_t low = 0;
+    std::int32_t high = ROLE_LEVEL_LIMIT;
+    while (low < high)
+    {
+        const std::int32_t middle = low + (high - low + 1) / 2;
+        if (GetLevelDataId(type, middle, steps, sums) <= last->Id())
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    // A row that says it ends sooner ends there: past its LevelMax its ramp climbs beyond its own top.
+    if (last->LevelMax() >= last->LevelMin() && last->LevelMax() < low)
+        low = std::max(last->LevelMax(), 0);
+    return low;
+}
+
+std::int32_t GameDataManager::GetRoleMaxLevel(std::int32_t type)
+{
+    RoleLevelCache& cache = m_roleLevelUpDataCache[type];
+    if (cache.m_maxLevel > 0)
+        return cache.m_maxLevel;
+    const auto& costSteps = GetCostIndexList();
+    if (m_costIndexSums.size() != costSteps.size())
+        m_costIndexSums = RunningSums(costSteps);
+    const auto& incomeSteps = GetIncomeIndexList();
+    if (m_incomeIndexSums.size() != incomeSteps.size())
+        m_incomeIndexSums = RunningSums(incomeSteps);
+    const std::int32_t cost = LastCoveredLevel(m_roleCostLevelUpDataArray, type, costSteps, m_costIndexSums);
+    const std::int32_t income =
+        LastCoveredLevel(m_roleIncomeLevelUpDataArray, type, incomeSteps, m_incomeIndexSums);
+    const std::int32_t top = std::max(std::min(cost, income), 1);
+    // Before the tables are in there is nothing to cover; the answer is kept only once they are.
+    if (m_isInitComplete)
+        cache.m_maxLevel = top;
+    return top;
+}
+
 // --- Role cards
 
 void GameDataManager::InitRoleCardData()

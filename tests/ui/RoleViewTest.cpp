@@ -303,6 +303,43 @@ TEST_F(RoleViewTest, MaxFollowsTheGold)
     EXPECT_EQ(Text(Panel(1) + "/Show/Level"), "Lv.9");
 }
 
+// Role 1 one level below its top: the last level is bought like any other; at the top the button's
+// price reads MAX with no level count, stays covered whatever the gold and the selector, and a press
+// buys nothing and says why in the tip.
+TEST_F(RoleViewTest, TopLevelReadsMaxAndRefusesWithItsTip)
+{
+    StartRoles();
+    Role& role = GetRole(1);
+    const int top = role.GetMaxLevel();
+    role.SetLevel(top - 1, false);
+    EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
+    const std::string button = Panel(1) + "/Show/LevelUpBtn";
+    Wallet().AddGold(BigNumber(1.0, 110));
+    EngineFrame(FRAME);
+    EXPECT_EQ(Text(button + "/Num"), "Lv +1");
+    EXPECT_NE(Text(button + "/Price"), "MAX");
+    EXPECT_FALSE(Visible(button + "/Cover"));
+
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(role.GetLevel(), top);
+    for (int press = 0; press < 4; ++press)
+    {
+        SCOPED_TRACE(static_cast<int>(LevelUpNumBtn::GetLevelUpType()));
+        EngineFrame(FRAME);
+        EXPECT_EQ(Text(button + "/Price"), "MAX");
+        EXPECT_EQ(Text(button + "/Num"), "");
+        EXPECT_TRUE(Visible(button + "/Cover"));
+        ASSERT_TRUE(Click(SELECTOR));
+    }
+    const BigNumber gold = Wallet().GetGold();
+    ASSERT_TRUE(Click(button));
+    EngineFrame(FRAME);
+    EXPECT_EQ(role.GetLevel(), top);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), gold));
+    EXPECT_TRUE(Visible("TipInfoView"));
+    EXPECT_EQ(Text("TipInfoView/Text"), "Top level reached. There is nothing left to rehearse.");
+}
+
 // A level-up of one level pays the price and shows the next level's price; with exactly the price in
 // the wallet the cover stays and the press changes nothing.
 TEST_F(RoleViewTest, LevelUpPaysAndRefreshes)

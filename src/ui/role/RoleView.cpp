@@ -242,6 +242,16 @@ void RoleView::UiUpdateLevelUpBtn()
 {
     if (!m_role || !m_init || m_role->IsLock())
         return;
+    const bool top = m_role->IsMaxLevel();
+    SetVisible(m_levelUpCoin, !top);
+    if (top)
+    {
+        // Nothing left to buy: the price reads MAX, no level count, and the button stays covered.
+        m_levelUpGoldText->SetText(Language::GetContent(LEVEL_UP_MAX_KEY));
+        m_levelUpNumText->SetText("");
+        SetVisible(m_levelUpDisable, true);
+        return;
+    }
     RoleLevelUpCost::Price price = m_role->GetLevelUpPrice(LevelUpNumBtn::m_levelUpType);
     m_levelUpGoldText->SetText(price.gold.ToString());
     m_levelUpNumText->SetText(Language::GetContent("roleFeed", {GetShownLevelUpCount(price.count)}));
@@ -252,6 +262,11 @@ void RoleView::UiUpdateLevelUpCover()
 {
     if (!m_role || !m_init || m_role->IsLock())
         return;
+    if (m_role->IsMaxLevel())
+    {
+        SetVisible(m_levelUpDisable, true);
+        return;
+    }
     const BigNumber price = m_role->GetLevelUpGold(LevelUpNumBtn::m_levelUpType);
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
 }
@@ -293,12 +308,22 @@ void RoleView::ClickAdUnlock()
 void RoleView::ClickLevelUp()
 {
     if (m_role && !m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType))
-        Refused(m_levelUpBtn);
+        Refused(m_levelUpBtn, m_role->IsMaxLevel());
 }
 
-void RoleView::Refused(engine::Button* button)
+void RoleView::Refused(engine::Button* button, bool atMaxLevel)
 {
-    if (auto* feedback = Owner().GetComponent<RoleFeedback>())
+    auto* feedback = Owner().GetComponent<RoleFeedback>();
+    if (atMaxLevel)
+    {
+        // Waiting for gold would not help: the tip says why, with or without the row's feedback.
+        if (feedback)
+            feedback->RefuseAtMaxLevel();
+        else if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey(MAX_LEVEL_TIP_KEY, RoleFeedback::REFUSED_TIP_TIME);
+        return;
+    }
+    if (feedback)
         feedback->Refuse(button);
 }
 

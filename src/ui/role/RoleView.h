@@ -34,6 +34,9 @@ public:
     static constexpr float SHOW_COUNTDOWN_TIME = 3.0f;
     // Seconds a talk line stays up.
     static constexpr float SPEAK_TIME = 3.0f;
+    // The level-up button's price text at the top level, and the tip of a press there.
+    static constexpr const char* LEVEL_UP_MAX_KEY = "levelUpMax";
+    static constexpr const char* MAX_LEVEL_TIP_KEY = "roleMaxLevel";
 
     ~RoleView() override;
 
@@ -53,6 +56,7 @@ public:
         f("m_levelImg", m_levelImg);
         f("m_levelUpNumText", m_levelUpNumText);
         f("m_levelUpGoldText", m_levelUpGoldText);
+        f("m_levelUpCoin", m_levelUpCoin);
         f("m_levelUpBtn", m_levelUpBtn);
         f("m_levelUpDisable", m_levelUpDisable);
         f("m_unLockGoldText", m_unLockGoldText);
@@ -81,6 +85,8 @@ public:
     engine::Image* m_levelImg = nullptr;
     engine::Label* m_levelUpNumText = nullptr;
     engine::Label* m_levelUpGoldText = nullptr;
+    // The coin beside the price; hidden at the top level, where the price area reads MAX.
+    engine::GameObject* m_levelUpCoin = nullptr;
     engine::Button* m_levelUpBtn = nullptr;
     engine::GameObject* m_levelUpDisable = nullptr;
     engine::Label* m_unLockGoldText = nullptr;
@@ -115,7 +121,8 @@ public:
     void UiUpdateLock();
     void UiUpdateUnlock();
     void UiUpdateAddGoldTime();
-    // Price and count of the selected step, and the cover; nothing while the role is locked.
+    // Price and count of the selected step, and the cover; nothing while the role is locked. At the top
+    // level the price reads MAX and the cover stays.
     void UiUpdateLevelUpBtn();
     void UiUpdateLevelUpCover();
     void UiUpdateUnlockCover();
@@ -136,8 +143,9 @@ public:
     void ClickRoomBtn();
 
 private:
-    // The role said no (the wallet is short): the row's feedback shows it, when the row has one.
-    void Refused(engine::Button* button);
+    // The role said no: the wallet is short (the row's feedback shows it, when the row has one), or
+    // the role is at its top level (the "roleMaxLevel" tip).
+    void Refused(engine::Button* button, bool atMaxLevel = false);
     void RegisterEvents();
     void Unregister();
 
