@@ -284,7 +284,8 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
     };
     for (const auto& role : wallet.GetRoles())
     {
-        if (role->IsLock())
+        // A role at its top level has no step to sell (every price would say so, at a cost).
+        if (role->IsLock() || role->IsMaxLevel())
             continue;
         const BigNumber income = role->GetIncomePerSecond();
         const BigNumber now = data.GetRoleLevelUpData(role->GetRoleType(), role->GetLevel()).m_addGold;
@@ -301,7 +302,8 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
             consider({role.get(), static_cast<std::int32_t>(step), 0, price.gold, Ratio(gain, price.gold)});
         }
     }
-    const BigNumber total = wallet.GetIncomePerSecond();
+    // The whole income, summed over the roles, only when an offer raises every role.
+    std::optional<BigNumber> total;
     for (const Invest& offer : InvestManager::Instance().GetNotInvests(OFFERS_CONSIDERED))
     {
         const Buff& buff = offer.GetBuff();
@@ -317,7 +319,9 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
                                  : wallet.GetRole(static_cast<std::int32_t>(buff.GetTarget()));
         if (buff.GetTarget() != Buff::BuffTarget::All && !target)
             continue;
-        const BigNumber income = target ? target->GetIncomePerSecond() : total;
+        if (!target && !total)
+            total = wallet.GetIncomePerSecond();
+        const BigNumber income = target ? target->GetIncomePerSecond() : *total;
         consider(
             {nullptr, 0, offer.GetId(), offer.GetGold(), Ratio(income * (factor - 1.0), offer.GetGold())});
     }

@@ -168,6 +168,13 @@ void GameDataManager::BuildJitianBounds()
     for (const auto& row : m_rebornDataArray)
         m_jitianBounds.emplace_back(BigNumber::GetBigNumber(row.IncomeMinParam(), row.IncomeMinZeroNum()),
                                     BigNumber::GetBigNumber(row.IncomeMaxParam(), row.IncomeMaxZeroNum()));
+    m_jitianOrdered = true;
+    for (std::size_t j = 0; j < m_jitianBounds.size() && m_jitianOrdered; ++j)
+    {
+        const auto& [lower, upper] = m_jitianBounds[j];
+        m_jitianOrdered =
+            upper > lower && (j + 1 == m_jitianBounds.size() || !(upper > m_jitianBounds[j + 1].first));
+    }
 }
 
 void GameDataManager::BuildUnitNames()
@@ -232,6 +239,15 @@ const dataconfig::BATTLE_DATA* GameDataManager::GetBattleDatById(std::int32_t id
 
 const dataconfig::REBORN_DATA* GameDataManager::GetJitianData(const BigNumber& totalGold) const
 {
+    if (m_jitianOrdered)
+    {
+        // The lower bounds rise: the first one the total is not above ends the brackets that may hold it.
+        const auto after = std::partition_point(m_jitianBounds.begin(), m_jitianBounds.end(),
+                                                [&](const auto& bounds) { return totalGold > bounds.first; });
+        if (after == m_jitianBounds.begin() || !(std::prev(after)->second > totalGold))
+            return nullptr;
+        return m_rebornDataArray.Items(static_cast<std::uint32_t>(std::prev(after) - m_jitianBounds.begin()));
+    }
     for (std::size_t j = 0; j < m_jitianBounds.size(); ++j)
     {
         const auto& [lower, upper] = m_jitianBounds[j];

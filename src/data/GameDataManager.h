@@ -236,6 +236,10 @@ private:
     std::unordered_map<std::string_view, const dataconfig::LANGUAGE_DATA*> m_languageIndex;
     // Each prestige bracket's bounds, built once from the table.
     std::vector<std::pair<BigNumber, BigNumber>> m_jitianBounds;
+    // Each bracket ends at or below the next one's start (as the shipped table does): then at most one
+    // bracket holds a total, the one with the last lower bound below it, and a binary search finds the
+    // answer of the walk in file order. The scripted player asks every second.
+    bool m_jitianOrdered = false;
     // Unit suffixes by row id, so a number's text finds its suffix by index; installed in BigNumber while
     // this manager lives. The views point into the unit table's bytes.
     std::vector<std::string_view> m_unitNames;

@@ -71,9 +71,14 @@ void Role::SetLevelZero()
 
 float Role::GetAddGoldTotalTime() const
 {
-    const Buff& speed =
-        BuffManager::Instance().GetTotalBuff(Buff::BuffType::SpeedAdd, static_cast<Buff::BuffTarget>(m_type));
-    return m_roleBaseData->GetMoneyTime() / speed.GetFloat();
+    if (m_cycleGeneration != BuffManager::Generation())
+    {
+        const Buff& speed = BuffManager::Instance().GetTotalBuff(Buff::BuffType::SpeedAdd,
+                                                                 static_cast<Buff::BuffTarget>(m_type));
+        m_cycleSeconds = m_roleBaseData->GetMoneyTime() / speed.GetFloat();
+        m_cycleGeneration = BuffManager::Generation();
+    }
+    return m_cycleSeconds;
 }
 
 BigNumber Role::GetAddGold() const

@@ -59,7 +59,8 @@ public:
 
     // --- Income
     float GetAddGoldTime() const { return m_addGoldTime; }
-    // Seconds per cycle: the base cycle divided by the speed buff total.
+    // Seconds per cycle: the base cycle divided by the speed buff total (kept until a buff changes: the
+    // cycle is read every frame).
     float GetAddGoldTotalTime() const;
     bool NeedSaveAddGoldTime() const { return GetAddGoldTotalTime() > SAVE_ADD_GOLD_TIME_ABOVE; }
     // Gold one cycle pays now: level value × gold buff × prestige multiplier (when above 0) × 2 during
@@ -112,4 +113,7 @@ private:
     const dataconfig::ROLE_BASE_DATA* m_roleBaseData;
     RoleLevelUpCost m_roleLevelUpCost;
     std::vector<std::unique_ptr<IRoleCard>> m_roleCard;
+    // GetAddGoldTotalTime's answer and the buff generation it belongs to (0: none yet).
+    mutable float m_cycleSeconds = 0.0f;
+    mutable std::uint64_t m_cycleGeneration = 0;
 };

@@ -51,4 +51,8 @@ private:
     std::vector<std::int32_t> m_completeList;
     // The same ids, for the membership tests of every listing.
     std::unordered_set<std::int32_t> m_completeSet;
+    // Table rows before this one are all bought: nothing is sold back before ClearAll, so a listing
+    // starts here instead of testing the bought rows again (late in a run most of the table is bought,
+    // and the scripted player lists the offers at every press).
+    mutable std::uint32_t m_firstOpenRow = 0;
 };

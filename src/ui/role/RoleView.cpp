@@ -76,7 +76,11 @@ void RoleView::Start()
 
 void RoleView::Update()
 {
-    if (!m_init || !m_role || m_role->IsLock())
+    if (!m_init || !m_role)
+        return;
+    if (m_goldRefresh.TakeHeld())
+        UiUpdateForGold();
+    if (m_role->IsLock())
         return;
     if (IsShowAddGoldBar())
         UiUpdateAddGoldTime();
@@ -94,14 +98,8 @@ void RoleView::OnEvent(GameEvent& e)
     switch (e.GetEventType())
     {
     case GE_GOLD_CHANGED:
-        // Gold moves all the time: only what depends on it, the covers (and in Max mode the price and
-        // count themselves).
-        if (m_role->IsLock())
-            UiUpdateUnlockCover();
-        else if (LevelUpNumBtn::m_levelUpType == LevelUpNumBtn::LevelUpType::Max)
-            UiUpdateLevelUpBtn();
-        else
-            UiUpdateLevelUpCover();
+        if (m_goldRefresh.Now())
+            UiUpdateForGold();
         break;
     case GE_ROLE_LEVEL_UP:
     case GE_ROLE_CARD_LEVEL_UP:
@@ -269,6 +267,18 @@ void RoleView::UiUpdateLevelUpCover()
     }
     const BigNumber price = m_role->GetLevelUpGold(LevelUpNumBtn::m_levelUpType);
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
+}
+
+void RoleView::UiUpdateForGold()
+{
+    // Gold moves all the time: only what depends on it, the covers (and in Max mode the price and count
+    // themselves).
+    if (m_role->IsLock())
+        UiUpdateUnlockCover();
+    else if (LevelUpNumBtn::m_levelUpType == LevelUpNumBtn::LevelUpType::Max)
+        UiUpdateLevelUpBtn();
+    else
+        UiUpdateLevelUpCover();
 }
 
 void RoleView::UiUpdateUnlockCover()

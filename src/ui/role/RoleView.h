@@ -15,6 +15,7 @@
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
+#include "engine/HeldRefresh.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
@@ -103,11 +104,14 @@ public:
     engine::FreshOnCopy<bool> m_init;
     // Whole seconds last written into the countdown, so the text changes only when they do.
     engine::FreshOnCopy<std::int32_t> m_addGoldTime;
+    // What a gold change refreshes, held while nobody watches the screen.
+    engine::HeldRefresh m_goldRefresh;
 
     // --- Life cycle
     // Attaches the buttons, refreshes fully and registers for the events it follows.
     void Start() override;
-    // The earning bar and countdown follow the role's cycle every frame.
+    // The earning bar and countdown follow the role's cycle every frame (watched frames only), after
+    // a gold refresh held since the last one.
     void Update() override;
     void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
@@ -126,6 +130,8 @@ public:
     void UiUpdateLevelUpBtn();
     void UiUpdateLevelUpCover();
     void UiUpdateUnlockCover();
+    // What depends on the gold: the cover of the button shown, and in Max mode its price and count.
+    void UiUpdateForGold();
 
     // Fill of the milestone bar at `level` between the last reached milestone and the next one. With no
     // next milestone (all reached: next not above current) the bar is full.
