@@ -13,6 +13,7 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -338,6 +339,29 @@ TEST_F(RoleViewTest, TopLevelReadsMaxAndRefusesWithItsTip)
     EXPECT_TRUE(SameValue(Wallet().GetGold(), gold));
     EXPECT_TRUE(Visible("TipInfoView"));
     EXPECT_EQ(Text("TipInfoView/Text"), "Top level reached. There is nothing left to rehearse.");
+}
+
+// A fast run nobody watches: gold comes in frame after frame and role 2 is hired by its manager, and
+// the texts that follow the gold wait; the first watched frame shows the wallet's gold, the income
+// with role 2's share and role 1's cover as they stand, as a frame watched all along would.
+TEST_F(RoleViewTest, GoldRefreshesWaitForTheNextWatchedFrame)
+{
+    StartRoles();
+    SetGold(10);
+    ASSERT_TRUE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
+    engine::Engine::SetScreenWatched(false);
+    Wallet().AddGold(BigNumber(5000, 0));
+    for (int frame = 0; frame < 90; ++frame)
+        EngineFrame(FRAME);
+    ASSERT_TRUE(GetRole(2).TryUnlock(true));
+    EngineFrame(FRAME);
+    engine::Engine::WatchNextFrame();
+    EngineFrame(FRAME);
+    EXPECT_EQ(Text("MainView/Header/GoldBar/Gold"), Wallet().GetGold().ToString());
+    EXPECT_EQ(Text("MainView/TopRow/Income/Value"), Wallet().GetIncomePerSecond().ToString());
+    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
+    EXPECT_TRUE(Visible(Panel(2) + "/Show"));
+    engine::Engine::SetScreenWatched(true);
 }
 
 // A level-up of one level pays the price and shows the next level's price; with exactly the price in
