@@ -455,6 +455,30 @@ const T& GameDataManager::LevelPages<T>::Get(std::int32_t level, F&& build)
     return *slot;
 }
 
+template <typename T> std::int32_t GameDataManager::LevelPages<T>::Highest() const
+{
+    std::int32_t highest = -1;
+    for (const auto& [level, entry] : m_sparse)
+        highest = std::max(highest, level);
+    for (std::size_t page = m_pages.size(); page-- > 0 && highest < 0;)
+        if (m_pages[page])
+            for (std::size_t slot = PAGE_LEVELS; slot-- > 0;)
+                if ((*m_pages[page])[slot])
+                {
+                    highest = static_cast<std::int32_t>(page * PAGE_LEVELS + slot);
+                    break;
+                }
+    return highest;
+}
+
+std::int32_t GameDataManager::HighestBuiltLevel(std::int32_t type) const
+{
+    const auto it = m_roleLevelUpDataCache.find(type);
+    if (it == m_roleLevelUpDataCache.end())
+        return -1;
+    return std::max(it->second.m_levels.Highest(), it->second.m_costs.Highest());
+}
+
 const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)
 {
     RoleLevelCache& cache = m_roleLevelUpDataCache[type];

@@ -128,6 +128,9 @@ public:
     std::int32_t GetRoleMaxLevel(std::int32_t type);
     // No table reaches past this level, whatever its step lists and LevelMax say.
     static constexpr std::int32_t ROLE_LEVEL_LIMIT = (1 << 20) - 1;
+    // The highest level of a role type whose values or price were built so far; -1 for none. What the
+    // caches hold grows with it.
+    std::int32_t HighestBuiltLevel(std::int32_t type) const;
 
     // --- Role cards
     // Groups the star-upgrade rows by card (their Cost); run once when loading completes.
@@ -151,6 +154,7 @@ private:
         std::unordered_map<std::int32_t, std::unique_ptr<T>> m_sparse;
         // The entry of a level, built by `build` the first time.
         template <typename F> const T& Get(std::int32_t level, F&& build);
+        std::int32_t Highest() const;
     };
     struct RoleLevelCache
     {
