@@ -14,6 +14,7 @@ void InvestManager::Init()
     m_completeList.clear();
     m_completeSet.clear();
     m_firstOpenRow = 0;
+    ++s_changes;
     auto record = SaveDataTools::GetObject<savedata::invest::InvestSaveDataT>(SAVE_KEY_INVEST_DATA);
     if (!record)
         return;
@@ -48,6 +49,7 @@ bool InvestManager::TryToInvest(std::int32_t id, bool saveAndSendEvent)
         return false;
     m_completeList.push_back(id);
     m_completeSet.insert(id);
+    ++s_changes;
     BuffManager::Instance().AddBuff(Buff::BuffSystem::Invest, invest.GetBuff());
     if (saveAndSendEvent)
         SaveAndSendEvent();
@@ -106,6 +108,7 @@ void InvestManager::ClearAll()
     m_completeList.clear();
     m_completeSet.clear();
     m_firstOpenRow = 0;
+    ++s_changes;
     SaveAndSendEvent();
 }
 
