@@ -4,6 +4,8 @@
 // managers once a game second and its pacing report written. Each iteration is the next day of one
 // game: it continues the save the day before left, so the days do not repeat (more roles hired, more
 // tours taken, more sponsors signed as the game goes on), and it includes the start-up of its run.
+// Thirty iterations play the month the goal speaks of: the first days, with the most to buy, cost more
+// than the later ones, where the roles stand at their top levels.
 //
 // Goal: 30 days of game time in under 26 s (issue 16), so 26 s / 30 = 0.87 s a day.
 
@@ -61,7 +63,7 @@ void BM_GreedyDay(benchmark::State& state)
     BenchGame::Reset();
     std::filesystem::remove_all(DataFolder());
 }
-BENCHMARK(BM_GreedyDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GreedyDay)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 
