@@ -69,15 +69,12 @@ void Role::SetLevelZero()
     SetLevel(IsFirstRole() ? 1 : 0, true);
 }
 
-float Role::GetAddGoldTotalTime() const
+float Role::ComputeCycleSeconds() const
 {
-    if (m_cycleGeneration != BuffManager::Generation())
-    {
-        const Buff& speed = BuffManager::Instance().GetTotalBuff(Buff::BuffType::SpeedAdd,
-                                                                 static_cast<Buff::BuffTarget>(m_type));
-        m_cycleSeconds = m_roleBaseData->GetMoneyTime() / speed.GetFloat();
-        m_cycleGeneration = BuffManager::Generation();
-    }
+    const Buff& speed =
+        BuffManager::Instance().GetTotalBuff(Buff::BuffType::SpeedAdd, static_cast<Buff::BuffTarget>(m_type));
+    m_cycleSeconds = m_roleBaseData->GetMoneyTime() / speed.GetFloat();
+    m_cycleGeneration = BuffManager::Generation();
     return m_cycleSeconds;
 }
 

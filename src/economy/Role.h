@@ -8,6 +8,7 @@
 
 #include "core/BigNumber.h"
 #include "data/RoleLevelData.h"
+#include "economy/BuffManager.h"
 #include "economy/IRoleCard.h"
 #include "economy/LevelUpType.h"
 #include "economy/RoleLevelUpCost.h"
@@ -61,7 +62,10 @@ public:
     float GetAddGoldTime() const { return m_addGoldTime; }
     // Seconds per cycle: the base cycle divided by the speed buff total (kept until a buff changes: the
     // cycle is read every frame).
-    float GetAddGoldTotalTime() const;
+    float GetAddGoldTotalTime() const
+    {
+        return m_cycleGeneration == BuffManager::Generation() ? m_cycleSeconds : ComputeCycleSeconds();
+    }
     bool NeedSaveAddGoldTime() const { return GetAddGoldTotalTime() > SAVE_ADD_GOLD_TIME_ABOVE; }
     // Gold one cycle pays now: level value × gold buff × prestige multiplier (when above 0) × 2 during
     // double-gold time. Not normalised.
@@ -106,6 +110,8 @@ public:
     IRoleCard* GetRoleCard(int index) const;
 
 private:
+    float ComputeCycleSeconds() const;
+
     std::int32_t m_type;
     std::int32_t m_level = 0;
     float m_addGoldTime = 0.0f;

@@ -22,7 +22,6 @@ constexpr float MAX_REAL_TIME_DELTA = 1.0f / 3.0f;
 
 struct EngineState
 {
-    float deltaTime = 0.0f;
     double time = 0.0;
     std::int64_t frames = 0;
     bool inFrame = false;
@@ -98,7 +97,7 @@ void Engine::Frame(float deltaTime)
     s.inFrame = true;
     s.watchingThisFrame = s.screenWatched || s.watchNext || s.backend;
     s.watchNext = false;
-    s.deltaTime = deltaTime;
+    s_deltaTime = deltaTime;
     s.time += deltaTime;
     ++s.frames;
 
@@ -239,10 +238,6 @@ std::int64_t Engine::RunRealTime()
     return frames;
 }
 
-float Engine::DeltaTime()
-{
-    return State().deltaTime;
-}
 double Engine::Time()
 {
     return State().time;
@@ -307,6 +302,7 @@ void Engine::ResetForTests()
 {
     SceneManager::ResetForTests();
     State() = EngineState();
+    s_deltaTime = 0.0f;
 }
 
 void Engine::HoldLifeCycle()
