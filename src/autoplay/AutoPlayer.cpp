@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "data/GameDataManager.h"
+#include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "features/boxes/BoxManager.h"
@@ -30,12 +31,6 @@ constexpr LevelUpType STEPS[] = {LevelUpType::One, LevelUpType::Ten, LevelUpType
 constexpr const char* AD_UNLOCK_ROLE = "unlock_role";
 constexpr const char* AD_JITIAN_KEEP = "jitian_keep";
 constexpr const char* AD_DOUBLE_OFFLINE = "double_offline";
-
-// 10^306, where the level and unit tables end.
-BigNumber TableTop()
-{
-    return BigNumber(1.0, 102);
-}
 
 double Log10(const BigNumber& n)
 {
@@ -264,9 +259,7 @@ void AutoPlayer::Buy()
         // With gold far above the best level step, a player presses the selector's "max" on that role
         // instead of the same step a thousand times.
         LevelUpType step = static_cast<LevelUpType>(best->levels);
-        // Below the top of the tables "max" only reaches levels whose price is in them.
-        if (best->role && wallet.IsGoldEnough(best->price * PLENTY_FACTOR) &&
-            !wallet.IsGoldEnough(TableTop()))
+        if (best->role && wallet.IsGoldEnough(best->price * PLENTY_FACTOR))
             step = LevelUpType::Max;
         const bool done = best->role ? best->role->TryLevelUp(step)
                                      : InvestManager::Instance().TryToInvest(best->investId, true);
@@ -280,36 +273,51 @@ double AutoPlayer::Ratio(const BigNumber& gain, const BigNumber& price)
     return Log10(gain) - Log10(price);
 }
 
-std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
+const std::vector<AutoPlayer::Choice>& AutoPlayer::OffersOf(Role& role)
 {
-    MainManager& wallet = MainManager::Instance();
+    const auto type = static_cast<std::size_t>(role.GetRoleType());
+    if (m_roleOffers.size() <= type)
+        m_roleOffers.resize(type + 1);
+    RoleOffers& offers = m_roleOffers[type];
+    const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
+    const bool doubleGold = MainManager::Instance().IsDoubleGoldTime();
+    if (offers.level == role.GetLevel() && offers.buffs == BuffManager::Generation() &&
+        offers.doubleGold == doubleGold && offers.prestigeNum == prestige.GetNum() &&
+        offers.prestigeUnit == prestige.GetUnit())
+        return offers.choices;
+    offers.level = role.GetLevel();
+    offers.buffs = BuffManager::Generation();
+    offers.doubleGold = doubleGold;
+    offers.prestigeNum = prestige.GetNum();
+    offers.prestigeUnit = prestige.GetUnit();
+    offers.choices.clear();
+
     GameDataManager& data = GameDataManager::GetInstance();
-    std::optional<Choice> best;
-    const auto consider = [&best](Choice c)
+    const BigNumber income = role.GetIncomePerSecond();
+    const BigNumber now = data.GetRoleLevelUpData(role.GetRoleType(), role.GetLevel()).m_addGold;
+    for (LevelUpType step : STEPS)
     {
-        if (std::isfinite(c.gainPerPrice) && (!best || c.gainPerPrice > best->gainPerPrice))
-            best = c;
-    };
-    for (const auto& role : wallet.GetRoles())
-    {
-        if (role->IsLock())
+        const RoleLevelUpCost::Price price = role.GetLevelUpPrice(step);
+        // 0 at the role's top level: nothing to buy.
+        if (price.count <= 0)
             continue;
-        const BigNumber income = role->GetIncomePerSecond();
-        const BigNumber now = data.GetRoleLevelUpData(role->GetRoleType(), role->GetLevel()).m_addGold;
-        for (LevelUpType step : STEPS)
-        {
-            const RoleLevelUpCost::Price price = role->GetLevelUpPrice(step);
-            // Past the top of the tables a level has no row of its own: a player stops there.
-            if (price.count <= 0 || !TableTop().IsBiggerThan(price.gold))
-                continue;
-            const BigNumber after =
-                data.GetRoleLevelUpData(role->GetRoleType(), role->GetLevel() + price.count).m_addGold;
-            // The role's income grows as its gold per cycle does; every buff on it stays as it is.
-            const BigNumber gain = income * (after / now) - income;
-            consider({role.get(), static_cast<std::int32_t>(step), 0, price.gold, Ratio(gain, price.gold)});
-        }
+        const BigNumber after =
+            data.GetRoleLevelUpData(role.GetRoleType(), role.GetLevel() + price.count).m_addGold;
+        // The role's income grows as its gold per cycle does; every buff on it stays as it is.
+        const BigNumber gain = income * (after / now) - income;
+        offers.choices.push_back(
+            {&role, static_cast<std::int32_t>(step), 0, price.gold, Ratio(gain, price.gold)});
     }
-    const BigNumber total = wallet.GetIncomePerSecond();
+    return offers.choices;
+}
+
+const std::vector<AutoPlayer::InvestOffer>& AutoPlayer::InvestOffers()
+{
+    if (m_investOffersAt == InvestManager::Changes())
+        return m_investOffers;
+    m_investOffersAt = InvestManager::Changes();
+    m_investOffers.clear();
+    MainManager& wallet = MainManager::Instance();
     for (const Invest& offer : InvestManager::Instance().GetNotInvests(OFFERS_CONSIDERED))
     {
         const Buff& buff = offer.GetBuff();
@@ -325,9 +333,54 @@ std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
                                  : wallet.GetRole(static_cast<std::int32_t>(buff.GetTarget()));
         if (buff.GetTarget() != Buff::BuffTarget::All && !target)
             continue;
-        const BigNumber income = target ? target->GetIncomePerSecond() : total;
-        consider(
-            {nullptr, 0, offer.GetId(), offer.GetGold(), Ratio(income * (factor - 1.0), offer.GetGold())});
+        m_investOffers.push_back({offer.GetId(), offer.GetGold(), factor, target, Log10(offer.GetGold())});
+    }
+    return m_investOffers;
+}
+
+const BigNumber& AutoPlayer::TotalIncome()
+{
+    MainManager& wallet = MainManager::Instance();
+    std::vector<std::int32_t> levels;
+    levels.reserve(wallet.GetRoles().size());
+    for (const auto& role : wallet.GetRoles())
+        levels.push_back(role->GetLevel());
+    const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
+    const bool doubleGold = wallet.IsDoubleGoldTime();
+    if (levels != m_totalIncomeLevels || m_totalIncomeBuffs != BuffManager::Generation() ||
+        m_totalIncomeDoubleGold != doubleGold || m_totalIncomePrestige.GetNum() != prestige.GetNum() ||
+        m_totalIncomePrestige.GetUnit() != prestige.GetUnit())
+    {
+        m_totalIncomeLevels = std::move(levels);
+        m_totalIncomeBuffs = BuffManager::Generation();
+        m_totalIncomeDoubleGold = doubleGold;
+        m_totalIncomePrestige = prestige;
+        m_totalIncome = wallet.GetIncomePerSecond();
+    }
+    return m_totalIncome;
+}
+
+std::optional<AutoPlayer::Choice> AutoPlayer::BestChoice()
+{
+    MainManager& wallet = MainManager::Instance();
+    std::optional<Choice> best;
+    const auto consider = [&best](Choice c)
+    {
+        if (std::isfinite(c.gainPerPrice) && (!best || c.gainPerPrice > best->gainPerPrice))
+            best = c;
+    };
+    for (const auto& role : wallet.GetRoles())
+    {
+        // A role at its top level has no step to sell (every price would say so, at a cost).
+        if (role->IsLock() || role->IsMaxLevel())
+            continue;
+        for (const Choice& choice : OffersOf(*role))
+            consider(choice);
+    }
+    for (const InvestOffer& offer : InvestOffers())
+    {
+        const BigNumber income = offer.target ? offer.target->GetIncomePerSecond() : TotalIncome();
+        consider({nullptr, 0, offer.id, offer.price, Log10(income * (offer.factor - 1.0)) - offer.logPrice});
     }
     return best;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Role;
 
@@ -91,7 +92,42 @@ private:
     std::optional<Choice> BestChoice();
     static double Ratio(const BigNumber& gain, const BigNumber& price);
 
+    // A role's level steps as BestChoice weighs them, kept while nothing they are computed from has
+    // changed (the level, the buffs, double gold, the prestige multiplier): the player weighs every
+    // role at each press, and most presses change one role only.
+    struct RoleOffers
+    {
+        std::int32_t level = -1;
+        std::uint64_t buffs = 0;
+        bool doubleGold = false;
+        double prestigeNum = 0.0;
+        std::int32_t prestigeUnit = 0;
+        std::vector<Choice> choices;
+    };
+    const std::vector<Choice>& OffersOf(Role& role);
+    // The investments BestChoice weighs, with what does not change until one is bought: the factor on
+    // income, the role it raises (null for every role) and the log of the price.
+    struct InvestOffer
+    {
+        std::int32_t id = 0;
+        BigNumber price;
+        double factor = 1.0;
+        const Role* target = nullptr;
+        double logPrice = 0.0;
+    };
+    const std::vector<InvestOffer>& InvestOffers();
+    // The wallet's income, kept while the role levels and everything OffersOf watches stay.
+    const BigNumber& TotalIncome();
+
     Settings m_settings;
+    std::vector<RoleOffers> m_roleOffers;
+    std::uint64_t m_investOffersAt = 0;
+    std::vector<InvestOffer> m_investOffers;
+    std::vector<std::int32_t> m_totalIncomeLevels;
+    std::uint64_t m_totalIncomeBuffs = 0;
+    bool m_totalIncomeDoubleGold = false;
+    BigNumber m_totalIncomePrestige;
+    BigNumber m_totalIncome;
     double m_nextLook = 0.0;
     double m_leaveAt = -1.0;
     bool m_away = false;

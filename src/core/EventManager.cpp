@@ -16,7 +16,10 @@ void EventManager::UnRegisterEventReceiver(IEventReceiver* receiver, std::int32_
         return;
     it->second.Remove(receiver);
     if (it->second.Empty())
+    {
         m_receiverContainer.erase(it);
+        ++m_containersErased;
+    }
 }
 
 void EventManager::SendEvent(std::int32_t type, GameEvent& e)
@@ -26,14 +29,19 @@ void EventManager::SendEvent(std::int32_t type, GameEvent& e)
         return;
     e.SetEventType(type);
     const int count = it->second.Count();
+    std::uint64_t erased = m_containersErased;
     for (int i = count - 1; i >= 0; --i)
     {
-        // Looked up again each step: a receiver may unregister itself, and when it was the last one the
-        // id's container is gone from the map.
-        auto current = m_receiverContainer.find(type);
-        if (current == m_receiverContainer.end())
-            return;
-        if (IEventReceiver* receiver = current->second.At(i))
+        // A receiver may unregister itself, and when it was the last one the id's container is gone
+        // from the map: looked up again after any container went (map iterators outlive other changes).
+        if (erased != m_containersErased)
+        {
+            erased = m_containersErased;
+            it = m_receiverContainer.find(type);
+            if (it == m_receiverContainer.end())
+                return;
+        }
+        if (IEventReceiver* receiver = it->second.At(i))
             receiver->OnEvent(e);
     }
 }

@@ -44,5 +44,7 @@ private:
     EventManager() = default;
 
     std::map<std::int32_t, EventReceiverContainer> m_receiverContainer;
+    // Containers erased from the map so far: a delivery finds its container again only after one went.
+    std::uint64_t m_containersErased = 0;
     std::deque<GameEvent> m_events;
 };

@@ -168,6 +168,13 @@ void GameDataManager::BuildJitianBounds()
     for (const auto& row : m_rebornDataArray)
         m_jitianBounds.emplace_back(BigNumber::GetBigNumber(row.IncomeMinParam(), row.IncomeMinZeroNum()),
                                     BigNumber::GetBigNumber(row.IncomeMaxParam(), row.IncomeMaxZeroNum()));
+    m_jitianOrdered = true;
+    for (std::size_t j = 0; j < m_jitianBounds.size() && m_jitianOrdered; ++j)
+    {
+        const auto& [lower, upper] = m_jitianBounds[j];
+        m_jitianOrdered =
+            upper > lower && (j + 1 == m_jitianBounds.size() || !(upper > m_jitianBounds[j + 1].first));
+    }
 }
 
 void GameDataManager::BuildUnitNames()
@@ -232,6 +239,15 @@ const dataconfig::BATTLE_DATA* GameDataManager::GetBattleDatById(std::int32_t id
 
 const dataconfig::REBORN_DATA* GameDataManager::GetJitianData(const BigNumber& totalGold) const
 {
+    if (m_jitianOrdered)
+    {
+        // The lower bounds rise: the first one the total is not above ends the brackets that may hold it.
+        const auto after = std::partition_point(m_jitianBounds.begin(), m_jitianBounds.end(),
+                                                [&](const auto& bounds) { return totalGold > bounds.first; });
+        if (after == m_jitianBounds.begin() || !(std::prev(after)->second > totalGold))
+            return nullptr;
+        return m_rebornDataArray.Items(static_cast<std::uint32_t>(std::prev(after) - m_jitianBounds.begin()));
+    }
     for (std::size_t j = 0; j < m_jitianBounds.size(); ++j)
     {
         const auto& [lower, upper] = m_jitianBounds[j];
@@ -439,6 +455,30 @@ const T& GameDataManager::LevelPages<T>::Get(std::int32_t level, F&& build)
     return *slot;
 }
 
+template <typename T> std::int32_t GameDataManager::LevelPages<T>::Highest() const
+{
+    std::int32_t highest = -1;
+    for (const auto& [level, entry] : m_sparse)
+        highest = std::max(highest, level);
+    for (std::size_t page = m_pages.size(); page-- > 0 && highest < 0;)
+        if (m_pages[page])
+            for (std::size_t slot = PAGE_LEVELS; slot-- > 0;)
+                if ((*m_pages[page])[slot])
+                {
+                    highest = static_cast<std::int32_t>(page * PAGE_LEVELS + slot);
+                    break;
+                }
+    return highest;
+}
+
+std::int32_t GameDataManager::HighestBuiltLevel(std::int32_t type) const
+{
+    const auto it = m_roleLevelUpDataCache.find(type);
+    if (it == m_roleLevelUpDataCache.end())
+        return -1;
+    return std::max(it->second.m_levels.Highest(), it->second.m_costs.Highest());
+}
+
 const RoleLevelData& GameDataManager::GetRoleLevelUpData(std::int32_t type, std::int32_t level)
 {
     RoleLevelCache& cache = m_roleLevelUpDataCache[type];
@@ -452,6 +492,56 @@ const BigNumber& GameDataManager::GetLevelUpCost(std::int32_t type, std::int32_t
     RoleLevelCache& cache = m_roleLevelUpDataCache[type];
     return cache.m_costs.Get(level, [&]
                              { return RoleLevelData::GetLevelUpCost(level, CostRow(type, level, cache)); });
+}
+
+template <typename TTable>
+std::int32_t GameDataManager::LastCoveredLevel(const TTable& table, std::int32_t type,
+                                               const std::vector<std::int32_t>& steps,
+                                               const std::vector<std::int64_t>& sums) const
+{
+    const std::int64_t base = static_cast<std::int64_t>(type) * ROLE_ID_BASE;
+    const typename TTable::Row* last = nullptr;
+    for (const auto& row : table)
+        if (row.Id() > base && row.Id() < base + ROLE_ID_BASE && (!last || row.Id() > last->Id()))
+            last = &row;
+    if (!last)
+        return 0;
+    // Segment ids rise with the level, so the last level mapping to the last row is a binary search.
+    std::int32_t low = 0;
+    std::int32_t high = ROLE_LEVEL_LIMIT;
+    while (low < high)
+    {
+        const std::int32_t middle = low + (high - low + 1) / 2;
+        if (GetLevelDataId(type, middle, steps, sums) <= last->Id())
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    // A row that says it ends sooner ends there: past its LevelMax its ramp climbs beyond its own top.
+    if (last->LevelMax() >= last->LevelMin() && last->LevelMax() < low)
+        low = std::max(last->LevelMax(), 0);
+    return low;
+}
+
+std::int32_t GameDataManager::GetRoleMaxLevel(std::int32_t type)
+{
+    RoleLevelCache& cache = m_roleLevelUpDataCache[type];
+    if (cache.m_maxLevel > 0)
+        return cache.m_maxLevel;
+    const auto& costSteps = GetCostIndexList();
+    if (m_costIndexSums.size() != costSteps.size())
+        m_costIndexSums = RunningSums(costSteps);
+    const auto& incomeSteps = GetIncomeIndexList();
+    if (m_incomeIndexSums.size() != incomeSteps.size())
+        m_incomeIndexSums = RunningSums(incomeSteps);
+    const std::int32_t cost = LastCoveredLevel(m_roleCostLevelUpDataArray, type, costSteps, m_costIndexSums);
+    const std::int32_t income =
+        LastCoveredLevel(m_roleIncomeLevelUpDataArray, type, incomeSteps, m_incomeIndexSums);
+    const std::int32_t top = std::max(std::min(cost, income), 1);
+    // Before the tables are in there is nothing to cover; the answer is kept only once they are.
+    if (m_isInitComplete)
+        cache.m_maxLevel = top;
+    return top;
 }
 
 // --- Role cards

@@ -119,6 +119,18 @@ public:
     // The level's m_levelUpCost, cached on its own: the bulk price walk asks thousands of levels and
     // needs only their price, not their income. Kept for the run.
     const BigNumber& GetLevelUpCost(std::int32_t type, std::int32_t level);
+    // The top level of a role type: the last level that both its cost rows and its income rows cover
+    // (the end of the role's last row of each, by the step lists and the row's LevelMax, whichever
+    // comes first). The tables end where prices leave the unit table; past them a price would only
+    // repeat the last row's ramp while gold keeps growing, so a role's levels end with its tables, and
+    // the per-level caches above cannot outgrow them. At least 1: a role without rows keeps the level
+    // it starts at. Found once per type, after loading.
+    std::int32_t GetRoleMaxLevel(std::int32_t type);
+    // No table reaches past this level, whatever its step lists and LevelMax say.
+    static constexpr std::int32_t ROLE_LEVEL_LIMIT = (1 << 20) - 1;
+    // The highest level of a role type whose values or price were built so far; -1 for none. What the
+    // caches hold grows with it.
+    std::int32_t HighestBuiltLevel(std::int32_t type) const;
 
     // --- Role cards
     // Groups the star-upgrade rows by card (their Cost); run once when loading completes.
@@ -142,6 +154,7 @@ private:
         std::unordered_map<std::int32_t, std::unique_ptr<T>> m_sparse;
         // The entry of a level, built by `build` the first time.
         template <typename F> const T& Get(std::int32_t level, F&& build);
+        std::int32_t Highest() const;
     };
     struct RoleLevelCache
     {
@@ -153,6 +166,8 @@ private:
         const dataconfig::ROLE_COSTLEVELUP_DATA* m_costRow = nullptr;
         std::int64_t m_incomeId = 0;
         const dataconfig::ROLE_INCOMELEVELUP_DATA* m_incomeRow = nullptr;
+        // GetRoleMaxLevel's answer; 0 until found.
+        std::int32_t m_maxLevel = 0;
     };
     static constexpr std::int32_t DENSE_LEVEL_LIMIT = 1 << 20;
 
@@ -178,6 +193,11 @@ private:
                                                      RoleLevelCache& cache);
     const dataconfig::ROLE_INCOMELEVELUP_DATA& IncomeRow(std::int32_t type, std::int32_t level,
                                                          RoleLevelCache& cache);
+    // The last level the role's rows of one table cover; 0 when the role has none.
+    template <typename TTable>
+    std::int32_t LastCoveredLevel(const TTable& table, std::int32_t type,
+                                  const std::vector<std::int32_t>& steps,
+                                  const std::vector<std::int64_t>& sums) const;
     template <typename TTable> void CheckSegment(const TTable& table, const typename TTable::Row& row) const;
     template <typename TRow>
     const TRow& RequiredRow(const TRow* row, std::string_view what, std::int64_t key) const;
@@ -220,6 +240,10 @@ private:
     std::unordered_map<std::string_view, const dataconfig::LANGUAGE_DATA*> m_languageIndex;
     // Each prestige bracket's bounds, built once from the table.
     std::vector<std::pair<BigNumber, BigNumber>> m_jitianBounds;
+    // Each bracket ends at or below the next one's start (as the shipped table does): then at most one
+    // bracket holds a total, the one with the last lower bound below it, and a binary search finds the
+    // answer of the walk in file order. The scripted player asks every second.
+    bool m_jitianOrdered = false;
     // Unit suffixes by row id, so a number's text finds its suffix by index; installed in BigNumber while
     // this manager lives. The views point into the unit table's bytes.
     std::vector<std::string_view> m_unitNames;

@@ -10,6 +10,7 @@ void BuffManager::Init()
     for (auto& row : m_totalBuffCache)
         row.fill(std::nullopt);
     m_otherTotals.clear();
+    ++s_generation;
 }
 
 void BuffManager::AddBuff(Buff::BuffSystem buffSystem, Buff::BuffType buffType, Buff::BuffTarget target,
@@ -48,6 +49,7 @@ void BuffManager::ClearBuff(Buff::BuffSystem buffSystem)
     for (auto& row : m_totalBuffCache)
         row.fill(std::nullopt);
     m_otherTotals.clear();
+    ++s_generation;
     // Prestige bonuses may have gone with the list.
     if (m_prestigeBuffChanged)
         m_prestigeBuffChanged();
@@ -118,6 +120,7 @@ const Buff& BuffManager::GetTotalBuff(Buff::BuffType type, Buff::BuffTarget targ
 void BuffManager::WhenBuffChange(Buff::BuffType buffType, Buff::BuffTarget target)
 {
     SaveRecord();
+    ++s_generation;
     if (target == Buff::BuffTarget::All)
     {
         DropCache(buffType);

@@ -58,9 +58,12 @@ public:
 
     // Writes the record and drops the cached totals a change of (type, target) affects.
     void WhenBuffChange(Buff::BuffType buffType, Buff::BuffTarget target);
+    // Moves on whenever any total may have changed (and never goes back, across managers too), so a
+    // value computed from totals can be kept until it does: the roles' cycle lengths, read every frame.
+    static std::uint64_t Generation() { return s_generation; }
 
 private:
-    BuffManager() = default;
+    BuffManager() { ++s_generation; }
 
     BigNumber m_prestigeMultiplier;
     std::function<void()> m_prestigeBuffChanged;
@@ -73,6 +76,7 @@ private:
     void DropCache(Buff::BuffType type);
 
     BuffSaveData m_saveData;
+    static inline std::uint64_t s_generation = 1;
 
     // Kinds 0..4 by targets 0..10 and All: the pairs the game asks for, with no map walk on the hot path.
     static constexpr int TYPE_COUNT = 5;

@@ -25,9 +25,17 @@ constexpr std::int32_t MAX_SAVED_LEVEL = 100000000;
 
 Role::Role(std::int32_t type, const IRoleCard::Factory& makeCard)
     : m_type(type), m_roleBaseData(&GameDataManager::GetInstance().GetRoleBaseData(type)),
-      m_roleLevelUpCost(type)
+      m_roleLevelUpCost(type, GameDataManager::GetInstance().GetRoleMaxLevel(type))
 {
-    SetLevel(SaveDataTools::GetInt(GetSaveLevelKey(), IsFirstRole() ? 1 : 0, 0, MAX_SAVED_LEVEL), false);
+    std::int32_t level = SaveDataTools::GetInt(GetSaveLevelKey(), IsFirstRole() ? 1 : 0, 0, MAX_SAVED_LEVEL);
+    if (level > GetMaxLevel())
+    {
+        // The save stays as it is: tables that reach further later give the levels back.
+        engine::Log::Warning("save key \"{}\": stored level {} is above role {}'s top level {}; using {}",
+                             GetSaveLevelKey(), level, m_type, GetMaxLevel(), GetMaxLevel());
+        level = GetMaxLevel();
+    }
+    SetLevel(level, false);
     if (NeedSaveAddGoldTime())
         m_addGoldTime =
             SaveDataTools::GetFloat(GetSaveAddGoldTimeKey(), 0.0f, 0.0f, std::numeric_limits<float>::max());
@@ -61,11 +69,13 @@ void Role::SetLevelZero()
     SetLevel(IsFirstRole() ? 1 : 0, true);
 }
 
-float Role::GetAddGoldTotalTime() const
+float Role::ComputeCycleSeconds() const
 {
     const Buff& speed =
         BuffManager::Instance().GetTotalBuff(Buff::BuffType::SpeedAdd, static_cast<Buff::BuffTarget>(m_type));
-    return m_roleBaseData->GetMoneyTime() / speed.GetFloat();
+    m_cycleSeconds = m_roleBaseData->GetMoneyTime() / speed.GetFloat();
+    m_cycleGeneration = BuffManager::Generation();
+    return m_cycleSeconds;
 }
 
 BigNumber Role::GetAddGold() const
@@ -163,6 +173,11 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     default:
         engine::Log::Warning("role {}: level-up step {} does not exist", m_type,
                              static_cast<int>(levelUpType));
+        return false;
+    }
+    if (IsMaxLevel())
+    {
+        engine::Log::Info("role {} is at its top level {}", m_type, GetMaxLevel());
         return false;
     }
     // The count comes with its price; with nothing affordable for Max the wallet refuses the price of

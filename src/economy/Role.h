@@ -8,6 +8,7 @@
 
 #include "core/BigNumber.h"
 #include "data/RoleLevelData.h"
+#include "economy/BuffManager.h"
 #include "economy/IRoleCard.h"
 #include "economy/LevelUpType.h"
 #include "economy/RoleLevelUpCost.h"
@@ -31,7 +32,8 @@ public:
     // Cycles longer than this keep their progress across restarts.
     static constexpr float SAVE_ADD_GOLD_TIME_ABOVE = 60.0f;
 
-    // Reads the saved level and (for long cycles) the cycle progress; the buff totals must be loaded.
+    // Reads the saved level and (for long cycles) the cycle progress; the buff totals must be loaded. A
+    // saved level above the role's top level is taken as the top (logged, naming the key).
     // The cards come from makeCard (the cards feature's, installed in the wallet); without it the role
     // has none.
     Role(std::int32_t type, const IRoleCard::Factory& makeCard);
@@ -52,11 +54,18 @@ public:
     void LevelUp(std::int32_t val) { SetLevel(m_level + val, true); }
     // The prestige reset: role 1 to level 1, the others to 0, saved. Cycle progress stays.
     void SetLevelZero();
+    // The last level the role's tables cover (GameDataManager::GetRoleMaxLevel); no level-up goes past it.
+    std::int32_t GetMaxLevel() const { return m_roleLevelUpCost.GetMaxLevel(); }
+    bool IsMaxLevel() const { return m_level >= GetMaxLevel(); }
 
     // --- Income
     float GetAddGoldTime() const { return m_addGoldTime; }
-    // Seconds per cycle: the base cycle divided by the speed buff total.
-    float GetAddGoldTotalTime() const;
+    // Seconds per cycle: the base cycle divided by the speed buff total (kept until a buff changes: the
+    // cycle is read every frame).
+    float GetAddGoldTotalTime() const
+    {
+        return m_cycleGeneration == BuffManager::Generation() ? m_cycleSeconds : ComputeCycleSeconds();
+    }
     bool NeedSaveAddGoldTime() const { return GetAddGoldTotalTime() > SAVE_ADD_GOLD_TIME_ABOVE; }
     // Gold one cycle pays now: level value × gold buff × prestige multiplier (when above 0) × 2 during
     // double-gold time. Not normalised.
@@ -74,8 +83,9 @@ public:
     // Pays the unlock (unless isAd) and raises the level by one. Refused for a role already unlocked,
     // which would otherwise buy a level at the unlock price.
     bool TryUnlock(bool isAd);
-    // Pays the step and gains its levels. Refused for a locked role (a level-up would unlock it for the
-    // price of level 0) and for a value that is not one of the four steps.
+    // Pays the step and gains its levels (fewer near the top level, as the price says). Refused for a
+    // locked role (a level-up would unlock it for the price of level 0), for a role at its top level
+    // (the panel shows the "roleMaxLevel" tip) and for a value that is not one of the four steps.
     bool TryLevelUp(LevelUpType levelUpType);
     bool IsCanAdUnlock() const;
     // The step's price from the current level with the current cost buff and the wallet's gold, with
@@ -100,6 +110,8 @@ public:
     IRoleCard* GetRoleCard(int index) const;
 
 private:
+    float ComputeCycleSeconds() const;
+
     std::int32_t m_type;
     std::int32_t m_level = 0;
     float m_addGoldTime = 0.0f;
@@ -107,4 +119,7 @@ private:
     const dataconfig::ROLE_BASE_DATA* m_roleBaseData;
     RoleLevelUpCost m_roleLevelUpCost;
     std::vector<std::unique_ptr<IRoleCard>> m_roleCard;
+    // GetAddGoldTotalTime's answer and the buff generation it belongs to (0: none yet).
+    mutable float m_cycleSeconds = 0.0f;
+    mutable std::uint64_t m_cycleGeneration = 0;
 };

@@ -3,6 +3,8 @@
 #include "data/GameDataManager.h"
 #include "economy/BigNumberSum.h"
 
+#include <algorithm>
+
 BigNumber RoleLevelUpCost::Cost(std::int32_t level) const
 {
     if (m_costLookup)
@@ -13,10 +15,27 @@ BigNumber RoleLevelUpCost::Cost(std::int32_t level) const
 void RoleLevelUpCost::SetCostLookup(CostLookup lookup)
 {
     m_costLookup = std::move(lookup);
+    ClearCaches();
+}
+
+void RoleLevelUpCost::SetMaxLevel(std::int32_t maxLevel)
+{
+    m_maxLevel = maxLevel;
+    ClearCaches();
+}
+
+void RoleLevelUpCost::ClearCaches()
+{
     m_calculateLevelOne = m_calculateLevelTen = m_calculateLevelHundred = m_calculateLevelMax =
         NOT_CALCULATED;
     m_max = BigNumber();
     m_maxCount = 0;
+}
+
+std::int32_t RoleLevelUpCost::LevelsLeft(std::int32_t level) const
+{
+    const std::int64_t left = static_cast<std::int64_t>(m_maxLevel) - level;
+    return left <= 0 ? 0 : static_cast<std::int32_t>(std::min<std::int64_t>(left, MAX_LEVEL_UP_COUNT));
 }
 
 BigNumber RoleLevelUpCost::GetLevelUpGoldByCount(std::int32_t level, std::int32_t num) const
@@ -30,6 +49,10 @@ BigNumber RoleLevelUpCost::GetLevelUpGoldByCount(std::int32_t level, std::int32_
 RoleLevelUpCost::Price RoleLevelUpCost::GetPrice(LevelUpType levelUpType, std::int32_t level,
                                                  const BigNumber& costBuff, const BigNumber& gold)
 {
+    // The cached sums belong to a level, and so does the clipped count: no cache needs it as a key.
+    const std::int32_t left = LevelsLeft(level);
+    if (left == 0)
+        return {};
     switch (levelUpType)
     {
     case LevelUpType::One:
@@ -40,28 +63,34 @@ RoleLevelUpCost::Price RoleLevelUpCost::GetPrice(LevelUpType levelUpType, std::i
         }
         return {m_one / costBuff, 1};
     case LevelUpType::Ten:
+    {
+        const std::int32_t count = std::min(left, 10);
         if (level != m_calculateLevelTen)
         {
-            m_ten = GetLevelUpGoldByCount(level, 10);
+            m_ten = GetLevelUpGoldByCount(level, count);
             m_calculateLevelTen = level;
         }
-        return {m_ten / costBuff, 10};
+        return {m_ten / costBuff, count};
+    }
     case LevelUpType::Hundred:
+    {
+        const std::int32_t count = std::min(left, 100);
         if (level != m_calculateLevelHundred)
         {
-            m_hundred = GetLevelUpGoldByCount(level, 100);
+            m_hundred = GetLevelUpGoldByCount(level, count);
             m_calculateLevelHundred = level;
         }
-        return {m_hundred / costBuff, 100};
+        return {m_hundred / costBuff, count};
+    }
     case LevelUpType::Max:
-        CalculateMax(level, costBuff, gold);
+        CalculateMax(level, costBuff, gold, left);
         return {m_max, m_maxCount};
     }
     return {};
 }
 
 void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff,
-                                   const BigNumber& gold)
+                                   const BigNumber& gold, std::int32_t limit)
 {
     // The gold does not change during a walk: normalised once, compared many times.
     BigNumber wallet = gold;
@@ -77,7 +106,7 @@ void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& t
         m_maxBuff = totalBuff;
         m_max = BigNumber();
         m_maxCount = 0;
-        WalkMax(0, totalBuff, wallet);
+        WalkMax(0, totalBuff, wallet, limit);
         return;
     }
     std::int32_t i = m_maxCount;
@@ -87,14 +116,12 @@ void RoleLevelUpCost::CalculateMax(std::int32_t roleCurLevel, const BigNumber& t
         m_maxCount = 1;
         i = 1;
     }
-    else if (i > MAX_LEVEL_UP_COUNT - 1)
-    {
+    if (i >= limit)
         return;
-    }
-    WalkMax(i, totalBuff, wallet);
+    WalkMax(i, totalBuff, wallet, limit);
 }
 
-void RoleLevelUpCost::WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNumber gold)
+void RoleLevelUpCost::WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNumber gold, std::int32_t limit)
 {
     // The walk may cover 9999 levels: the cost buff is left out when neutral, and the table is asked
     // directly unless a lookup was put in.
@@ -117,7 +144,7 @@ void RoleLevelUpCost::WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNum
             return;
         }
         ++m_maxCount;
-        if (i > MAX_LEVEL_UP_COUNT - 2)
+        if (i + 1 >= limit)
             return;
         ++i;
     }

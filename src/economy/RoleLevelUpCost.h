@@ -8,6 +8,9 @@
 // Everything the price depends on (level, cost buff, gold) comes in as arguments: the calculator asks
 // neither the wallet nor the role, so a price and its level count are always computed together.
 //
+// Every step stops at the role's top level (GameDataManager::GetRoleMaxLevel): a 100-level step with 40
+// levels left buys and prices 40, "max" walks no further, and at the top there is nothing to buy.
+//
 // The sums stay finite beyond the range of a double (see BigNumberSum).
 
 #include "core/BigNumber.h"
@@ -27,15 +30,19 @@ public:
     {
         // Cost buff applied. For Max with nothing affordable: the price of the first level.
         BigNumber gold;
-        // 1, 10 or 100 for the fixed steps; for Max the affordable count, 0 to 9999. 0 for a value
-        // that is not one of the four steps (whose price is 0).
+        // 1, 10 or 100 for the fixed steps (fewer when the top level is nearer); for Max the affordable
+        // count, 0 to 9999. 0 with a price of 0 at the top level and for a value that is not one of the
+        // four steps.
         std::int32_t count = 0;
     };
 
     // The price of one level from `level`; by default the level table's.
     using CostLookup = std::function<BigNumber(std::int32_t roleType, std::int32_t level)>;
 
-    explicit RoleLevelUpCost(std::int32_t roleType) : m_roleType(roleType) {}
+    // maxLevel: the role's top level; no step goes past it.
+    RoleLevelUpCost(std::int32_t roleType, std::int32_t maxLevel) : m_roleType(roleType), m_maxLevel(maxLevel)
+    {
+    }
 
     // The step from `level` with the cost buff total `costBuff`, for a wallet holding `gold` (only Max
     // looks at it: a level counts while the running price stays strictly below the gold).
@@ -46,17 +53,27 @@ public:
 
     // Replaces the level table as the source of per-level costs and empties the caches.
     void SetCostLookup(CostLookup lookup);
+    std::int32_t GetMaxLevel() const { return m_maxLevel; }
+    // Another top level (a test's own table); empties the caches.
+    void SetMaxLevel(std::int32_t maxLevel);
+    // Levels a step from `level` may still buy: 0 at or above the top level.
+    std::int32_t LevelsLeft(std::int32_t level) const;
 
 private:
     static constexpr std::int32_t NOT_CALCULATED = std::numeric_limits<std::int32_t>::min();
 
     BigNumber Cost(std::int32_t level) const;
-    // Brings m_max and m_maxCount up to date for the level, the cost buff and the gold.
-    void CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff, const BigNumber& gold);
-    // The walk from level m_calculateLevelMax + i on, adding levels while the gold pays them.
-    void WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNumber gold);
+    void ClearCaches();
+    // Brings m_max and m_maxCount up to date for the level, the cost buff and the gold, counting at
+    // most `limit` levels.
+    void CalculateMax(std::int32_t roleCurLevel, const BigNumber& totalBuff, const BigNumber& gold,
+                      std::int32_t limit);
+    // The walk from level m_calculateLevelMax + i on, adding levels while the gold pays them, up to
+    // `limit` levels in all.
+    void WalkMax(std::int32_t i, const BigNumber& totalBuff, BigNumber gold, std::int32_t limit);
 
     std::int32_t m_roleType;
+    std::int32_t m_maxLevel;
     CostLookup m_costLookup;
 
     BigNumber m_one;

@@ -19,6 +19,15 @@ void Component::RemapReferences(const std::function<GameObject*(GameObject*)>& m
     VisitLayoutFields(visitor);
 }
 
+void Component::SetFeedsScreenOnly(bool on)
+{
+    if (on == m_feedsScreenOnly)
+        return;
+    m_feedsScreenOnly = on;
+    if (m_updateScene)
+        m_updateScene->UnwatchedListChanged();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (enabled == m_enabled)

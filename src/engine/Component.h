@@ -71,7 +71,7 @@ protected:
     // A component whose Update only brings what the screen shows up to date, and leaves the screen as
     // it would be had it run every frame (it reads the state it shows, it counts nothing). In frames
     // nobody looks at (Engine::SetScreenWatched), its Update is skipped.
-    void SetFeedsScreenOnly(bool on) { m_feedsScreenOnly = on; }
+    void SetFeedsScreenOnly(bool on);
 
     // Copies only the enabled switch; life-cycle state and owner start fresh.
     Component(const Component& other) : m_enabled(other.m_enabled) {}

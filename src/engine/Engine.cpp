@@ -22,7 +22,6 @@ constexpr float MAX_REAL_TIME_DELTA = 1.0f / 3.0f;
 
 struct EngineState
 {
-    float deltaTime = 0.0f;
     double time = 0.0;
     std::int64_t frames = 0;
     bool inFrame = false;
@@ -38,10 +37,13 @@ struct EngineState
     std::vector<Component*> walk;
 };
 
+// At namespace scope rather than inside State(): every component asks for the frame's delta time, and
+// a function-local static checks its guard on each call. Nothing runs before main that needs it.
+EngineState g_state;
+
 EngineState& State()
 {
-    static EngineState state;
-    return state;
+    return g_state;
 }
 
 bool Runnable(const Component& c)
@@ -95,7 +97,7 @@ void Engine::Frame(float deltaTime)
     s.inFrame = true;
     s.watchingThisFrame = s.screenWatched || s.watchNext || s.backend;
     s.watchNext = false;
-    s.deltaTime = deltaTime;
+    s_deltaTime = deltaTime;
     s.time += deltaTime;
     ++s.frames;
 
@@ -142,12 +144,16 @@ void Engine::UpdateScene(const Scene& scene)
         UpdateByTreeWalk(scene);
         return;
     }
-    s.walk.assign(scene.UpdateList().begin(), scene.UpdateList().end());
+    const std::vector<Component*>& list =
+        s.watchingThisFrame ? scene.UpdateList() : scene.UnwatchedUpdateList();
+    s.walk.assign(list.begin(), list.end());
     // Most frames have nothing left to start: the scene counts what joined its list unstarted.
     if (scene.PendingStarts() > 0)
         StartPending(s.walk);
+    // The component's own flags first: a screen-only one in an unwatched frame is passed over without
+    // reading its object.
     for (Component* c : s.walk)
-        if (Runnable(*c) && c->m_started && (s.watchingThisFrame || !c->m_feedsScreenOnly))
+        if ((s.watchingThisFrame || !c->m_feedsScreenOnly) && c->m_started && Runnable(*c))
         {
             if (s.observer)
                 s.observer(*c, false);
@@ -232,10 +238,6 @@ std::int64_t Engine::RunRealTime()
     return frames;
 }
 
-float Engine::DeltaTime()
-{
-    return State().deltaTime;
-}
 double Engine::Time()
 {
     return State().time;
@@ -300,6 +302,7 @@ void Engine::ResetForTests()
 {
     SceneManager::ResetForTests();
     State() = EngineState();
+    s_deltaTime = 0.0f;
 }
 
 void Engine::HoldLifeCycle()

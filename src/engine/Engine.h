@@ -42,7 +42,8 @@ public:
     // notification.
     static std::int64_t RunRealTime();
 
-    static float DeltaTime();
+    // Read by most components every frame, so kept where a call needs no function of its own.
+    static float DeltaTime() { return s_deltaTime; }
     // Game time since the start (or the last ResetForTests), in seconds.
     static double Time();
     static std::int64_t FrameCount();
@@ -90,6 +91,9 @@ private:
     static void UpdateByTreeWalk(const Scene& scene);
     // Starts, in order, each of them that may run and has not started yet.
     static void StartPending(const std::vector<Component*>& components);
+
+    // The last frame's delta time (Frame sets it, ResetForTests clears it).
+    static inline float s_deltaTime = 0.0f;
 };
 
 } // namespace engine

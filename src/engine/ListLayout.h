@@ -51,7 +51,13 @@ public:
     // count as a change of layout.
     void Rebuild();
 
-    void Start() override { Rebuild(); }
+    // Rows are placed for the eye (and for taps, which come in watched frames): in a frame nobody
+    // looks at the placing waits, and the next watched one places them as they would have been.
+    void Start() override
+    {
+        SetFeedsScreenOnly(true);
+        Rebuild();
+    }
     void Update() override;
 
 private:

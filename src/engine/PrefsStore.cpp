@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -249,6 +250,19 @@ bool VacuumInto(sqlite3* db, const std::filesystem::path& target, std::string& e
     return true;
 }
 
+// Equal values of one kind; floating-point ones bit for bit, so 0 and -0 (or two NaNs) are told apart
+// as the file would tell them.
+bool SameBits(const PrefsValue& a, const PrefsValue& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const auto* x = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const auto* x = std::get_if<double>(&a))
+        return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(std::get<double>(b));
+    return a == b;
+}
+
 int BindValue(sqlite3_stmt* stmt, const PrefsValue& value)
 {
     return std::visit(
@@ -277,6 +291,9 @@ struct SqlitePrefsStore::Impl
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    // A flush's two ends, prepared once: a fast run flushes thousands of times.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     std::map<std::string, PrefsValue> values;
     // Changes since the last successful flush: a value to write, or nothing for a delete.
     std::map<std::string, std::optional<PrefsValue>> pending;
@@ -285,12 +302,21 @@ struct SqlitePrefsStore::Impl
     {
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
         sqlite3_close_v2(db);
     }
 
     std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
     bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // Runs a prepared statement that returns no rows, leaving it ready for the next time.
+    static bool Run(sqlite3_stmt* stmt)
+    {
+        const bool done = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+        return done;
+    }
 
     bool Load()
     {
@@ -391,7 +417,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
         return refuse(PrefsOpenError::NotWritable);
     }
     if (sqlite3_prepare_v2(impl->db, UPSERT_SQL, -1, &impl->upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(impl->db, DELETE_SQL, -1, &impl->remove, nullptr) != SQLITE_OK)
+        sqlite3_prepare_v2(impl->db, DELETE_SQL, -1, &impl->remove, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(impl->db, "BEGIN IMMEDIATE", -1, &impl->begin, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(impl->db, "COMMIT", -1, &impl->commit, nullptr) != SQLITE_OK)
     {
         Log::Error("prefs file '{}' has an unexpected layout: {}", impl->file, impl->Message());
         return refuse(PrefsOpenError::WrongLayout);
@@ -516,6 +544,11 @@ std::optional<PrefsValue> SqlitePrefsStore::Get(const std::string& key) const
 
 void SqlitePrefsStore::Set(const std::string& key, PrefsValue value)
 {
+    // For every key without a pending change the file holds what `values` holds, so writing the same
+    // value again would change nothing on disk: the flushes of a long run mostly rewrite unchanged keys.
+    if (const auto it = m_impl->values.find(key);
+        it != m_impl->values.end() && SameBits(it->second, value) && !m_impl->pending.contains(key))
+        return;
     m_impl->values[key] = value;
     m_impl->pending[key] = std::move(value);
 }
@@ -538,14 +571,14 @@ bool SqlitePrefsStore::Flush()
 {
     if (m_impl->pending.empty())
         return true;
-    if (!m_impl->Exec("BEGIN IMMEDIATE"))
+    if (!Impl::Run(m_impl->begin))
     {
         Log::Error("prefs file '{}': flush of {} changes failed to start: {}; they stay pending",
                    m_impl->file, m_impl->pending.size(), m_impl->Message());
         return false;
     }
     std::string failedKey;
-    if (!m_impl->WritePending(failedKey) || !m_impl->Exec("COMMIT"))
+    if (!m_impl->WritePending(failedKey) || !Impl::Run(m_impl->commit))
     {
         const std::string why = m_impl->Message();
         sqlite3_reset(m_impl->upsert);

@@ -63,12 +63,26 @@ Scene::~Scene()
     m_updateList.clear();
 }
 
+const std::vector<Component*>& Scene::UnwatchedUpdateList() const
+{
+    if (m_unwatchedStale)
+    {
+        m_unwatchedList.clear();
+        for (Component* c : m_updateList)
+            if (!c->m_started || !c->m_feedsScreenOnly)
+                m_unwatchedList.push_back(c);
+        m_unwatchedStale = false;
+    }
+    return m_unwatchedList;
+}
+
 void Scene::JoinUpdateList(Component& c)
 {
     if (c.m_updateScene || !c.m_live || (c.m_started && c.m_keepsDefaultUpdate))
         return;
     const auto at = std::upper_bound(m_updateList.begin(), m_updateList.end(), &c, TreeBefore);
     m_updateList.insert(at, &c);
+    m_unwatchedStale = true;
     c.m_updateScene = this;
     if (!c.m_started)
         ++m_pendingStarts;
@@ -81,6 +95,7 @@ void Scene::LeaveUpdateList(Component& c)
     const auto it = std::find(m_updateList.begin(), m_updateList.end(), &c);
     if (it != m_updateList.end())
         m_updateList.erase(it);
+    m_unwatchedStale = true;
     c.m_updateScene = nullptr;
     if (!c.m_started)
         --m_pendingStarts;

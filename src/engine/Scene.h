@@ -34,6 +34,9 @@ public:
     // own, in tree order (each object's components in order before its children). Components join and
     // leave as their liveness changes and their objects move, so a frame never walks the tree for them.
     const std::vector<Component*>& UpdateList() const { return m_updateList; }
+    // The same without the started components that only feed the screen: what a frame nobody looks at
+    // walks (a fast run skips them anyway, and most of the list is screen work). Rebuilt after a change.
+    const std::vector<Component*>& UnwatchedUpdateList() const;
     // Components in the list whose Start has not run yet.
     int PendingStarts() const { return m_pendingStarts; }
     // Puts a live component that still has work to do at its place in the list; no-op otherwise.
@@ -41,17 +44,26 @@ public:
     void LeaveUpdateList(Component& component);
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
 
     void AdoptRoot(std::unique_ptr<GameObject> object, int index = -1);
     // Start has just run on a listed component.
-    void CountStarted() { --m_pendingStarts; }
+    void CountStarted()
+    {
+        --m_pendingStarts;
+        m_unwatchedStale = true;
+    }
+    // A listed component changed what UnwatchedUpdateList keeps of it.
+    void UnwatchedListChanged() { m_unwatchedStale = true; }
 
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_updateList;
     int m_pendingStarts = 0;
+    mutable std::vector<Component*> m_unwatchedList;
+    mutable bool m_unwatchedStale = true;
 };
 
 } // namespace engine

@@ -25,6 +25,8 @@ void ScrollList::SetContent(GameObject* content)
 
 void ScrollList::Awake()
 {
+    // Like the rows it scrolls, the scroll limit is only for the eye and for taps (watched frames).
+    SetFeedsScreenOnly(true);
     if (GameObject* content = Content(); content && !m_hasBase)
     {
         m_baseY = std::as_const(*content).Transform().anchoredPosition.y;

@@ -205,10 +205,13 @@ void LocalAdService::Tick(float deltaTime)
     // A paused application holds the video and every answer, as a phone does.
     if (m_paused)
         return;
-    auto pending = std::move(m_pending);
-    m_pending.clear();
-    for (auto& notification : pending)
-        notification();
+    if (!m_pending.empty())
+    {
+        auto pending = std::move(m_pending);
+        m_pending.clear();
+        for (auto& notification : pending)
+            notification();
+    }
 
     if (m_interstitialLoading >= 0.0f)
     {

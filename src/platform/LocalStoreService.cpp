@@ -185,6 +185,8 @@ void LocalStoreService::Defer(std::function<void()> notification)
 void LocalStoreService::Tick(float deltaTime)
 {
     (void)deltaTime;
+    if (m_notifications.empty())
+        return;
     auto pending = std::move(m_notifications);
     m_notifications.clear();
     for (auto& notification : pending)

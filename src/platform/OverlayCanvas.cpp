@@ -54,10 +54,10 @@ void OverlayCanvas::Attach(const std::weak_ptr<IOverlayClient>& client)
     auto wanted = client.lock();
     if (!wanted)
         return;
-    for (const auto& c : m_clients)
-        if (c.lock() == wanted)
+    for (const Client& c : m_clients)
+        if (c.owner.lock() == wanted)
             return;
-    m_clients.push_back(client);
+    m_clients.push_back({client, wanted.get()});
 }
 
 void OverlayCanvas::Update()
@@ -71,13 +71,13 @@ void OverlayCanvas::Update()
     bool gone = false;
     for (std::size_t i = 0; i < count && i < m_clients.size(); ++i)
     {
-        if (auto client = m_clients[i].lock())
-            client->Tick(dt);
+        if (!m_clients[i].owner.expired())
+            m_clients[i].raw->Tick(dt);
         else
             gone = true;
     }
     if (gone)
-        std::erase_if(m_clients, [](const std::weak_ptr<IOverlayClient>& c) { return c.expired(); });
+        std::erase_if(m_clients, [](const Client& c) { return c.owner.expired(); });
 }
 
 } // namespace platform

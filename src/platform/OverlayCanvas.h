@@ -44,7 +44,14 @@ public:
     void Update() override;
 
 private:
-    std::vector<std::weak_ptr<IOverlayClient>> m_clients;
+    struct Client
+    {
+        std::weak_ptr<IOverlayClient> owner;
+        // Ticked while owner has not expired: everything runs on the frame thread, so nothing can end
+        // it between the test and the call, and no reference needs taking every frame.
+        IOverlayClient* raw = nullptr;
+    };
+    std::vector<Client> m_clients;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "support/DataTestSupport.h"
 
 #include <algorithm>
+#include <span>
 
 using namespace datatest;
 
@@ -228,6 +229,45 @@ TEST_F(GameDataManagerTest, JitianBracketUsesStrictBoundsAndFirstMatch)
         const auto* row = Data().GetJitianData(c.gold);
         EXPECT_EQ(row ? static_cast<int>(row->ReviseParam()) : 0, c.bracket)
             << c.gold.GetNum() << " at unit " << c.gold.GetUnit();
+    }
+}
+
+// Brackets in order, each ending where the next starts (as the shipped table has them, found by a
+// search instead of a walk): the same strict bounds, so a total exactly on a shared bound belongs to
+// neither side. Brackets: 1 (100, 1000), 2 (1000, 5000), 3 (5000, 10^9); then 2 is made to overlap 3,
+// and the walk in file order answers again.
+TEST_F(GameDataManagerTest, JitianBracketInAnOrderedTable)
+{
+    struct Case
+    {
+        BigNumber gold;
+        int bracket; // 0: none
+    };
+    const Case ordered[] = {
+        {BigNumber(50, 0), 0},   {BigNumber(100, 0), 0},   {BigNumber(100.5, 0), 1}, {BigNumber(999, 0), 1},
+        {BigNumber(1, 1), 0},    {BigNumber(1.001, 1), 2}, {BigNumber(4999, 0), 2},  {BigNumber(5, 1), 0},
+        {BigNumber(5001, 0), 3}, {BigNumber(999, 2), 3},   {BigNumber(1, 3), 0},     {BigNumber(1, 4), 0},
+    };
+    const Case overlapping[] = {{BigNumber(6, 1), 2}, {BigNumber(7, 1), 3}, {BigNumber(1.001, 1), 2}};
+    for (const bool overlap : {false, true})
+    {
+        SCOPED_TRACE(overlap ? "overlapping" : "ordered");
+        TearDown();
+        SetUp();
+        TableSet tables = TableSet::Standard();
+        auto& rows = tables.reborn.Items;
+        rows[1]->IncomeMinParam = 1;
+        rows[1]->IncomeMinZeroNum = 3;
+        rows[1]->IncomeMaxParam = overlap ? 6.5f : 5;
+        rows[1]->IncomeMaxZeroNum = 3;
+        Install(tables);
+        ASSERT_TRUE(LoadAll());
+        for (const Case& c : overlap ? std::span<const Case>(overlapping) : std::span<const Case>(ordered))
+        {
+            const auto* row = Data().GetJitianData(c.gold);
+            EXPECT_EQ(row ? static_cast<int>(row->ReviseParam()) : 0, c.bracket)
+                << c.gold.GetNum() << " at unit " << c.gold.GetUnit();
+        }
     }
 }
 

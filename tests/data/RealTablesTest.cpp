@@ -61,25 +61,34 @@ TEST_F(RealTablesTest, LoadHeadlessAndAnnounceCompletion)
     EXPECT_FALSE(Data().GetBigNumberUnit(1).empty());
 }
 
-// Every level a role can be bought to within the bulk walk's reach has its own cost and income rows,
-// and prices never fall from one level to the next.
+// Every level a role can be bought to, up to its top level, has its own cost and income rows, and
+// prices never fall from one level to the next. The top reaches far (the tables end where prices pass
+// 10^306, some thousands of levels) and is where the rows end: the next level has no row of its own.
 TEST_F(RealTablesTest, EveryRoleLevelHasItsRows)
 {
     ASSERT_TRUE(LoadReal());
     engine::LogCapture log;
     for (int type = 1; type <= 10; ++type)
     {
+        const int top = Data().GetRoleMaxLevel(type);
+        EXPECT_GT(top, 1000) << "role " << type;
         BigNumber previous;
-        for (int level = 1; level <= 1000; ++level)
+        for (int level = 1; level <= top; ++level)
         {
             BigNumber cost = Data().GetLevelUpCost(type, level);
             ASSERT_TRUE(cost.IsBiggerThanZero()) << "role " << type << " level " << level;
             ASSERT_FALSE(previous > cost) << "role " << type << " level " << level;
             previous = cost;
+            ASSERT_TRUE(Data().GetRoleLevelUpData(type, level).m_addGold.Clone().IsBiggerThanZero())
+                << "role " << type << " level " << level;
         }
+        ASSERT_EQ(log.Count(engine::LogLevel::Error, "no row"), 0)
+            << "role " << type << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        Data().GetRoleLevelUpData(type, top + 1);
+        EXPECT_GT(log.Count(engine::LogLevel::Error, "no row"), 0)
+            << "role " << type << " goes on past " << top;
+        log.Clear();
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no row"), 0)
-        << (log.Lines().empty() ? "" : log.Lines()[0].text);
 }
 
 // The index gives the first row of each key in file order, for every key of the shipped table, and the

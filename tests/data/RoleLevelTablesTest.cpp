@@ -2,6 +2,7 @@
 #include "support/DataTestSupport.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace datatest;
 
@@ -175,6 +176,55 @@ TEST_F(RoleLevelTablesTest, BrokenSegmentCountsAsOneLevel)
     engine::LogCapture log;
     EXPECT_NEAR(Value(Data().GetLevelUpCost(3, 20)), 10000 + 2500, 1e-6);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "row 3000002 ends before it starts"), 1);
+}
+
+// A role's top level is the last level that both its cost rows and its income rows cover: the end of
+// each table's last row of the role by the step lists, or the row's LevelMax when it ends sooner.
+// Standard tables: role 3's cost rows end with segment 4 (levels 51 to 74), its income rows with
+// segment 2 (21 to 320).
+TEST_F(RoleLevelTablesTest, TopLevelIsWhereBothTablesEnd)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TableSet&)> edit;
+        int top;
+    };
+    const Case cases[] = {
+        {"standard: the cost rows end first", [](TableSet&) {}, 74},
+        {"the income rows end first", [](TableSet& t) { t.roleIncome.Items.pop_back(); }, 20},
+        {"a last row whose LevelMax ends before its segment",
+         [](TableSet& t) { t.roleCost.Items.back()->LevelMax = 60; }, 60},
+        {"a last row whose LevelMax runs past its segment",
+         [](TableSet& t) { t.roleCost.Items.back()->LevelMax = 500; }, 74},
+        {"a gap before the last row",
+         [](TableSet& t) { t.roleCost.Items.erase(t.roleCost.Items.begin() + 2); }, 74},
+        {"a last step of 0: the segment after the list never ends but its row does",
+         [](TableSet& t)
+         {
+             t.costIndex.Items.back()->LevelDifference = 0; // steps 10, 15, 0: segment 4 is levels 26 on
+             t.roleCost.Items.back()->LevelMax = 300;
+         },
+         300},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        TableSet tables = TableSet::Standard();
+        c.edit(tables);
+        Install(tables);
+        ASSERT_TRUE(LoadAll());
+        EXPECT_EQ(Data().GetRoleMaxLevel(3), c.top);
+    }
+}
+
+// A role without rows cannot rise: its top is the level a role starts at.
+TEST_F(RoleLevelTablesTest, RoleWithoutRowsStaysAtLevelOne)
+{
+    LoadStandard();
+    EXPECT_EQ(Data().GetRoleMaxLevel(2), 1);
 }
 
 // Star rows of one card scattered through the file end up together; a star level listed twice keeps

@@ -5,6 +5,8 @@
 
 #include "e2e/E2eTest.h"
 
+#include <regex>
+
 using namespace e2e;
 
 #ifdef TENFOLD_HAS_WINDOW
@@ -80,6 +82,27 @@ TEST_F(RoleScreens, UnlockByVideo)
                   std::string::npos)
             << first.err;
     RunScript(dir, "role_ad_unlock.txt", "2026-03-01T09:00:05");
+}
+
+// A save with role 1 far above its top level and role 2 at 9000 (as a tables' change or an edited save
+// could leave it): the start takes role 1 to its top, says so once in the log with the key, and the
+// role panel shows the top level as scripts/role_top_level.txt checks. The printed state agrees.
+TEST_F(RoleScreens, TopLevelFromASaveAboveIt)
+{
+    const auto dir = FreshMadeDir("role_top_level");
+    RunOn(dir, "en", {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0"});
+    WriteSave(dir, {{"role_1", 1, 99999}, {"role_2", 1, 9000}});
+    const ProgramRun probe =
+        RunOn(dir, "en", {"--start-time", "2026-03-01T09:00:01", "--run-seconds", "0", "--print-state"});
+    std::smatch top;
+    ASSERT_TRUE(std::regex_search(probe.err, top,
+                                  std::regex(R"(save key "role_1": stored level 99999 is above role 1's top )"
+                                             R"(level (\d+); using \d+)")))
+        << probe.Output();
+    EXPECT_EQ(CountMatches(probe.err, "stored level [0-9]+ is above"), 1) << probe.Output();
+    EXPECT_EQ(State(probe).at("roles").at(0).at("level"), std::stoi(top[1]));
+    RunScript(dir, "role_top_level.txt", "2026-03-01T09:00:02", {{"${TOP}", top[1]}});
+    EXPECT_TRUE(std::filesystem::exists(dir / "role_top_level.png")) << "the script wrote no screenshot";
 }
 
 // The role room in one language: a first run grants card copies of role 1 (16, 24 and 66 of its first

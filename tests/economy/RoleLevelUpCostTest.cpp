@@ -16,7 +16,7 @@ namespace
 {
 
 // Role 2 at level 5 with a small cost table of its own: 10, 20, 30, 40 for levels 5 to 8 and 1000 for
-// every other level. Every cost asked is recorded.
+// every other level, reaching far beyond the shipped top level. Every cost asked is recorded.
 class RoleLevelUpCostTest : public GameFixture
 {
 protected:
@@ -34,8 +34,11 @@ protected:
             });
     }
 
+    static constexpr int FAR_TOP = 1000000;
+
     template <typename F> void UseCosts(F cost)
     {
+        Role2().GetRoleLevelUpCost().SetMaxLevel(FAR_TOP);
         Role2().GetRoleLevelUpCost().SetCostLookup(
             [this, cost](std::int32_t, std::int32_t level)
             {
@@ -272,12 +275,82 @@ TEST_F(RoleLevelUpCostTest, PricesBeyondTheRangeOfADoubleStayFinite)
     EXPECT_EQ(max.count, 500);
 }
 
-// The same on the shipped table: from level 9700 on, role 1's 100-level price passes 10^308. It stays
-// finite and equals the sum of the per-level costs taken at one common unit.
-TEST_F(RoleLevelUpCostTest, RealHundredLevelPriceBeyondADouble)
+// Every step stops at the top level: with `left` levels to go a step buys and prices no more than
+// those, "max" walks no further (no price past the top is even asked), and at the top nothing is for
+// sale. Costs of 1 a level and a wallet that pays 10^5 levels.
+TEST_F(RoleLevelUpCostTest, StepsAreClippedAtTheTopLevel)
+{
+    UseCosts([](int) { return Big(1); });
+    struct Case
+    {
+        int left;
+        int one, ten, hundred, max;
+    };
+    for (const Case& c :
+         {Case{40, 1, 10, 40, 40}, Case{7, 1, 7, 7, 7}, Case{1, 1, 1, 1, 1}, Case{0, 0, 0, 0, 0}})
+    {
+        SCOPED_TRACE(c.left);
+        Role2().GetRoleLevelUpCost().SetMaxLevel(Role2().GetLevel() + c.left);
+        SetWallet(Big(1, 5));
+        m_asked.clear();
+        const std::pair<LevelUpType, int> expected[] = {{LevelUpType::One, c.one},
+                                                        {LevelUpType::Ten, c.ten},
+                                                        {LevelUpType::Hundred, c.hundred},
+                                                        {LevelUpType::Max, c.max}};
+        for (const auto& [step, count] : expected)
+        {
+            SCOPED_TRACE(static_cast<int>(step));
+            const RoleLevelUpCost::Price price = Role2().GetLevelUpPrice(step);
+            EXPECT_EQ(price.count, count);
+            EXPECT_TRUE(SameValue(price.gold, Big(count)));
+        }
+        for (const int level : m_asked)
+            EXPECT_LT(level, Role2().GetLevel() + c.left) << "a price past the top level was asked";
+    }
+}
+
+// A clipped step pays for the levels it gains: 100 asked with 40 to go lands on the top for 40 gold,
+// and a press there is refused without paying.
+TEST_F(RoleLevelUpCostTest, ClippedStepLandsOnTheTopLevel)
+{
+    UseCosts([](int) { return Big(1); });
+    const int top = Role2().GetLevel() + 40;
+    Role2().GetRoleLevelUpCost().SetMaxLevel(top);
+    SetWallet(Big(1000));
+    ASSERT_TRUE(Role2().TryLevelUp(LevelUpType::Hundred));
+    EXPECT_EQ(Role2().GetLevel(), top);
+    EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(960)));
+    EXPECT_FALSE(Role2().TryLevelUp(LevelUpType::One));
+    EXPECT_EQ(Role2().GetLevel(), top);
+    EXPECT_TRUE(SameValue(MainManager::Instance().GetGold(), Big(960)));
+}
+
+// "Max" with a wallet that grows near the top: the walk continues from where it stopped, ends on the
+// top level and asks no price beyond it, however much more gold comes in.
+TEST_F(RoleLevelUpCostTest, MaxContinuesUpToTheTopAndNoFurther)
+{
+    UseCosts([](int) { return Big(1); });
+    const int top = Role2().GetLevel() + 12;
+    Role2().GetRoleLevelUpCost().SetMaxLevel(top);
+    SetWallet(Big(8.5));
+    EXPECT_EQ(Max().count, 8);
+    SetWallet(Big(1, 4));
+    EXPECT_EQ(Max().count, 12);
+    m_asked.clear();
+    SetWallet(Big(1, 8));
+    const RoleLevelUpCost::Price max = Max();
+    EXPECT_EQ(max.count, 12);
+    EXPECT_TRUE(SameValue(max.gold, Big(12)));
+    EXPECT_TRUE(m_asked.empty());
+}
+
+// The shipped table's last hundred levels of role 1, whose prices pass 10^300: the 100-level price
+// below the top stays finite and equals the sum of the per-level costs taken at one common unit, and
+// "max" from there with a wallet beyond all of it stops on the top level.
+TEST_F(RoleLevelUpCostTest, RealHundredLevelPriceBelowTheTop)
 {
     Role& role = *MainManager::Instance().GetRole(1);
-    const int level = 9700;
+    const int level = role.GetMaxLevel() - 100;
     role.SetLevel(level, false);
     GameDataManager& data = GameDataManager::GetInstance();
     BigNumber first = data.GetLevelUpCost(1, level);
@@ -289,11 +362,16 @@ TEST_F(RoleLevelUpCostTest, RealHundredLevelPriceBeyondADouble)
         cost.ChangeToSameUnit(first.GetUnit());
         sum += cost.GetNum();
     }
-    ASSERT_GT(std::log10(sum) + 3.0 * first.GetUnit(), 308.0) << "the level no longer prices beyond a double";
+    ASSERT_GT(std::log10(sum) + 3.0 * first.GetUnit(), 300.0) << "the top level no longer prices near 10^306";
     BigNumber price = role.GetLevelUpGold(LevelUpType::Hundred);
     ASSERT_TRUE(std::isfinite(price.GetNum()));
     price.ChangeToSameUnit(first.GetUnit());
     EXPECT_NEAR(price.GetNum() / sum, 1.0, 1e-12);
+
+    SetWallet(BigNumber(1.0, 110));
+    EXPECT_EQ(role.GetLevelUpMaxCount(), 100);
+    ASSERT_TRUE(role.TryLevelUp(LevelUpType::Max));
+    EXPECT_EQ(role.GetLevel(), role.GetMaxLevel());
 }
 
 } // namespace

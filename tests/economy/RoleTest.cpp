@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "engine/Log.h"
 #include "support/BigNumberAssert.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
@@ -204,6 +205,51 @@ TEST_F(RoleTest, IncomePerSecondIsTheWalletsShare)
     ASSERT_TRUE(GetRole(2).TryUnlock(true));
     const BigNumber both = GetRole(1).GetIncomePerSecond() + GetRole(2).GetIncomePerSecond();
     EXPECT_TRUE(SameValue(Wallet().GetIncomePerSecond(), both, 1e-12));
+}
+
+// At its top level a role sells no step: every press is refused without paying, saving or announcing
+// anything, however rich the wallet.
+TEST_F(RoleTest, LevelUpAtTheTopIsRefused)
+{
+    InitGameManagers();
+    Role& role = GetRole(1);
+    role.SetLevel(role.GetMaxLevel(), true);
+    ASSERT_TRUE(role.IsMaxLevel());
+    SetWallet(BigNumber(1.0, 110));
+    EventRecorder events({GE_ROLE_LEVEL_UP});
+    for (LevelUpType step : {LevelUpType::One, LevelUpType::Ten, LevelUpType::Hundred, LevelUpType::Max})
+    {
+        SCOPED_TRACE(static_cast<int>(step));
+        EXPECT_EQ(role.GetLevelUpPrice(step).count, 0);
+        EXPECT_FALSE(role.TryLevelUp(step));
+    }
+    EXPECT_EQ(role.GetLevel(), role.GetMaxLevel());
+    EXPECT_EQ(SaveDataTools::GetInt("role_1", 0), role.GetMaxLevel());
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), BigNumber(1.0, 110)));
+    EXPECT_EQ(events.Count(GE_ROLE_LEVEL_UP), 0);
+    // One level below, the last level is for sale again.
+    role.SetLevel(role.GetMaxLevel() - 1, false);
+    EXPECT_EQ(role.GetLevelUpPrice(LevelUpType::Hundred).count, 1);
+    EXPECT_TRUE(role.TryLevelUp(LevelUpType::Max));
+    EXPECT_TRUE(role.IsMaxLevel());
+}
+
+// A saved level above the top (a save from tables that reached further, or an edited one) starts at the
+// top, logged once with the key; a saved level at the top loads as it is, without a word. The stored
+// value is left alone.
+TEST_F(RoleTest, SavedLevelAboveTheTopIsClamped)
+{
+    const int top = GameDataManager::GetInstance().GetRoleMaxLevel(3);
+    SaveDataTools::SetInt("role_3", top + 5000);
+    SaveDataTools::SetInt("role_4", GameDataManager::GetInstance().GetRoleMaxLevel(4));
+    engine::LogCapture log;
+    InitGameManagers();
+    EXPECT_EQ(GetRole(3).GetLevel(), top);
+    EXPECT_TRUE(GetRole(3).IsMaxLevel());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "save key \"role_3\": stored level"), 1);
+    EXPECT_EQ(GetRole(4).GetLevel(), GetRole(4).GetMaxLevel());
+    EXPECT_EQ(log.Count("\"role_4\""), 0);
+    EXPECT_EQ(SaveDataTools::GetInt("role_3", 0), top + 5000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "EngineTestSupport.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sqlite3.h>
@@ -107,6 +108,32 @@ TEST_F(PrefsStoreTest, OnlyFlushedChangesAndDeletesReachTheFile)
     EXPECT_EQ(reopened->GetInt("kept"), 1);
     EXPECT_FALSE(reopened->HasKey("removed"));
     EXPECT_FALSE(reopened->HasKey("unflushed"));
+}
+
+TEST_F(PrefsStoreTest, ValuesSetBackAndSignedZerosReachTheFile)
+{
+    // A value set again to what the file holds needs no write, but one changed and set back before the
+    // flush must still be written back, and 0 and -0 are different values to the file.
+    {
+        auto store = SqlitePrefsStore::Open(File());
+        store->Set("level", std::int32_t(1));
+        store->Set("zero", 0.0);
+        ASSERT_TRUE(store->Flush());
+        store->Set("level", std::int32_t(2));
+        ASSERT_TRUE(store->Flush());
+        store->Set("level", std::int32_t(3));
+        store->Set("level", std::int32_t(2));
+        store->Set("zero", -0.0);
+        store->Set("same", std::string("x"));
+        ASSERT_TRUE(store->Flush());
+        store->Set("same", std::string("x"));
+        ASSERT_TRUE(store->Flush());
+    }
+    auto reopened = SqlitePrefsStore::Open(File());
+    EXPECT_EQ(reopened->GetInt("level"), 2);
+    ASSERT_TRUE(reopened->GetDouble("zero").has_value());
+    EXPECT_TRUE(std::signbit(*reopened->GetDouble("zero")));
+    EXPECT_EQ(reopened->GetString("same"), "x");
 }
 
 TEST_F(PrefsStoreTest, AFlushIsOneTransactionAndAFailedOneStaysPending)

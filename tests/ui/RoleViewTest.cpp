@@ -13,6 +13,7 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -301,6 +302,66 @@ TEST_F(RoleViewTest, MaxFollowsTheGold)
     ASSERT_TRUE(Click(button));
     EXPECT_EQ(GetRole(1).GetLevel(), 9);
     EXPECT_EQ(Text(Panel(1) + "/Show/Level"), "Lv.9");
+}
+
+// Role 1 one level below its top: the last level is bought like any other; at the top the button's
+// price reads MAX with no level count, stays covered whatever the gold and the selector, and a press
+// buys nothing and says why in the tip.
+TEST_F(RoleViewTest, TopLevelReadsMaxAndRefusesWithItsTip)
+{
+    StartRoles();
+    Role& role = GetRole(1);
+    const int top = role.GetMaxLevel();
+    role.SetLevel(top - 1, false);
+    EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
+    const std::string button = Panel(1) + "/Show/LevelUpBtn";
+    Wallet().AddGold(BigNumber(1.0, 110));
+    EngineFrame(FRAME);
+    EXPECT_EQ(Text(button + "/Num"), "Lv +1");
+    EXPECT_NE(Text(button + "/Price"), "MAX");
+    EXPECT_FALSE(Visible(button + "/Cover"));
+
+    ASSERT_TRUE(Click(button));
+    EXPECT_EQ(role.GetLevel(), top);
+    for (int press = 0; press < 4; ++press)
+    {
+        SCOPED_TRACE(static_cast<int>(LevelUpNumBtn::GetLevelUpType()));
+        EngineFrame(FRAME);
+        EXPECT_EQ(Text(button + "/Price"), "MAX");
+        EXPECT_EQ(Text(button + "/Num"), "");
+        EXPECT_TRUE(Visible(button + "/Cover"));
+        ASSERT_TRUE(Click(SELECTOR));
+    }
+    const BigNumber gold = Wallet().GetGold();
+    ASSERT_TRUE(Click(button));
+    EngineFrame(FRAME);
+    EXPECT_EQ(role.GetLevel(), top);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), gold));
+    EXPECT_TRUE(Visible("TipInfoView"));
+    EXPECT_EQ(Text("TipInfoView/Text"), "Top level reached. There is nothing left to rehearse.");
+}
+
+// A fast run nobody watches: gold comes in frame after frame and role 2 is hired by its manager, and
+// the texts that follow the gold wait; the first watched frame shows the wallet's gold, the income
+// with role 2's share and role 1's cover as they stand, as a frame watched all along would.
+TEST_F(RoleViewTest, GoldRefreshesWaitForTheNextWatchedFrame)
+{
+    StartRoles();
+    SetGold(10);
+    ASSERT_TRUE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
+    engine::Engine::SetScreenWatched(false);
+    Wallet().AddGold(BigNumber(5000, 0));
+    for (int frame = 0; frame < 90; ++frame)
+        EngineFrame(FRAME);
+    ASSERT_TRUE(GetRole(2).TryUnlock(true));
+    EngineFrame(FRAME);
+    engine::Engine::WatchNextFrame();
+    EngineFrame(FRAME);
+    EXPECT_EQ(Text("MainView/Header/GoldBar/Gold"), Wallet().GetGold().ToString());
+    EXPECT_EQ(Text("MainView/TopRow/Income/Value"), Wallet().GetIncomePerSecond().ToString());
+    EXPECT_FALSE(Visible(Panel(1) + "/Show/LevelUpBtn/Cover"));
+    EXPECT_TRUE(Visible(Panel(2) + "/Show"));
+    engine::Engine::SetScreenWatched(true);
 }
 
 // A level-up of one level pays the price and shows the next level's price; with exactly the price in

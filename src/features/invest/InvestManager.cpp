@@ -13,6 +13,8 @@ void InvestManager::Init()
 {
     m_completeList.clear();
     m_completeSet.clear();
+    m_firstOpenRow = 0;
+    ++s_changes;
     auto record = SaveDataTools::GetObject<savedata::invest::InvestSaveDataT>(SAVE_KEY_INVEST_DATA);
     if (!record)
         return;
@@ -47,6 +49,7 @@ bool InvestManager::TryToInvest(std::int32_t id, bool saveAndSendEvent)
         return false;
     m_completeList.push_back(id);
     m_completeSet.insert(id);
+    ++s_changes;
     BuffManager::Instance().AddBuff(Buff::BuffSystem::Invest, invest.GetBuff());
     if (saveAndSendEvent)
         SaveAndSendEvent();
@@ -78,10 +81,15 @@ std::int32_t InvestManager::InvestOneKey()
 std::vector<Invest> InvestManager::GetNotInvests(std::int32_t count) const
 {
     std::vector<Invest> list;
-    for (const dataconfig::INVEST_DATA& row : GameDataManager::GetInstance().GetAllInvestData())
+    const InvestDataTable& table = GameDataManager::GetInstance().GetAllInvestData();
+    const std::uint32_t rows = table.ItemsLength();
+    while (m_firstOpenRow < rows && IsInvested(table.Items(m_firstOpenRow)->Id()))
+        ++m_firstOpenRow;
+    for (std::uint32_t j = m_firstOpenRow; j < rows; ++j)
     {
         if (count > 0 && static_cast<std::int32_t>(list.size()) >= count)
             break;
+        const dataconfig::INVEST_DATA& row = *table.Items(j);
         if (!IsInvested(row.Id()))
             list.emplace_back(row);
     }
@@ -99,6 +107,8 @@ void InvestManager::ClearAll()
     BuffManager::Instance().ClearBuff(Buff::BuffSystem::Invest);
     m_completeList.clear();
     m_completeSet.clear();
+    m_firstOpenRow = 0;
+    ++s_changes;
     SaveAndSendEvent();
 }
 

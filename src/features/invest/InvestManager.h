@@ -43,6 +43,9 @@ public:
 
     // Ids in the order bought.
     const std::vector<std::int32_t>& GetCompleteList() const { return m_completeList; }
+    // Moves on whenever the bought list changes (and never goes back, across managers too), so a
+    // listing can be kept until it does.
+    static std::uint64_t Changes() { return s_changes; }
     bool IsInvested(std::int32_t id) const;
 
 private:
@@ -51,4 +54,9 @@ private:
     std::vector<std::int32_t> m_completeList;
     // The same ids, for the membership tests of every listing.
     std::unordered_set<std::int32_t> m_completeSet;
+    // Table rows before this one are all bought: nothing is sold back before ClearAll, so a listing
+    // starts here instead of testing the bought rows again (late in a run most of the table is bought,
+    // and the scripted player lists the offers at every press).
+    mutable std::uint32_t m_firstOpenRow = 0;
+    static inline std::uint64_t s_changes = 1;
 };

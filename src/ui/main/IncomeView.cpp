@@ -23,6 +23,7 @@ IncomeView::~IncomeView()
 
 void IncomeView::Start()
 {
+    SetFeedsScreenOnly(true);
     UiUpdate();
     if (m_registered)
         return;
@@ -46,9 +47,17 @@ void IncomeView::Unregister()
             EventManager::GetInstance().UnRegisterEventReceiver(this, id);
 }
 
+void IncomeView::Update()
+{
+    if (m_refresh.TakeHeld())
+        UiUpdate();
+}
+
 void IncomeView::OnEvent(GameEvent&)
 {
-    UiUpdate();
+    // The sum over ten roles on every gold change: only while somebody looks.
+    if (m_refresh.Now())
+        UiUpdate();
 }
 
 void IncomeView::UiUpdate()

@@ -1,9 +1,11 @@
 #pragma once
 // The main screen's income per second: the wallet's sum over the roles, shown as a big number and
-// refreshed whenever something that moves it is announced (gold, levels, unlocks, bonuses, double gold).
+// refreshed whenever something that moves it is announced (gold, levels, unlocks, bonuses, double gold),
+// or, while nobody watches the screen, at the next frame that is watched.
 
 #include "core/IEventReceiver.h"
 #include "engine/FreshOnCopy.h"
+#include "engine/HeldRefresh.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 
@@ -15,6 +17,8 @@ public:
     void Fields(engine::FieldVisitor& f) { f("m_value", m_value); }
 
     void Start() override;
+    // Runs only in watched frames: a refresh held since then.
+    void Update() override;
     void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
     void UiUpdate();
@@ -25,4 +29,5 @@ private:
     void Unregister();
 
     engine::FreshOnCopy<bool> m_registered;
+    engine::HeldRefresh m_refresh;
 };

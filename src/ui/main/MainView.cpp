@@ -109,6 +109,8 @@ void MainView::Start()
 
 void MainView::Update()
 {
+    if (m_goldRefresh.TakeHeld())
+        UiUpdateGold();
     m_updateTime += engine::Engine::DeltaTime();
     if (m_updateTime >= UPDATE_TIME)
     {
@@ -128,7 +130,8 @@ void MainView::OnEvent(GameEvent& e)
     switch (e.GetEventType())
     {
     case GE_GOLD_CHANGED:
-        UiUpdateGold();
+        if (m_goldRefresh.Now())
+            UiUpdateGold();
         break;
     case GE_DIAMOND_CHANGED:
         UiUpdateDiamond();

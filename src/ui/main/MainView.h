@@ -14,6 +14,7 @@
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
+#include "engine/HeldRefresh.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 
@@ -124,6 +125,8 @@ public:
     static bool HasPanel(const char* panelName);
 
     engine::FreshOnCopy<float> m_updateTime;
+    // The gold label, held while nobody watches the screen.
+    engine::HeldRefresh m_goldRefresh;
 
 private:
     void AttachListeners();

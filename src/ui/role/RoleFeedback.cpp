@@ -118,6 +118,13 @@ void RoleFeedback::ShowLevelUp()
     engine::TweenSequence::On(burst)->ScaleTo({1.25f, 1.25f}, BURST_TIME).Play();
 }
 
+void RoleFeedback::RefuseAtMaxLevel()
+{
+    SoundManager::PlaySfx(SFX_REFUSED);
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey(RoleView::MAX_LEVEL_TIP_KEY, REFUSED_TIP_TIME);
+}
+
 void RoleFeedback::Refuse(engine::Button* button)
 {
     SoundManager::PlaySfx(SFX_REFUSED);

@@ -6,7 +6,7 @@
 // decide everything.
 //
 // With reduced motion nothing moves: no float, no burst, no shake; a refusal shows the "goldNotEnough"
-// tip instead.
+// tip instead. A press at the role's top level always shows the "roleMaxLevel" tip.
 
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
@@ -41,6 +41,9 @@ public:
 
     // The wallet refused what `button` asked for.
     void Refuse(engine::Button* button);
+    // A level-up pressed at the role's top level: the "error" sound and the "roleMaxLevel" tip, moving
+    // nothing (a shake would read as "not enough gold yet").
+    void RefuseAtMaxLevel();
 
     RoleView* m_view = nullptr;
     // Hidden templates on the row: a label for the payout, an image for the burst.

@@ -76,7 +76,11 @@ void RoleView::Start()
 
 void RoleView::Update()
 {
-    if (!m_init || !m_role || m_role->IsLock())
+    if (!m_init || !m_role)
+        return;
+    if (m_goldRefresh.TakeHeld())
+        UiUpdateForGold();
+    if (m_role->IsLock())
         return;
     if (IsShowAddGoldBar())
         UiUpdateAddGoldTime();
@@ -94,14 +98,8 @@ void RoleView::OnEvent(GameEvent& e)
     switch (e.GetEventType())
     {
     case GE_GOLD_CHANGED:
-        // Gold moves all the time: only what depends on it, the covers (and in Max mode the price and
-        // count themselves).
-        if (m_role->IsLock())
-            UiUpdateUnlockCover();
-        else if (LevelUpNumBtn::m_levelUpType == LevelUpNumBtn::LevelUpType::Max)
-            UiUpdateLevelUpBtn();
-        else
-            UiUpdateLevelUpCover();
+        if (m_goldRefresh.Now())
+            UiUpdateForGold();
         break;
     case GE_ROLE_LEVEL_UP:
     case GE_ROLE_CARD_LEVEL_UP:
@@ -242,6 +240,16 @@ void RoleView::UiUpdateLevelUpBtn()
 {
     if (!m_role || !m_init || m_role->IsLock())
         return;
+    const bool top = m_role->IsMaxLevel();
+    SetVisible(m_levelUpCoin, !top);
+    if (top)
+    {
+        // Nothing left to buy: the price reads MAX, no level count, and the button stays covered.
+        m_levelUpGoldText->SetText(Language::GetContent(LEVEL_UP_MAX_KEY));
+        m_levelUpNumText->SetText("");
+        SetVisible(m_levelUpDisable, true);
+        return;
+    }
     RoleLevelUpCost::Price price = m_role->GetLevelUpPrice(LevelUpNumBtn::m_levelUpType);
     m_levelUpGoldText->SetText(price.gold.ToString());
     m_levelUpNumText->SetText(Language::GetContent("roleFeed", {GetShownLevelUpCount(price.count)}));
@@ -252,8 +260,25 @@ void RoleView::UiUpdateLevelUpCover()
 {
     if (!m_role || !m_init || m_role->IsLock())
         return;
+    if (m_role->IsMaxLevel())
+    {
+        SetVisible(m_levelUpDisable, true);
+        return;
+    }
     const BigNumber price = m_role->GetLevelUpGold(LevelUpNumBtn::m_levelUpType);
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
+}
+
+void RoleView::UiUpdateForGold()
+{
+    // Gold moves all the time: only what depends on it, the covers (and in Max mode the price and count
+    // themselves).
+    if (m_role->IsLock())
+        UiUpdateUnlockCover();
+    else if (LevelUpNumBtn::m_levelUpType == LevelUpNumBtn::LevelUpType::Max)
+        UiUpdateLevelUpBtn();
+    else
+        UiUpdateLevelUpCover();
 }
 
 void RoleView::UiUpdateUnlockCover()
@@ -293,12 +318,22 @@ void RoleView::ClickAdUnlock()
 void RoleView::ClickLevelUp()
 {
     if (m_role && !m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType))
-        Refused(m_levelUpBtn);
+        Refused(m_levelUpBtn, m_role->IsMaxLevel());
 }
 
-void RoleView::Refused(engine::Button* button)
+void RoleView::Refused(engine::Button* button, bool atMaxLevel)
 {
-    if (auto* feedback = Owner().GetComponent<RoleFeedback>())
+    auto* feedback = Owner().GetComponent<RoleFeedback>();
+    if (atMaxLevel)
+    {
+        // Waiting for gold would not help: the tip says why, with or without the row's feedback.
+        if (feedback)
+            feedback->RefuseAtMaxLevel();
+        else if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey(MAX_LEVEL_TIP_KEY, RoleFeedback::REFUSED_TIP_TIME);
+        return;
+    }
+    if (feedback)
         feedback->Refuse(button);
 }
 

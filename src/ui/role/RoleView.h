@@ -15,6 +15,7 @@
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
+#include "engine/HeldRefresh.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
@@ -34,6 +35,9 @@ public:
     static constexpr float SHOW_COUNTDOWN_TIME = 3.0f;
     // Seconds a talk line stays up.
     static constexpr float SPEAK_TIME = 3.0f;
+    // The level-up button's price text at the top level, and the tip of a press there.
+    static constexpr const char* LEVEL_UP_MAX_KEY = "levelUpMax";
+    static constexpr const char* MAX_LEVEL_TIP_KEY = "roleMaxLevel";
 
     ~RoleView() override;
 
@@ -53,6 +57,7 @@ public:
         f("m_levelImg", m_levelImg);
         f("m_levelUpNumText", m_levelUpNumText);
         f("m_levelUpGoldText", m_levelUpGoldText);
+        f("m_levelUpCoin", m_levelUpCoin);
         f("m_levelUpBtn", m_levelUpBtn);
         f("m_levelUpDisable", m_levelUpDisable);
         f("m_unLockGoldText", m_unLockGoldText);
@@ -81,6 +86,8 @@ public:
     engine::Image* m_levelImg = nullptr;
     engine::Label* m_levelUpNumText = nullptr;
     engine::Label* m_levelUpGoldText = nullptr;
+    // The coin beside the price; hidden at the top level, where the price area reads MAX.
+    engine::GameObject* m_levelUpCoin = nullptr;
     engine::Button* m_levelUpBtn = nullptr;
     engine::GameObject* m_levelUpDisable = nullptr;
     engine::Label* m_unLockGoldText = nullptr;
@@ -97,11 +104,14 @@ public:
     engine::FreshOnCopy<bool> m_init;
     // Whole seconds last written into the countdown, so the text changes only when they do.
     engine::FreshOnCopy<std::int32_t> m_addGoldTime;
+    // What a gold change refreshes, held while nobody watches the screen.
+    engine::HeldRefresh m_goldRefresh;
 
     // --- Life cycle
     // Attaches the buttons, refreshes fully and registers for the events it follows.
     void Start() override;
-    // The earning bar and countdown follow the role's cycle every frame.
+    // The earning bar and countdown follow the role's cycle every frame (watched frames only), after
+    // a gold refresh held since the last one.
     void Update() override;
     void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
@@ -115,10 +125,13 @@ public:
     void UiUpdateLock();
     void UiUpdateUnlock();
     void UiUpdateAddGoldTime();
-    // Price and count of the selected step, and the cover; nothing while the role is locked.
+    // Price and count of the selected step, and the cover; nothing while the role is locked. At the top
+    // level the price reads MAX and the cover stays.
     void UiUpdateLevelUpBtn();
     void UiUpdateLevelUpCover();
     void UiUpdateUnlockCover();
+    // What depends on the gold: the cover of the button shown, and in Max mode its price and count.
+    void UiUpdateForGold();
 
     // Fill of the milestone bar at `level` between the last reached milestone and the next one. With no
     // next milestone (all reached: next not above current) the bar is full.
@@ -136,8 +149,9 @@ public:
     void ClickRoomBtn();
 
 private:
-    // The role said no (the wallet is short): the row's feedback shows it, when the row has one.
-    void Refused(engine::Button* button);
+    // The role said no: the wallet is short (the row's feedback shows it, when the row has one), or
+    // the role is at its top level (the "roleMaxLevel" tip).
+    void Refused(engine::Button* button, bool atMaxLevel = false);
     void RegisterEvents();
     void Unregister();
 

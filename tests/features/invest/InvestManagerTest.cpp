@@ -114,6 +114,22 @@ TEST_F(InvestManagerTest, NotInvestedListing)
     EXPECT_EQ(Ids(Invests().GetNotInvests(1)), std::vector<int>{n - 2});
 }
 
+// Bought out of table order: the listing still starts at the first open row and skips the bought ones
+// after it, as it moves on with the buys.
+TEST_F(InvestManagerTest, ListingFollowsBuysOutOfOrder)
+{
+    InitGameManagers();
+    SetGold(BigNumber(1.0, 300));
+    EXPECT_EQ(Ids(Invests().GetNotInvests(3)), (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(Invests().TryToInvest(2, true));
+    EXPECT_EQ(Ids(Invests().GetNotInvests(3)), (std::vector<int>{1, 3, 4}));
+    ASSERT_TRUE(Invests().TryToInvest(1, true));
+    ASSERT_TRUE(Invests().TryToInvest(4, true));
+    EXPECT_EQ(Ids(Invests().GetNotInvests(3)), (std::vector<int>{3, 5, 6}));
+    ASSERT_TRUE(Invests().TryToInvest(3, true));
+    EXPECT_EQ(Ids(Invests().GetNotInvests(1)), std::vector<int>{5});
+}
+
 // One press buys in table order while each is affordable and stops at the first refused: with gold for
 // 1 and 2 but not 3, it buys 1 and 2, and 3 and everything after it stay open. One announcement.
 TEST_F(InvestManagerTest, OneKeyStopsAtTheFirstUnaffordable)
@@ -176,8 +192,10 @@ TEST_F(InvestManagerTest, ClearAllOpensEverything)
     SetGold(BigNumber(1.0, 300));
     Invests().InvestOneKey();
     ASSERT_FALSE(BuffManager::Instance().GetBuffSaveList(System::Invest)->empty());
+    EXPECT_EQ(Ids(Invests().GetNotInvests(1)), std::vector<int>{InvestManager::ONE_KEY_COUNT + 1});
     EventRecorder events({GE_INVEST_CHANGED});
     Invests().ClearAll();
+    EXPECT_EQ(Ids(Invests().GetNotInvests(1)), std::vector<int>{1});
     EXPECT_TRUE(Invests().GetCompleteList().empty());
     EXPECT_EQ(static_cast<int>(Invests().GetNotInvests(0).size()), TableSize());
     EXPECT_TRUE(BuffManager::Instance().GetBuffSaveList(System::Invest)->empty());
