@@ -50,5 +50,6 @@ struct AppOptions
     std::optional<AutoPlayer::Policy> autoplay;
     double autoplayEvery = 1.0;
     std::optional<bool> autoplayAds;
+    std::optional<AutoPlayer::Sessions> autoplaySessions;
     std::filesystem::path report;
 };

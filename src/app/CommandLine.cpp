@@ -205,6 +205,17 @@ void Declare(CLI::App& app, AppOptions& o)
                 return std::string();
             })
         ->default_str("yes");
+    d.Value("--autoplay-sessions", "always|model", headless,
+            "when greedy and frugal have the game open: round the clock, or\n"
+            "the pacing model's day (30 min first, then 10 min every 90 min\n"
+            "from 8:00 to 23:00); idle keeps its own visits",
+            [](AppOptions& opts, const std::string& v)
+            {
+                opts.autoplaySessions = AutoPlayer::ParseSessions(v);
+                return opts.autoplaySessions ? std::string()
+                                             : "--autoplay-sessions needs always or model, not '" + v + "'";
+            })
+        ->default_str("always");
     d.Value("--report", "FILE", headless,
             "the pacing report of --autoplay, one JSON object a line\n"
             "(the folder must exist)",

@@ -117,6 +117,12 @@ int Game::Run()
         std::cerr << "tenfold: --autoplay needs --headless, --run-seconds and --report\n";
         return 2;
     }
+    if (m_options.autoplaySessions == AutoPlayer::Sessions::Model &&
+        (!m_options.autoplay || *m_options.autoplay == AutoPlayer::Policy::Idle))
+    {
+        std::cerr << "tenfold: --autoplay-sessions model is for the greedy and frugal players\n";
+        return 2;
+    }
     if (!m_options.autoplay && !m_options.report.empty())
     {
         std::cerr << "tenfold: --report is the report of --autoplay\n";
@@ -416,6 +422,7 @@ void Game::RunFast(double seconds)
             // Away, the game is closed: no frame runs, the clock alone moves on (to the end at most).
             if (const double away = m_player->TakeAbsence(); away > 0.0)
             {
+                m_report->Away(std::min(away, seconds - elapsed));
                 elapsed = std::min(elapsed + away, seconds);
                 m_clock->Set(start +
                              static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
@@ -446,6 +453,8 @@ void Game::StartAutoPlay()
     settings.policy = *m_options.autoplay;
     settings.everySeconds = m_options.autoplayEvery;
     settings.ads = m_options.autoplayAds.value_or(true);
+    settings.sessions = m_options.autoplaySessions.value_or(AutoPlayer::Sessions::Always);
+    settings.startSecondOfDay = static_cast<double>((m_clock->NowTicks() / engine::TICKS_PER_SECOND) % 86400);
     settings.pressRandomEvent = [](bool watchAd)
     {
         RandomEventView* view = RandomEventView::GetView();
@@ -455,8 +464,8 @@ void Game::StartAutoPlay()
         return button && button->Click();
     };
     m_player = std::make_unique<AutoPlayer>(settings);
-    m_report->Start(AutoPlayer::PolicyName(settings.policy), settings.everySeconds, m_player->AdsAllowed(),
-                    m_options.seed);
+    m_report->Start(AutoPlayer::PolicyName(settings.policy), AutoPlayer::SessionsName(settings.sessions),
+                    settings.everySeconds, m_player->AdsAllowed(), m_options.seed);
 }
 
 void Game::RunPaced()

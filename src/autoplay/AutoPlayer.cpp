@@ -68,10 +68,53 @@ const char* AutoPlayer::PolicyName(Policy policy)
     return "?";
 }
 
+std::optional<AutoPlayer::Sessions> AutoPlayer::ParseSessions(const std::string& name)
+{
+    if (name == "always")
+        return Sessions::Always;
+    if (name == "model")
+        return Sessions::Model;
+    return std::nullopt;
+}
+
+const char* AutoPlayer::SessionsName(Sessions sessions)
+{
+    return sessions == Sessions::Model ? "model" : "always";
+}
+
+double AutoPlayer::NextModelSession(double clockSeconds)
+{
+    constexpr double DAY = 86400.0;
+    const double midnight = std::floor(clockSeconds / DAY) * DAY;
+    for (int i = 0; i < MODEL_SESSIONS_A_DAY; ++i)
+    {
+        const double start = midnight + MODEL_DAY_START + i * MODEL_SESSION_GAP;
+        if (start + 1e-6 >= clockSeconds)
+            return start;
+    }
+    return midnight + DAY + MODEL_DAY_START;
+}
+
 AutoPlayer::AutoPlayer(const Settings& settings) : m_settings(settings)
 {
+    if (m_settings.policy == Policy::Idle || m_settings.sessions == Sessions::Model)
+        m_leaveAt = VisitLength(true);
+}
+
+double AutoPlayer::VisitLength(bool first) const
+{
     if (m_settings.policy == Policy::Idle)
-        m_leaveAt = IDLE_SESSION_SECONDS;
+        return IDLE_SESSION_SECONDS;
+    return first ? MODEL_FIRST_SESSION_SECONDS : MODEL_SESSION_SECONDS;
+}
+
+double AutoPlayer::NextReturn(double gameSeconds) const
+{
+    if (m_settings.policy == Policy::Idle)
+        return gameSeconds + IDLE_AWAY_SECONDS;
+    // A visit that ran past the start of the next one (a long first one) waits for the one after.
+    const double clock = m_settings.startSecondOfDay + gameSeconds;
+    return NextModelSession(clock + 1.0) - m_settings.startSecondOfDay;
 }
 
 void AutoPlayer::OnFrame(double gameSeconds)
@@ -86,18 +129,20 @@ void AutoPlayer::OnFrame(double gameSeconds)
         // The game is closed the way a player closes it: the last login is written with the save.
         MainManager::Instance().Save();
         m_away = true;
+        m_leftAt = gameSeconds;
+        m_returnAt = NextReturn(gameSeconds);
     }
 }
 
 double AutoPlayer::TakeAbsence()
 {
-    return m_away ? IDLE_AWAY_SECONDS : 0.0;
+    return m_away ? m_returnAt - m_leftAt : 0.0;
 }
 
 void AutoPlayer::Return(double gameSeconds)
 {
     m_away = false;
-    m_leaveAt = gameSeconds + IDLE_SESSION_SECONDS;
+    m_leaveAt = gameSeconds + VisitLength(false);
     m_adWatched = false;
     CollectOfflineGold();
     MainManager::Instance().CheckIsNewDay();

@@ -6,6 +6,9 @@
 //   greedy  buys the best income gain per gold; prestige once the next multiplier is twice the current
 //   frugal  buys as greedy does, never watches an ad, never spends a diamond
 //   idle    opens the game once every 8 hours: collects the offline gold, buys, leaves
+//
+// Greedy and frugal play round the clock, or on the sessions of the pacing model: 30 minutes at first,
+// then 10 minutes at 8:00 and every 90 minutes after it up to 23:00, asleep from midnight to 8:00.
 
 #include "core/BigNumber.h"
 
@@ -27,6 +30,13 @@ public:
         Idle,
     };
 
+    // When the game is open, for greedy and frugal; idle keeps its own visits.
+    enum class Sessions
+    {
+        Always,
+        Model,
+    };
+
     struct Settings
     {
         Policy policy = Policy::Greedy;
@@ -34,6 +44,10 @@ public:
         double everySeconds = 1.0;
         // Only where the policy allows them: frugal never watches one.
         bool ads = true;
+        Sessions sessions = Sessions::Always;
+        // Local time of day at game second 0, in seconds after midnight: the model's sessions follow
+        // the clock on the wall.
+        double startSecondOfDay = 0.0;
         // Presses the random event panel's ad button (true) or its close button (false); false when the
         // panel is not open. The panel is a screen, so the program that has the screens installs it.
         std::function<bool(bool watchAd)> pressRandomEvent;
@@ -41,11 +55,20 @@ public:
 
     static std::optional<Policy> ParsePolicy(const std::string& name);
     static const char* PolicyName(Policy policy);
+    static std::optional<Sessions> ParseSessions(const std::string& name);
+    static const char* SessionsName(Sessions sessions);
 
     // The idle player's time away between two sessions, and how long a session stays open (long
     // enough for the timed checks of titles, tasks and the new day to run once).
     static constexpr double IDLE_AWAY_SECONDS = 8.0 * 3600.0;
     static constexpr double IDLE_SESSION_SECONDS = 60.0;
+    static constexpr double MODEL_FIRST_SESSION_SECONDS = 30.0 * 60.0;
+    static constexpr double MODEL_SESSION_SECONDS = 10.0 * 60.0;
+    static constexpr double MODEL_DAY_START = 8.0 * 3600.0;
+    static constexpr double MODEL_SESSION_GAP = 90.0 * 60.0;
+    static constexpr int MODEL_SESSIONS_A_DAY = 11; // 8:00 to 23:00
+    // The start of the first model session at `clockSeconds` or after it (both counted from a midnight).
+    static double NextModelSession(double clockSeconds);
     // A safety stop for one look: nobody presses a thousand buttons in a second.
     static constexpr int MAX_PRESSES_PER_LOOK = 1000;
     // Gold this many times the best level step's price buys the role's "max" step instead.
@@ -56,7 +79,7 @@ public:
     // Called before each frame with the game seconds played so far; looks at the game when a look is due.
     void OnFrame(double gameSeconds);
     // Seconds the player is away from now on (the game is closed meanwhile: no frames run); 0 while it
-    // plays. The caller moves the clock on by that much and then calls Return.
+    // plays or always plays. The caller moves the clock on by that much and then calls Return.
     double TakeAbsence();
     // Back after an absence: what the game does on start (the offline gold), then a look.
     void Return(double gameSeconds);
@@ -80,6 +103,9 @@ private:
     // One video a look: the ad service pays one reward at a time, so a second would replace the first.
     bool CanWatchAd() const;
     bool WatchAd(const char* place, std::function<void()> reward);
+    // Where the current visit ends and, once it has, where the next begins.
+    double VisitLength(bool first) const;
+    double NextReturn(double gameSeconds) const;
     void CollectOfflineGold();
     void ClaimRewards();
     // Sign-in, the timed reward box, the tap bonus and the random event: what comes and goes by itself.
@@ -129,7 +155,10 @@ private:
     BigNumber m_totalIncomePrestige;
     BigNumber m_totalIncome;
     double m_nextLook = 0.0;
+    // Game seconds of the end of the current visit (-1: never leaves) and of the next return.
     double m_leaveAt = -1.0;
+    double m_returnAt = 0.0;
+    double m_leftAt = 0.0;
     bool m_away = false;
     bool m_adWatched = false;
 };

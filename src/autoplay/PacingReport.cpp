@@ -48,11 +48,12 @@ PacingReport::~PacingReport()
             EventManager::GetInstance().UnRegisterEventReceiver(this, type);
 }
 
-void PacingReport::Start(const std::string& policy, double everySeconds, bool ads,
-                         std::optional<std::uint64_t> seed)
+void PacingReport::Start(const std::string& policy, const std::string& sessions, double everySeconds,
+                         bool ads, std::optional<std::uint64_t> seed)
 {
-    Line("start", fmt::format(R"("policy":"{}","every":{},"ads":{},"seed":{},{})", policy, everySeconds,
-                              ads ? "true" : "false", seed ? std::to_string(*seed) : "null", State()));
+    Line("start",
+         fmt::format(R"("policy":"{}","sessions":"{}","every":{},"ads":{},"seed":{},{})", policy, sessions,
+                     everySeconds, ads ? "true" : "false", seed ? std::to_string(*seed) : "null", State()));
     m_place = RankManager::Instance().GetMasterRank().GetRankNum();
     m_battles = BattleManager::Instance().GetCompleteCount();
     if (!m_registered)
@@ -72,6 +73,11 @@ void PacingReport::Advance(double gameSeconds)
         m_nextSample += SAMPLE_SECONDS;
     }
     m_now = gameSeconds;
+}
+
+void PacingReport::Away(double seconds)
+{
+    Line("away", fmt::format(R"("seconds":{:.3f})", seconds));
 }
 
 void PacingReport::Finish(double gameSeconds)

@@ -22,7 +22,10 @@ public:
     ~PacingReport() override;
 
     // The first line: what was run. The milestones count from here on.
-    void Start(const std::string& policy, double everySeconds, bool ads, std::optional<std::uint64_t> seed);
+    void Start(const std::string& policy, const std::string& sessions, double everySeconds, bool ads,
+               std::optional<std::uint64_t> seed);
+    // The game is closed from now on for `seconds` (play time is the run's time less these).
+    void Away(double seconds);
     // Before each frame (and after an absence): the hourly samples due by `gameSeconds`.
     void Advance(double gameSeconds);
     // The last line, with the state at the end of the run.

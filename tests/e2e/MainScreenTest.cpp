@@ -149,7 +149,7 @@ TEST_F(MainScreen, Keyboard)
 // A first run saves and quits (the quit saves the login time at 09:00:05); the second starts exactly
 // an hour later and collects the offline gold once, before role 1's first payout of the run: exactly
 // the offline gold, and nothing waits any more. The collected gold is a gold reward: lifetime gold
-// passes 1,000 and the second title pays 14 minutes of income (8,400 gold) on top.
+// passes 1,000 and the second title pays a minute of income (600 gold) on top.
 TEST_F(MainScreen, OfflineCollect)
 {
     UseDir("main_offline_collect");
@@ -161,11 +161,11 @@ TEST_F(MainScreen, OfflineCollect)
         << "the offline gold is still waiting after it was collected:\n"
         << second;
     EXPECT_EQ(second.at("title"), 2) << "collecting the offline gold earns the second title:\n" << second;
-    EXPECT_EQ(StateGold(second) - before, 36000 + 8400) << "gold collected once, and the title's";
+    EXPECT_EQ(StateGold(second) - before, 36000 + 600) << "gold collected once, and the title's";
 }
 
 // The same, collected twice through the rewarded video: twice the offline gold and the second title's
-// 8,400, plus 10 gold a second while the video played.
+// 600, plus 10 gold a second while the video played.
 TEST_F(MainScreen, OfflineDouble)
 {
     UseDir("main_offline_double");
@@ -178,8 +178,8 @@ TEST_F(MainScreen, OfflineDouble)
         << second;
     const long long gained = StateGold(second) - before;
     EXPECT_EQ(second.at("title"), 2) << second;
-    EXPECT_GE(gained, 72000 + 8400) << "gold collected twice, and the title's";
-    EXPECT_LE(gained, 72100 + 8400) << "gold collected twice, and the title's";
+    EXPECT_GE(gained, 72000 + 600) << "gold collected twice, and the title's";
+    EXPECT_LE(gained, 72100 + 600) << "gold collected twice, and the title's";
 }
 
 // The double-gold offer's video adds three hours and the label counts them down.

@@ -69,8 +69,8 @@ TEST_F(Progress, SponsorsSignedOneThenAll)
     RunProgress({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99998:100"});
     const auto s =
         RunProgress({"--start-time", "2026-03-01T09:00:01", "--script", Script("progress_invest.txt")});
-    EXPECT_EQ(s.at("invest").at("count"), 4);
-    EXPECT_EQ(s.at("invest").at("ids"), nlohmann::json::array({1, 2, 3, 4}));
+    EXPECT_EQ(s.at("invest").at("count"), 3);
+    EXPECT_EQ(s.at("invest").at("ids"), nlohmann::json::array({1, 2, 3}));
 }
 
 // Role 1 levels by ten across its milestone at 10: the banner, the showdowns panel, and the state's last

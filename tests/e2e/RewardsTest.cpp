@@ -47,7 +47,7 @@ protected:
 };
 } // namespace
 
-// One small box held and 2,000 diamonds: the script opens the held box, buys a small and a royal box and
+// One small box held and 6,000 diamonds: the script opens the held box, buys a small and a royal box and
 // is refused a second royal one (see the script). The draw counters count the held and the bought boxes
 // alike and not the refused one. Played twice on fresh folders with the same seed: the same boxes.
 TEST_F(Rewards, Boxes)
@@ -58,17 +58,17 @@ TEST_F(Rewards, Boxes)
     {
         const auto dir = m_dir / run;
         std::filesystem::create_directories(dir);
-        RunRewards({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "1:1,99999:2000"},
+        RunRewards({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "1:1,99999:6000"},
                    dir);
         const auto s =
             RunRewards({"--start-time", "2026-03-01T09:00:10", "--script", Script("rewards_boxes.txt")}, dir);
         EXPECT_EQ(s.at("boxes").at("1").at("held"), 0) << s;
         EXPECT_EQ(s.at("boxes").at("1").at("pledgeCount"), 2) << s;
         EXPECT_EQ(s.at("boxes").at("4").at("pledgeCount"), 1) << s;
-        // 2,000 − 60 − 1,200 plus what the boxes and titles gave: less than a second royal box costs.
+        // 6,000 − 200 − 4,000 plus what the boxes and titles gave: less than a second royal box costs.
         const int diamond = s.at("diamond").get<int>();
-        EXPECT_GE(diamond, 740) << s;
-        EXPECT_LT(diamond, 1200) << s;
+        EXPECT_GE(diamond, 1800) << s;
+        EXPECT_LT(diamond, 4000) << s;
         results.push_back({{"items", s.at("items")}, {"diamond", diamond}});
     }
     ASSERT_EQ(results.size(), 2u);

@@ -68,15 +68,16 @@ TEST_F(RoleScreens, FreshStart)
     RunScript(dir, "role_fresh_unlock.txt", "2026-03-01T09:00:00");
 }
 
-// A first run hires roles 2 to 5 with granted gold (30000 minutes of role 1's 10 gold a second, about
-// 15.4M, so each is reported bought); the second, a few seconds later so no offline panel opens, offers
-// role 7 by video, lets the development video play out and sees role 7 join and the offer move to role 9.
+// A first run hires roles 2 to 5 with granted gold (400000 minutes of role 1's 10 gold a second, 240M
+// against their 200.4M, so each is reported bought); the second, a few seconds later so no offline panel
+// opens, offers role 7 by video, lets the development video play out and sees role 7 join and the offer move
+// to role 9.
 TEST_F(RoleScreens, UnlockByVideo)
 {
     const auto dir = FreshMadeDir("role_unlock_by_video");
     const ProgramRun first = RunOn(dir, "en",
                                    {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "1", "--grant",
-                                    "99998:30000", "--buy", "unlock:2,unlock:3,unlock:4,unlock:5"});
+                                    "99998:400000", "--buy", "unlock:2,unlock:3,unlock:4,unlock:5"});
     for (int role = 2; role <= 5; ++role)
         ASSERT_NE(first.err.find("bought unlock:" + std::to_string(role) + " (level 0 -> 1)\n"),
                   std::string::npos)

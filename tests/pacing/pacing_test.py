@@ -69,6 +69,48 @@ class PacingTest(unittest.TestCase):
             run([full, empty, "--targets", str(targets), "--chart", str(chart)])
             self.assertEqual(chart.read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
 
+    def test_each_aim_that_is_a_time_is_met_within_a_fifth_of_it(self):
+        # Plain aims hold within 20 % both ways; "or sooner" has no lower end, "or later" no earlier
+        # one; a target never reached misses; an aim in words has no verdict.
+        cases = [
+            ("15 min", 12 * 60, True), ("15 min", 11.9 * 60, False), ("15 min", 18 * 60, True),
+            ("15 min", 18.1 * 60, False), ("5 h", 4.5 * 3600, True), ("5 h", 6.5 * 3600, False),
+            ("day 2.0", 1.6 * 86400, True), ("day 2.0", 1.55 * 86400, False), ("day 2.0", 2.45 * 86400, False),
+            ("1 min or sooner", 3, True), ("1 min or sooner", 73, False),
+            ("day 8.0 or later", 7.99 * 86400, False), ("day 8.0 or later", 9.6 * 86400, True),
+            ("day 8.0 or later", 9.7 * 86400, False), ("day 2.0", None, False),
+            ("within about a minute", 30, None), ("2 days", 86400, None),
+        ]
+        for aim, seconds, verdict in cases:
+            self.assertEqual(pacing.met(aim, seconds), verdict, f"{aim} at {seconds}")
+        self.assertTrue(pacing.met("yes", None, "yes"))
+        self.assertFalse(pacing.met("yes", None, "no"))
+
+    def test_prestige_gaps_compare_nights_with_nights_within_the_looks_or_the_session_grid(self):
+        # A round-the-clock run whose gaps are 3 h, 3 h, then 2.5 h shrinks; on the model's day the night
+        # gaps (9 h, with the player away over a night) are compared with each other and the day ones with
+        # the day ones, and a gap 1 h shorter than the one before is the session grid, not a speed-up.
+        def run(times, sessions, aways=()):
+            lines = [{"t": 0, "event": "start", "sessions": sessions, "every": 1}]
+            lines += [{"t": a, "event": "away", "seconds": s} for a, s in aways]
+            lines += [{"t": t * 3600, "event": "prestige", "log10_lifetime": 30.0} for t in times]
+            return sorted(lines, key=lambda l: l["t"])
+
+        always = run([0, 3, 6, 8.5], "always")
+        self.assertEqual([h for h, _ in pacing.gaps(always)], [3.0, 3.0, 2.5])
+        self.assertEqual(pacing.measures(always)["prestige gaps never shrink"][0], "no")
+        self.assertEqual(pacing.measures(run([0, 3, 6, 9.0003], "always"))["prestige gaps never shrink"][0], "yes")
+        night = [(15.5 * 3600, 8 * 3600), (30.5 * 3600, 8 * 3600)]
+        model = run([12, 15, 24, 27, 30, 39, 48, 50], "model", night)
+        self.assertEqual(pacing.gaps(model), [(3.0, False), (9.0, True), (3.0, False), (3.0, False), (9.0, True),
+                                              (9.0, False), (2.0, False)])
+        self.assertEqual(pacing.measures(model)["prestige gaps (h; n: slept through a night)"][0],
+                         "3.0 9.0n 3.0 3.0 9.0n 9.0 2.0")
+        # 9 h by day, then 2 h: shrinks by far more than the grid.
+        self.assertEqual(pacing.measures(model)["prestige gaps never shrink"][0], "no")
+        self.assertEqual(pacing.measures(run([12, 15, 24, 26, 29], "model", night[:1]))
+                         ["prestige gaps never shrink"][0], "yes")
+
     def test_a_file_that_is_not_a_report_is_refused_with_its_name_and_line(self):
         # A broken second line and a file without a start line each stop the tool with a message.
         with tempfile.TemporaryDirectory() as folder:

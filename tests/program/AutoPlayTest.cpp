@@ -2,6 +2,7 @@
 
 #include "ProgramRun.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -38,13 +39,10 @@ std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& lines, con
 
 Finished Play(const Folder& folder, const std::string& name, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> args = {"--headless",
-                                     "--data-dir",
-                                     (folder.Path() / name).string(),
-                                     "--report",
-                                     (folder.Path() / (name + ".jsonl")).string(),
-                                     "--start-time",
-                                     "2026-03-02T08:00:00"};
+    std::vector<std::string> args = {"--headless", "--data-dir", (folder.Path() / name).string(), "--report",
+                                     (folder.Path() / (name + ".jsonl")).string()};
+    if (std::find(extra.begin(), extra.end(), "--start-time") == extra.end())
+        args.insert(args.end(), {"--start-time", "2026-03-02T08:00:00"});
     args.insert(args.end(), extra.begin(), extra.end());
     return RunProgram(args);
 }
@@ -121,6 +119,87 @@ TEST(AutoPlayTest, TheIdlePlayerCollectsTheOfflineGoldOfEachAbsence)
     EXPECT_DOUBLE_EQ(lines.back()["t"].get<double>(), 60000.0);
 }
 
+TEST(AutoPlayTest, TheModelSessionPlayerActsOnlyInsideItsSessions)
+{
+    // Greedy play on the model's day from 8:00 for a day and an hour: 30 minutes first, then 10 minutes
+    // at 9:30, 11:00 ... 23:00 and 8:00 the next morning. Each absence ends at a session start, every
+    // milestone falls inside a session, and the gold stands still while the game is closed.
+    Folder folder;
+    const Finished run = Play(
+        folder, "model",
+        {"--autoplay", "greedy", "--autoplay-sessions", "model", "--seed", "2", "--run-seconds", "90000"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(ReadFile(folder.Path() / "model.jsonl"));
+    EXPECT_EQ(lines.front()["sessions"], "model");
+    struct Visit
+    {
+        double from, to;
+    };
+    std::vector<Visit> visits = {{0.0, 0.0}};
+    std::vector<double> returns;
+    for (const auto& line : lines)
+        if (line["event"] == "away")
+        {
+            visits.back().to = line["t"].get<double>();
+            returns.push_back(visits.back().to + line["seconds"].get<double>());
+            visits.push_back({returns.back(), 90000.0});
+        }
+    // Left at 8:30, back at 9:30 and every 90 minutes to 23:00, then at 8:00: a look a second, so a
+    // session closes at the first look at or after its end.
+    const std::vector<double> expected = {5400,  10800, 16200, 21600, 27000, 32400,
+                                          37800, 43200, 48600, 54000, 86400};
+    ASSERT_EQ(returns.size(), expected.size() + 1); // the last absence runs to the end of the run
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(returns[i], expected[i], 1e-3) << "return " << i + 1;
+    EXPECT_NEAR(visits[0].to, 1800.0, 1.01);
+    for (std::size_t i = 1; i + 1 < visits.size(); ++i)
+        EXPECT_NEAR(visits[i].to - visits[i].from, 600.0, 1.01) << "visit " << i + 1;
+    EXPECT_NEAR(returns.back(), 90000.0, 1e-3);
+
+    const auto inside = [&visits](double t)
+    {
+        for (const Visit& v : visits)
+            if (t >= v.from - 1e-6 && t <= v.to + 1e-6)
+                return true;
+        return false;
+    };
+    int milestones = 0;
+    for (const auto& line : lines)
+    {
+        const std::string event = line["event"];
+        if (event == "role" || event == "title" || event == "battle" || event == "prestige" ||
+            event == "rank")
+        {
+            ++milestones;
+            EXPECT_TRUE(inside(line["t"].get<double>())) << line.dump();
+        }
+    }
+    EXPECT_GT(milestones, 20);
+    // From 23:10 to 8:00 nothing is earned: the hours in there all show the gold the player left with.
+    const auto hours = Events(lines, "hour");
+    ASSERT_EQ(hours.size(), 25u);
+    for (int h = 16; h <= 23; ++h) // 1:00 to 8:00 as 0:00, asleep
+        EXPECT_EQ(hours[h]["log10_lifetime"], hours[15]["log10_lifetime"]) << "hour " << h + 1;
+    EXPECT_GT(hours[24]["log10_lifetime"].get<double>(), hours[23]["log10_lifetime"].get<double>());
+}
+
+TEST(AutoPlayTest, AModelSessionRunStartedBetweenSessionsOpensAtOnceAndThenKeepsTheClock)
+{
+    // Started at 13:10, the player plays its first 30 minutes at once, then waits for the 14:00 session
+    // and, after its 10 minutes, for the 15:30 one, which lies past the end of the run.
+    Folder folder;
+    const Finished run = Play(folder, "late",
+                              {"--autoplay", "frugal", "--autoplay-sessions", "model", "--seed", "2",
+                               "--run-seconds", "7200", "--start-time", "2026-03-02T13:10:00"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto aways = Events(Lines(ReadFile(folder.Path() / "late.jsonl")), "away");
+    ASSERT_EQ(aways.size(), 2u);
+    EXPECT_NEAR(aways[0]["t"].get<double>(), 1800.0, 1.01);
+    EXPECT_NEAR(aways[0]["t"].get<double>() + aways[0]["seconds"].get<double>(), 3000.0, 1e-3);
+    EXPECT_NEAR(aways[1]["t"].get<double>(), 3600.0, 1.01);
+    EXPECT_NEAR(aways[1]["t"].get<double>() + aways[1]["seconds"].get<double>(), 7200.0, 1e-3);
+}
+
 TEST(AutoPlayTest, TheFrugalPlayerNeverSpendsADiamondNorWatchesAnAd)
 {
     // Frugal play for an hour earns diamonds from titles and ranking places; the count never falls,
@@ -168,6 +247,11 @@ TEST(AutoPlayTest, AnAutoplayRunWithoutItsReportOrItsLengthIsRefused)
         {{"--headless", "--data-dir", data, "--autoplay", "lazy"}, 2, "greedy, frugal or idle"},
         {{"--headless", "--data-dir", data, "--autoplay-every", "0"}, 2, "above 0"},
         {{"--headless", "--data-dir", data, "--autoplay-ads", "maybe"}, 2, "yes or no"},
+        {{"--headless", "--data-dir", data, "--autoplay-sessions", "night"}, 2, "always or model"},
+        {{"--headless", "--data-dir", data, "--autoplay", "idle", "--autoplay-sessions", "model",
+          "--run-seconds", "5", "--report", report},
+         2,
+         "greedy and frugal"},
     };
     for (const Case& c : cases)
     {

@@ -46,7 +46,7 @@ protected:
 
 // --- Boxes
 
-// No box held, 10 diamonds for a price of 60: the price is red from the first showing; reaching 60
+// No box held, 10 diamonds for a price of 200: the price is red from the first showing; reaching 200
 // diamonds while the panel is open turns it to the light colour.
 TEST_F(RewardPanelsTest, BoxPriceTurnsLightOnceAffordable)
 {
@@ -54,15 +54,17 @@ TEST_F(RewardPanelsTest, BoxPriceTurnsLightOnceAffordable)
     StartGame();
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/BoxBtn"));
     EngineFrame(FRAME);
-    ASSERT_EQ(BoxManager::GetDiamondPrice(BoxManager::BoxType::Small), 60);
+    ASSERT_EQ(BoxManager::GetDiamondPrice(BoxManager::BoxType::Small), 200);
     EXPECT_TRUE(Visible("BoxView/Panel/Box1/NoBox"));
     EXPECT_FALSE(Visible("BoxView/Panel/Box1/HasBox"));
-    EXPECT_EQ(Text("BoxView/Panel/Box1/NoBox/PriceBg/Price"), "60");
+    EXPECT_EQ(Text("BoxView/Panel/Box1/NoBox/PriceBg/Price"), "200");
     // Regression: the royal box's price read "1200" beside the grouped diamond balance.
-    ASSERT_EQ(BoxManager::GetDiamondPrice(BoxManager::BoxType::Large), 1200);
-    EXPECT_EQ(Text("BoxView/Panel/Box4/NoBox/PriceBg/Price"), "1,200");
+    ASSERT_EQ(BoxManager::GetDiamondPrice(BoxManager::BoxType::Large), 4000);
+    EXPECT_EQ(Text("BoxView/Panel/Box4/NoBox/PriceBg/Price"), "4,000");
     EXPECT_EQ(PriceColor(1), BoxItemView::PRICE_SHORT);
-    Wallet().ChangeDiamond(50);
+    Wallet().ChangeDiamond(189);
+    EXPECT_EQ(PriceColor(1), BoxItemView::PRICE_SHORT); // 199: the price must be passed
+    Wallet().ChangeDiamond(1);
     EXPECT_EQ(PriceColor(1), BoxItemView::PRICE_OK);
 }
 

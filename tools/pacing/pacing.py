@@ -5,7 +5,9 @@
 
 The chart plots log10 of lifetime gold and of income over game days, one colour per report, with the
 prestiges marked on the gold line and the roles hired on the income line. The table (markdown, on
-stdout) gives for each pacing target of PACING.md its aim and what each report reached.
+stdout) gives for each pacing target of PACING.md its aim and what each report reached; where the aim
+is a time ("15 min", "6 h", "day 2.0", "1 min or sooner", "day 8.0 or later") it says whether the
+report met it within 20 %. The last rows give the prestige gaps and whether they never shrink.
 """
 
 import argparse
@@ -36,14 +38,15 @@ def read_report(path):
 
 
 def read_aims(path):
-    """The 'target' and 'aim' columns of the table in PACING.md."""
+    """The 'target' and 'aim' columns of the first table in PACING.md that names a target (the tables of
+    measured figures further down repeat the names)."""
     aims = {}
     if not path or not pathlib.Path(path).exists():
         return aims
     for row in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
         cells = [c.strip() for c in row.strip().strip("|").split("|")]
         if len(cells) >= 2 and row.startswith("|") and not set(cells[0]) <= set("-"):
-            aims[cells[0]] = cells[1]
+            aims.setdefault(cells[0], cells[1])
     return aims
 
 
@@ -53,6 +56,65 @@ def play_time(seconds):
     if seconds < DAY:
         return f"{seconds / 3600:.1f} h"
     return f"day {seconds / DAY:.2f}"
+
+
+TOLERANCE = 0.2  # a target is met within 20 % of its aim
+SESSION_GRID_HOURS = 1.5
+AIM = re.compile(r"^(?:(?P<day>day) )?(?P<value>\d+(?:\.\d+)?)(?: (?P<unit>min|h))?(?P<bound> or sooner| or later)?$")
+
+
+def parse_aim(text):
+    """'15 min', '6 h', 'day 2.0', '1 min or sooner', 'day 8.0 or later' -> (seconds, bound); None otherwise."""
+    m = AIM.match(text.strip())
+    if not m or bool(m["day"]) == bool(m["unit"]):
+        return None
+    scale = DAY if m["day"] else 60.0 if m["unit"] == "min" else 3600.0
+    return float(m["value"]) * scale, (m["bound"] or "").strip().replace("or ", "") or None
+
+
+def met(aim, seconds, text=None):
+    """Whether a time reached meets its aim within the tolerance, or a yes/no its aim; None when the aim is
+    neither."""
+    if aim in ("yes", "no"):
+        return text == aim
+    parsed = parse_aim(aim) if aim else None
+    if parsed is None:
+        return None
+    target, bound = parsed
+    if seconds is None:
+        return False
+    low, high = target * (1 - TOLERANCE), target * (1 + TOLERANCE)
+    if bound == "sooner":
+        low = 0.0
+    elif bound == "later":
+        low = target
+    return low <= seconds <= high
+
+
+def away_spans(lines):
+    """(from, to) of each absence of a player that closes the game between sessions."""
+    return [(l["t"], l["t"] + l["seconds"]) for l in lines if l.get("event") == "away"]
+
+
+def gaps(lines):
+    """Hours between prestiges, each with whether the player slept through a whole night in it."""
+    prestiges = [l["t"] for l in lines if l.get("event") == "prestige"]
+    spans = away_spans(lines)
+    out = []
+    for a, b in zip(prestiges, prestiges[1:]):
+        night = any(a <= s and e <= b and e - s >= 6 * 3600 for s, e in spans)
+        out.append(((b - a) / 3600.0, night))
+    return out
+
+
+def never_shrink(gap_list, slack_hours):
+    """Each gap at least the one before it of the same kind (with or without a night), within the slack."""
+    last = {}
+    for hours, night in gap_list:
+        if night in last and hours < last[night] - slack_hours:
+            return False
+        last[night] = hours
+    return True
 
 
 def first(lines, event, **fields):
@@ -71,11 +133,11 @@ def lifetime_reached(lines, log10):
 
 
 def measures(lines):
-    """Target name (as PACING.md writes it) -> what the report reached there."""
+    """Target name (as PACING.md writes it) -> (text of what the report reached there, game seconds or None)."""
     out = {}
     for role in (2, 5, 10):
         line = first(lines, "role", role=role)
-        out[f"role {role} unlocked"] = play_time(line["t"]) if line else "not reached"
+        out[f"role {role} unlocked"] = (play_time(line["t"]), line["t"]) if line else ("not reached", None)
     prestiges = [l for l in lines if l.get("event") == "prestige"]
     for n, name in ((1, "first prestige (lifetime gold > 10^28)"), (5, "prestige 5"), (10, "prestige 10"),
                     (20, "prestige 20"), (30, "prestige 30")):
@@ -84,21 +146,35 @@ def measures(lines):
             text = f"{play_time(p['t'])}, 10^{p['log10_lifetime']:.1f}"
             if n == 1 and p.get("log10_multiplier") is not None:
                 text += f", multiplier ×{10 ** p['log10_multiplier']:.3g}"
-            out[name] = text
+            out[name] = (text, p["t"])
         else:
-            out[name] = "not reached"
+            out[name] = ("not reached", None)
     end = lifetime_reached(lines, END_OF_UNITS)
-    out["end of the unit table (10^306)"] = (f"{play_time(end['t'])}, prestige {len([p for p in prestiges if p['t'] <= end['t']])}"
-                                            if end else "not reached")
+    out["end of the unit table (10^306)"] = (
+        (f"{play_time(end['t'])}, prestige {len([p for p in prestiges if p['t'] <= end['t']])}", end["t"])
+        if end else ("not reached", None))
     last = lines[-1]
-    out["end of the run"] = (f"{play_time(last['t'])}: lifetime 10^{last.get('log10_lifetime') or 0:.1f}, "
-                             f"{len(prestiges)} prestiges")
+    sampled = [l for l in lines if l.get("log10_lifetime") is not None] or [last]
+    text = (f"{play_time(last['t'])}: lifetime 10^{sampled[-1].get('log10_lifetime') or 0:.1f}, "
+            f"{len(prestiges)} prestiges")
+    if last.get("event") != "end":
+        text += " (the report stops without its end line)"
+    out["end of the run"] = (text, None)
+    gap_list = gaps(lines)
+    out["prestige gaps (h; n: slept through a night)"] = (
+        " ".join(f"{h:.1f}{'n' if night else ''}" for h, night in gap_list) or "none", None)
+    # Round the clock a look comes once a second or so, and gaps of the same length differ by a look; a
+    # player on the model's day can only press at a session, 90 minutes apart.
+    slack = (SESSION_GRID_HOURS if lines[0].get("sessions") == "model"
+             else (lines[0].get("every") or 1.0) * 2 / 3600.0)
+    out["prestige gaps never shrink"] = ("yes" if never_shrink(gap_list, slack) else "no", None)
     return out
 
 
 def label(path, lines):
     start = lines[0]
-    return f"{pathlib.Path(path).stem} ({start.get('policy')}, seed {start.get('seed')})"
+    sessions = "" if start.get("sessions") in (None, "always") else f", {start['sessions']} sessions"
+    return f"{pathlib.Path(path).stem} ({start.get('policy')}{sessions}, seed {start.get('seed')})"
 
 
 def table(reports, aims):
@@ -107,7 +183,12 @@ def table(reports, aims):
     rows = [header, "|---|---|" + "---|" * len(reports)]
     all_measures = [measures(l) for _, l in reports]
     for name in names:
-        rows.append(f"| {name} | {aims.get(name, '')} | " + " | ".join(m[name] for m in all_measures) + " |")
+        cells = []
+        for m in all_measures:
+            text, seconds = m[name]
+            verdict = met(aims.get(name, ""), seconds, text)
+            cells.append(text if verdict is None else f"{text} ({'met' if verdict else 'not met'})")
+        rows.append(f"| {name} | {aims.get(name, '')} | " + " | ".join(cells) + " |")
     return "\n".join(rows)
 
 

@@ -86,8 +86,8 @@ TEST_F(TaskManagerTest, CheckedOnRewardsAndEveryFiveSeconds)
     EXPECT_TRUE(TaskOf(2).IsComplete());
 }
 
-// Claiming pays the diamonds, then the item (task 1: minutes of income as gold), once; an open task
-// pays nothing. (At the last title, so no title reward joins the gold.)
+// Claiming pays the diamonds, then the item (task 1: a count of diamonds), once; an open task pays
+// nothing. (At the last title, so no title reward joins in.)
 TEST_F(TaskManagerTest, ClaimPaysOnce)
 {
     SaveDataTools::SetInt("title", 40);
@@ -95,20 +95,21 @@ TEST_F(TaskManagerTest, ClaimPaysOnce)
     EXPECT_FALSE(TaskOf(1).Claim());
     SetTotalGold(Big(3001));
     Tasks().CheckTaskComplete();
-    ASSERT_EQ(TaskOf(1).GetRewardItemId(), Item::ITEM_ID_GOLD);
+    ASSERT_EQ(TaskOf(1).GetRewardItemId(), Item::ITEM_ID_DIAMOND);
     const BigNumber gold = Wallet().GetGold();
-    const BigNumber income = Wallet().GetIncomePerSecond();
     const int diamonds = Wallet().GetDiamond();
     EventRecorder events({GE_DIAMOND_CHANGED, GE_GOLD_REWARDED});
 
     EXPECT_TRUE(TaskOf(1).Claim());
     EXPECT_FALSE(TaskOf(1).Claim());
 
-    EXPECT_EQ(Wallet().GetDiamond(), diamonds + TaskOf(1).GetRewardDiamondCount());
-    EXPECT_TRUE(SameValue(Wallet().GetGold(), gold + income * (TaskOf(1).GetRewardItemCount() * 60.0)));
+    EXPECT_EQ(Wallet().GetDiamond(),
+              diamonds + TaskOf(1).GetRewardDiamondCount() + TaskOf(1).GetRewardItemCount());
+    EXPECT_GT(TaskOf(1).GetRewardItemCount(), 0);
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), gold));
     ASSERT_EQ(events.Deliveries().size(), 2u);
     EXPECT_EQ(events.Deliveries()[0].type, GE_DIAMOND_CHANGED);
-    EXPECT_EQ(events.Deliveries()[1].type, GE_GOLD_REWARDED);
+    EXPECT_EQ(events.Deliveries()[1].type, GE_DIAMOND_CHANGED);
     EXPECT_TRUE(SaveDataTools::GetBool("taskClaimed1", false));
     EXPECT_FALSE(TaskOf(1).CanClaim());
 }

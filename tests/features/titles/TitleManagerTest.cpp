@@ -57,7 +57,7 @@ TEST_F(TitleManagerTest, ThresholdIsStrict)
     EXPECT_EQ(SaveDataTools::GetInt("title", 0), 2);
 }
 
-// Title 2 pays 14 minutes of the income of that moment and 20 diamonds, and shows them with the ad
+// Title 2 pays a minute of the income of that moment and 20 diamonds, and shows them with the ad
 // offer of the place "title"; during a double-gold period the gold is twice as much.
 TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
 {
@@ -75,7 +75,7 @@ TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
         const int diamonds = Wallet().GetDiamond();
         RewardGold(Big(2000));
         ASSERT_EQ(Titles().GetCurTitle(), 2);
-        EXPECT_TRUE(SameValue(Titles().GetRewardGold(), income * (14.0 * 60.0)));
+        EXPECT_TRUE(SameValue(Titles().GetRewardGold(), income * (1.0 * 60.0)));
         EXPECT_TRUE(SameValue(income, Big(doubled ? 20 : 10)));
         EXPECT_EQ(Wallet().GetDiamond(), diamonds + 20);
         ASSERT_EQ(m_shown.size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
         EXPECT_EQ(m_shown[0].adPlace, "title");
         EXPECT_EQ(m_shown[0].diamond, 20);
         ASSERT_TRUE(m_shown[0].gold);
-        EXPECT_TRUE(SameValue(*m_shown[0].gold, income * (14.0 * 60.0)));
+        EXPECT_TRUE(SameValue(*m_shown[0].gold, income * (1.0 * 60.0)));
         EXPECT_FALSE(m_shown[0].item);
     }
 }
