@@ -208,12 +208,16 @@ def chart(reports, out):
         prestiges = [l for l in lines if l.get("event") == "prestige" and l.get("log10_lifetime") is not None]
         gold_ax.scatter([p["t"] / DAY for p in prestiges], [p["log10_lifetime"] for p in prestiges], color=colour,
                         marker="^", s=24, zorder=3)
-        hired = [l for l in lines if l.get("event") == "role"]
-        for h in hired:
-            income_ax.axvline(h["t"] / DAY, color=colour, alpha=0.25, linewidth=0.8)
+        # Each prestige hires every role again; only the first hire of a role is a milestone worth a line.
+        first_hires = {}
+        for l in lines:
+            if l.get("event") == "role":
+                first_hires.setdefault(l.get("role"), l["t"])
+        for t in first_hires.values():
+            income_ax.axvline(t / DAY, color=colour, alpha=0.25, linewidth=0.8)
     gold_ax.axhline(END_OF_UNITS, color="grey", linestyle="--", linewidth=0.8)
     gold_ax.set_ylabel("log10 lifetime gold (▲ prestige)")
-    income_ax.set_ylabel("log10 income per second (| role hired)")
+    income_ax.set_ylabel("log10 income per second (| first hire of a role)")
     income_ax.set_xlabel("game days")
     gold_ax.grid(alpha=0.3)
     income_ax.grid(alpha=0.3)
