@@ -4,8 +4,8 @@
 # result. Our own headers stay out of them, so the layers' include roots hold as before.
 #
 # On in the test preset. A ccache build keeps it off: ccache already skips what it would save, and a
-# precompiled header (built per build folder) would miss the cache shared by the worktrees. The play,
-# bench and fuzz presets keep it off too, so a source that forgets one of these includes still fails there.
+# precompiled header (built per build folder) would miss the cache shared by the worktrees. The play and
+# bench presets compile every source on its own, so a source that forgets an include still fails there.
 option(TENFOLD_PCH "Precompile the common standard and third-party headers" OFF)
 if(TENFOLD_PCH AND (CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache"))
   message(STATUS "TENFOLD_PCH: off under ccache")
