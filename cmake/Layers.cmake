@@ -27,7 +27,11 @@ endfunction()
 # sources of a unit cannot clash nor see each other's private names. The sources are read again whenever
 # one changes, so a file that gains such a name leaves its unit at the next build.
 option(TENFOLD_UNITY "Compile the layers' sources in batches" OFF)
-if(TENFOLD_UNITY AND (CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache"))
+set(TENFOLD_UNDER_CCACHE OFF)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache")
+  set(TENFOLD_UNDER_CCACHE ON)
+endif()
+if(TENFOLD_UNITY AND TENFOLD_UNDER_CCACHE)
   message(STATUS "TENFOLD_UNITY: off under ccache")
   set(TENFOLD_UNITY OFF)
 endif()

@@ -7,7 +7,7 @@
 # precompiled header (built per build folder) would miss the cache shared by the worktrees. The play and
 # bench presets compile every source on its own, so a source that forgets an include still fails there.
 option(TENFOLD_PCH "Precompile the common standard and third-party headers" OFF)
-if(TENFOLD_PCH AND (CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache"))
+if(TENFOLD_PCH AND TENFOLD_UNDER_CCACHE) # set by cmake/Layers.cmake
   message(STATUS "TENFOLD_PCH: off under ccache")
   set(TENFOLD_PCH OFF)
 endif()
