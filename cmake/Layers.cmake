@@ -12,10 +12,43 @@ function(tenfold_layer target folder)
     list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${folder}/${excluded})
   endforeach()
   add_library(${target} STATIC ${sources})
+  tenfold_layer_unity(${target} ${sources})
   tenfold_layer_include_root(${target} ${folder})
   target_link_libraries(${target} PUBLIC ${L_LINKS})
   add_dependencies(${target} tenfold_include_check)
   tenfold_warnings(${target})
+endfunction()
+
+# Unity build (TENFOLD_UNITY, on in the test and fuzz presets, off under ccache like the precompiled
+# headers): a layer's sources are compiled eight to a unit, so what they share (the templates of the
+# standard library, fmt, nlohmann and flatbuffers) is instantiated and compiled once per unit instead of
+# once per file. Only a source that keeps all of its names to itself takes part: one with an unnamed
+# namespace, a static, a constant, a macro or a using-directive at file level is compiled alone, so two
+# sources of a unit cannot clash nor see each other's private names. The sources are read again whenever
+# one changes, so a file that gains such a name leaves its unit at the next build.
+option(TENFOLD_UNITY "Compile the layers' sources in batches" OFF)
+set(TENFOLD_UNDER_CCACHE OFF)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache")
+  set(TENFOLD_UNDER_CCACHE ON)
+endif()
+if(TENFOLD_UNITY AND TENFOLD_UNDER_CCACHE)
+  message(STATUS "TENFOLD_UNITY: off under ccache")
+  set(TENFOLD_UNITY OFF)
+endif()
+set(TENFOLD_UNITY_PRIVATE_NAMES
+  "^[ \t]*namespace[ \t]*({.*)?$|^(static|const|constexpr|using[ \t]+namespace)[ \t].*[=;]|^[ \t]*#[ \t]*define[ \t]")
+function(tenfold_layer_unity target)
+  if(NOT TENFOLD_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(source ${ARGN})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(STRINGS ${source} private REGEX "${TENFOLD_UNITY_PRIVATE_NAMES}")
+    if(private)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
 # Makes build/include/<target>/<folder> a link to src/<folder> and puts build/include/<target> on the
