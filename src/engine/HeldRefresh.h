@@ -11,6 +11,7 @@
 // A copy of the owner starts with nothing held.
 
 #include "engine/Engine.h"
+#include "engine/FreshOnCopy.h"
 
 namespace engine
 {
@@ -18,10 +19,6 @@ namespace engine
 class HeldRefresh
 {
 public:
-    HeldRefresh() = default;
-    HeldRefresh(const HeldRefresh&) {}
-    HeldRefresh& operator=(const HeldRefresh&) { return *this; }
-
     bool Now()
     {
         if (Engine::ScreenWatchedThisFrame())
@@ -39,7 +36,7 @@ public:
     }
 
 private:
-    bool m_held = false;
+    FreshOnCopy<bool> m_held;
 };
 
 } // namespace engine
