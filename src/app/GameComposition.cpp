@@ -128,12 +128,6 @@ std::vector<GameComposition::BootStep> GameComposition::BootSteps()
                                [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
              wallet.SetRoleCardFactory([](std::int32_t itemId, std::int32_t roleType)
                                        { return std::make_unique<RoleCard>(itemId, roleType); });
-             wallet.SetBattleLevels(
-                 [](std::int32_t roleType)
-                 {
-                     const BattleManager& battles = BattleManager::Instance();
-                     return std::pair{battles.GetCurrentLevel(roleType), battles.GetNextLevel(roleType)};
-                 });
              wallet.Init();
          }},
         {"StatsManager", [] { StatsManager::Instance().Init(); }},

@@ -45,8 +45,7 @@ void DoubleGold::Change(float changeValue, bool save)
     if (save)
     {
         SaveDataTools::Save();
-        if (m_refresh)
-            m_refresh();
+        EventManager::GetInstance().SendEvent(GE_DOUBLE_GOLD_TIME_SAVED);
     }
 }
 

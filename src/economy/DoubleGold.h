@@ -2,9 +2,6 @@
 // The seconds of double-gold time left: while above 0 every role's gold per cycle is doubled. The tick
 // uses it up at the rate of real time; the offline gold uses it up for the time away.
 
-#include <functional>
-#include <utility>
-
 class DoubleGold
 {
 public:
@@ -18,13 +15,10 @@ public:
     float Seconds() const { return m_seconds; }
     // Adds changeValue seconds (negative to use them), never below 0 nor past the largest float; a change
     // that is not finite is refused with a log line. The start and the end of the doubling send
-    // GE_DOUBLE_GOLD_STATE_CHANGED; with save, the store is flushed and the refresh hook called.
+    // GE_DOUBLE_GOLD_STATE_CHANGED; with save, the store is flushed, then GE_DOUBLE_GOLD_TIME_SAVED sent.
     void Change(float changeValue, bool save);
     void Tick(float time);
 
-    void SetRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
-
 private:
     float m_seconds = 0.0f;
-    std::function<void()> m_refresh;
 };

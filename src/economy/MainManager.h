@@ -90,7 +90,8 @@ public:
     // --- Double-gold time
     bool IsDoubleGoldTime() const { return m_doubleGold.IsOn(); }
     float GetDoubleGoldTime() const { return m_doubleGold.Seconds(); }
-    // Announces the start and the end of the doubling; with save, flushes and refreshes the main screen.
+    // Announces the start and the end of the doubling; with save, flushes and sends
+    // GE_DOUBLE_GOLD_TIME_SAVED.
     void ChangeDoubleGoldTime(float changeValue, bool save);
 
     // --- Offline gold
@@ -118,18 +119,8 @@ public:
     void CheckIsNewDay();
 
     // --- Hooks for what comes with the screens and the ads
-    // Called after a saved double-gold change, for the main screen's double-gold label.
-    void SetDoubleGoldRefresh(std::function<void()> refresh) { m_doubleGold.SetRefresh(std::move(refresh)); }
     // Builds each role's cards; set before Init. Without it the roles have no cards.
     void SetRoleCardFactory(IRoleCard::Factory factory) { m_roleCardFactory = std::move(factory); }
-    // A role's battle milestone levels for its panel: the last reached (1 when none) and the next (the
-    // last reached when every one is). The battles feature answers; without it a role has none (1, 1).
-    using BattleLevels = std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t roleType)>;
-    void SetBattleLevels(BattleLevels levels) { m_battleLevels = std::move(levels); }
-    std::pair<std::int32_t, std::int32_t> GetBattleLevels(std::int32_t roleType) const
-    {
-        return m_battleLevels ? m_battleLevels(roleType) : std::pair<std::int32_t, std::int32_t>{1, 1};
-    }
     // Whether an ad is on screen, and whether one closed less than `seconds` ago. Without them: no ad.
     void SetAdState(std::function<bool()> isPlayingAd, std::function<bool(float seconds)> isBackFromAd)
     {
@@ -148,5 +139,4 @@ private:
     bool m_init = false;
 
     IRoleCard::Factory m_roleCardFactory;
-    BattleLevels m_battleLevels;
 };

@@ -33,8 +33,15 @@ namespace
 {
 
 constexpr std::int32_t MAIN_VIEW_EVENTS[] = {
-    GE_GOLD_CHANGED,        GE_DIAMOND_CHANGED, GE_TITLE_CHANGED,
-    GE_MASTER_NAME_CHANGED, GE_SIGN_CHANGED,    GE_TEXTS_CHANGED,
+    GE_GOLD_CHANGED,
+    GE_DIAMOND_CHANGED,
+    GE_TITLE_CHANGED,
+    GE_MASTER_NAME_CHANGED,
+    GE_SIGN_CHANGED,
+    GE_TEXTS_CHANGED,
+    // The doubling's start and end, and a saved change of its time, show at once.
+    GE_DOUBLE_GOLD_STATE_CHANGED,
+    GE_DOUBLE_GOLD_TIME_SAVED,
 };
 
 constexpr float MATCH_TIP_TIME = 2.0f;
@@ -145,6 +152,10 @@ void MainView::OnEvent(GameEvent& e)
     case GE_SIGN_CHANGED:
         UiUpdateFeatureButtons();
         break;
+    case GE_DOUBLE_GOLD_STATE_CHANGED:
+    case GE_DOUBLE_GOLD_TIME_SAVED:
+        UiUpdateDoubleGoldTime();
+        break;
     case GE_TEXTS_CHANGED:
         UiUpdateGold();
         UiUpdateDiamond();
@@ -181,7 +192,6 @@ void MainView::RegisterEvents()
         return;
     for (std::int32_t id : MAIN_VIEW_EVENTS)
         EventManager::GetInstance().RegisterEventReceiver(this, id);
-    MainManager::Instance().SetDoubleGoldRefresh([this] { UiUpdateDoubleGoldTime(); });
     m_registered = true;
 }
 
@@ -193,8 +203,6 @@ void MainView::Unregister()
     if (EventManager::Exists())
         for (std::int32_t id : MAIN_VIEW_EVENTS)
             EventManager::GetInstance().UnRegisterEventReceiver(this, id);
-    if (MainManager::Exists())
-        MainManager::Instance().SetDoubleGoldRefresh(nullptr);
 }
 
 void MainView::BuildRolePanels()

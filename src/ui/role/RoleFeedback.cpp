@@ -8,21 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Label.h"
-#include "engine/StaticResets.h"
 #include "engine/TweenSequence.h"
 #include "ui/common/SoundManager.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/common/ViewPreferences.h"
 #include "ui/role/RoleView.h"
 
 #include <string>
-
-namespace
-{
-
-[[maybe_unused]] const bool s_reset = engine::StaticResets::Add(engine::StaticResets::Layer::Game,
-                                                                [] { RoleFeedback::SetReduceMotion(false); });
-
-} // namespace
 
 void RoleFeedback::Fields(engine::FieldVisitor& f)
 {
@@ -86,7 +78,8 @@ void RoleFeedback::OnEvent(GameEvent& e)
 
 engine::GameObject* RoleFeedback::Spawn(const engine::GameObject* templ)
 {
-    if (!templ || s_reduceMotion || !Owner().ActiveInHierarchy() || !engine::Engine::ScreenWatchedThisFrame())
+    if (!templ || ViewPreferences::IsReduceMotion() || !Owner().ActiveInHierarchy() ||
+        !engine::Engine::ScreenWatchedThisFrame())
         return nullptr;
     engine::GameObject* copy = engine::GameObject::Instantiate(*templ, templ->Parent());
     copy->SetActive(true);
@@ -128,7 +121,7 @@ void RoleFeedback::RefuseAtMaxLevel()
 void RoleFeedback::Refuse(engine::Button* button)
 {
     SoundManager::PlaySfx(SFX_REFUSED);
-    if (s_reduceMotion || !button)
+    if (ViewPreferences::IsReduceMotion() || !button)
     {
         if (TipInfoView* tip = TipInfoView::GetInstance())
             tip->ShowInfoByLanguageKey("goldNotEnough", REFUSED_TIP_TIME);

@@ -5,8 +5,8 @@
 // than the wallet holds. It sits on the row beside RoleView and only displays: the role and the wallet
 // decide everything.
 //
-// With reduced motion nothing moves: no float, no burst, no shake; a refusal shows the "goldNotEnough"
-// tip instead. A press at the role's top level always shows the "roleMaxLevel" tip.
+// With reduced motion (ViewPreferences) nothing moves: no float, no burst, no shake; a refusal shows the
+// "goldNotEnough" tip instead. A press at the role's top level always shows the "roleMaxLevel" tip.
 
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
@@ -31,9 +31,6 @@ public:
     // Defined beside the code: the view's field needs RoleView complete.
     void Fields(engine::FieldVisitor& f);
 
-    static void SetReduceMotion(bool reduce) { s_reduceMotion = reduce; }
-    static bool IsReduceMotion() { return s_reduceMotion; }
-
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -55,8 +52,6 @@ private:
     void ShowLevelUp();
     engine::GameObject* Spawn(const engine::GameObject* templ);
     void Unregister();
-
-    static inline bool s_reduceMotion = false;
 
     // The role's cycle time at the last frame: it falls back when the role pays.
     engine::FreshOnCopy<float> m_lastCycleTime;

@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Runtime.h"
+#include "features/battle/BattleManager.h"
 #include "services/AdManager.h"
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
@@ -185,7 +186,8 @@ void RoleView::UiUpdateUnlock()
     m_level->SetText(Language::GetContent("roleLevel", {m_role->GetLevel()}));
 
     m_levelImg->SetFillAmount(
-        GetMilestoneFill(m_role->GetLevel(), m_role->GetBattleCurLevel(), m_role->GetBattleNextLevel()));
+        GetMilestoneFill(m_role->GetLevel(), BattleManager::Instance().GetCurrentLevel(m_role->GetRoleType()),
+                         BattleManager::Instance().GetNextLevel(m_role->GetRoleType())));
 
     if (IsShowAddGoldBar())
     {
