@@ -1,6 +1,5 @@
 #include "core/SaveTimer.h"
 
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
@@ -8,15 +7,13 @@
 
 SaveTimer::~SaveTimer()
 {
-    if (EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_SAVE_DONE);
     if (UpdatorManager::Exists())
         UpdatorManager::GetInstance().RemoveUpdator(this);
 }
 
 void SaveTimer::Init()
 {
-    EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_DONE);
+    m_events.Listen(this, {GE_SAVE_DONE});
 }
 
 void SaveTimer::UpdateByTime(float time)

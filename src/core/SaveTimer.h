@@ -4,6 +4,7 @@
 // seconds without one; the first timed flush comes FIRST_SAVE_TIME seconds after start. The composition
 // starts it in the boot and ticks it.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
@@ -26,6 +27,7 @@ public:
 private:
     SaveTimer() = default;
 
+    EventSubscription m_events;
     // Seconds since the last flush.
     float m_saveTime = SAVE_INTERVAL - FIRST_SAVE_TIME;
 };

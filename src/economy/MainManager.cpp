@@ -1,21 +1,18 @@
 #include "economy/MainManager.h"
 
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/UpdatorManager.h"
 
 MainManager::~MainManager()
 {
-    if (EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_SAVE_BEGIN);
     if (UpdatorManager::Exists())
         UpdatorManager::GetInstance().RemoveUpdator(this);
 }
 
 void MainManager::Init()
 {
-    EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_BEGIN);
+    m_events.Listen(this, {GE_SAVE_BEGIN});
 
     m_wallet.Load();
     m_diamonds.Load();

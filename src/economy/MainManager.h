@@ -9,6 +9,7 @@
 // new day / hooks.
 
 #include "core/BigNumber.h"
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
@@ -137,6 +138,7 @@ private:
     Roster m_roster;
     PlayerRecord m_record;
     bool m_init = false;
+    EventSubscription m_events;
 
     IRoleCard::Factory m_roleCardFactory;
 };

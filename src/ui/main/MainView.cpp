@@ -2,7 +2,6 @@
 
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
@@ -90,11 +89,6 @@ void SetButtonVisible(engine::Button* button, bool visible)
 
 } // namespace
 
-MainView::~MainView()
-{
-    Unregister();
-}
-
 // ------------------------------------------------------------------------------------------------
 // Life cycle
 
@@ -109,7 +103,7 @@ void MainView::Start()
     BuildRolePanels();
     InitOffLineView();
     UiUpdateDoubleGoldTime();
-    RegisterEvents();
+    m_events.Listen(this, MAIN_VIEW_EVENTS);
     SoundManager::PlayMusic();
     m_started = true;
 }
@@ -129,7 +123,7 @@ void MainView::Update()
 
 void MainView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void MainView::OnEvent(GameEvent& e)
@@ -184,25 +178,6 @@ void MainView::OnApplicationPause(bool paused)
 void MainView::OnApplicationQuit()
 {
     SaveDataTools::Save();
-}
-
-void MainView::RegisterEvents()
-{
-    if (m_registered)
-        return;
-    for (std::int32_t id : MAIN_VIEW_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    m_registered = true;
-}
-
-void MainView::Unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (EventManager::Exists())
-        for (std::int32_t id : MAIN_VIEW_EVENTS)
-            EventManager::GetInstance().UnRegisterEventReceiver(this, id);
 }
 
 void MainView::BuildRolePanels()

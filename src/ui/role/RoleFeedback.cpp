@@ -1,7 +1,6 @@
 #include "ui/role/RoleFeedback.h"
 
 #include "core/BigNumber.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/Role.h"
@@ -23,32 +22,16 @@ void RoleFeedback::Fields(engine::FieldVisitor& f)
     f("m_levelUpTemplate", m_levelUpTemplate);
 }
 
-RoleFeedback::~RoleFeedback()
-{
-    Unregister();
-}
-
 void RoleFeedback::Start()
 {
     // Floats and bursts are for eyes only: a fast run without a screen skips them.
     SetFeedsScreenOnly(true);
-    if (!m_registered)
-    {
-        EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
-        m_registered = true;
-    }
+    m_events.Listen(this, {GE_ROLE_LEVEL_UP});
 }
 
 void RoleFeedback::OnDestroy()
 {
-    Unregister();
-}
-
-void RoleFeedback::Unregister()
-{
-    if (m_registered && EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
-    m_registered = false;
+    m_events.Clear();
 }
 
 void RoleFeedback::Update()

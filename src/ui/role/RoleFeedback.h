@@ -8,6 +8,7 @@
 // With reduced motion (ViewPreferences) nothing moves: no float, no burst, no shake; a refusal shows the
 // "goldNotEnough" tip instead. A press at the role's top level always shows the "roleMaxLevel" tip.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -25,8 +26,6 @@ public:
     static constexpr float FLOAT_TIME = 0.8f;  // seconds, the template's DestroyByTime matches
     static constexpr float BURST_TIME = 0.45f;
     static constexpr float REFUSED_TIP_TIME = 1.5f;
-
-    ~RoleFeedback() override;
 
     // Defined beside the code: the view's field needs RoleView complete.
     void Fields(engine::FieldVisitor& f);
@@ -51,10 +50,9 @@ private:
     void ShowPayout();
     void ShowLevelUp();
     engine::GameObject* Spawn(const engine::GameObject* templ);
-    void Unregister();
 
     // The role's cycle time at the last frame: it falls back when the role pays.
     engine::FreshOnCopy<float> m_lastCycleTime;
     engine::FreshOnCopy<bool> m_tracking;
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

@@ -2,7 +2,6 @@
 
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "data/Language.h"
@@ -52,11 +51,6 @@ void SetVisible(engine::Component* component, bool visible)
 
 } // namespace
 
-RoleView::~RoleView()
-{
-    Unregister();
-}
-
 // ------------------------------------------------------------------------------------------------
 // Life cycle
 
@@ -72,7 +66,7 @@ void RoleView::Start()
         portrait->AddListener([this] { ClickShowImg(); });
     m_roomBtn->AddListener([this] { ClickRoomBtn(); });
     UiUpdate();
-    RegisterEvents();
+    m_events.Listen(this, ROLE_VIEW_EVENTS);
 }
 
 void RoleView::Update()
@@ -89,7 +83,7 @@ void RoleView::Update()
 
 void RoleView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void RoleView::OnEvent(GameEvent& e)
@@ -122,24 +116,6 @@ void RoleView::OnEvent(GameEvent& e)
     default:
         break;
     }
-}
-
-void RoleView::RegisterEvents()
-{
-    if (m_registered)
-        return;
-    for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    m_registered = true;
-}
-
-void RoleView::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
-    m_registered = false;
 }
 
 // ------------------------------------------------------------------------------------------------
