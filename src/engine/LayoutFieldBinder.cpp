@@ -73,45 +73,42 @@ bool LayoutFieldBinder::ObjectListField(std::string_view name, std::vector<GameO
 
 bool LayoutFieldBinder::NumberField(std::string_view name, double& value, bool integer)
 {
-    const nlohmann::json* v = Take(name);
-    if (!v)
-        return false;
-    if (!v->is_number() || (integer && !v->is_number_integer()))
-    {
-        Fail(name, std::string("must be ") + (integer ? "a whole number" : "a number") + ", not " +
-                       LayoutProps::Describe(*v));
-        return false;
-    }
-    value = v->get<double>();
-    return true;
+    const nlohmann::json* v = integer ? Scalar(name, &nlohmann::json::is_number_integer, "a whole number")
+                                      : Scalar(name, &nlohmann::json::is_number, "a number");
+    if (v)
+        value = v->get<double>();
+    return v != nullptr;
 }
 
 bool LayoutFieldBinder::BoolField(std::string_view name, bool& value)
 {
-    const nlohmann::json* v = Take(name);
-    if (!v)
-        return false;
-    if (!v->is_boolean())
-    {
-        Fail(name, "must be true or false, not " + LayoutProps::Describe(*v));
-        return false;
-    }
-    value = v->get<bool>();
-    return true;
+    const nlohmann::json* v = Scalar(name, &nlohmann::json::is_boolean, "true or false");
+    if (v)
+        value = v->get<bool>();
+    return v != nullptr;
 }
 
 bool LayoutFieldBinder::StringField(std::string_view name, std::string& value)
 {
+    const nlohmann::json* v = Scalar(name, &nlohmann::json::is_string, "a string");
+    if (v)
+        value = v->get<std::string>();
+    return v != nullptr;
+}
+
+const nlohmann::json* LayoutFieldBinder::Scalar(std::string_view name,
+                                                bool (nlohmann::json::*is)() const noexcept,
+                                                const char* expected)
+{
     const nlohmann::json* v = Take(name);
     if (!v)
-        return false;
-    if (!v->is_string())
+        return nullptr;
+    if (!(v->*is)())
     {
-        Fail(name, "must be a string, not " + LayoutProps::Describe(*v));
-        return false;
+        Fail(name, std::string("must be ") + expected + ", not " + LayoutProps::Describe(*v));
+        return nullptr;
     }
-    value = v->get<std::string>();
-    return true;
+    return v;
 }
 
 void LayoutFieldBinder::MissingComponent(std::string_view name, const GameObject& object,

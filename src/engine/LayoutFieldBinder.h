@@ -56,6 +56,9 @@ public:
 
 private:
     const nlohmann::json* Take(std::string_view name);
+    // The field's value when `is` holds for it; a missing field is no error, a wrong kind is.
+    const nlohmann::json* Scalar(std::string_view name, bool (nlohmann::json::*is)() const noexcept,
+                                 const char* expected);
     GameObject* Resolve(std::string_view name, const std::string& path);
     void Fail(std::string_view name, const std::string& what);
 

@@ -28,56 +28,39 @@ void LayoutProps::Bad(const char* key, const std::string& expected)
     m_errors.Add(m_where, m_what + " \"" + key + "\" must be " + expected + ", not " + Describe(m_json[key]));
 }
 
-std::optional<double> LayoutProps::Number(const char* key)
+template <typename T>
+std::optional<T> LayoutProps::Typed(const char* key, bool (nlohmann::json::*is)() const noexcept,
+                                    const char* expected)
 {
     const nlohmann::json* v = Raw(key);
     if (!v)
         return std::nullopt;
-    if (!v->is_number())
+    if (!(v->*is)())
     {
-        Bad(key, "a number");
+        Bad(key, expected);
         return std::nullopt;
     }
-    return v->get<double>();
+    return v->get<T>();
+}
+
+std::optional<double> LayoutProps::Number(const char* key)
+{
+    return Typed<double>(key, &nlohmann::json::is_number, "a number");
 }
 
 std::optional<int> LayoutProps::Int(const char* key)
 {
-    const nlohmann::json* v = Raw(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->is_number_integer())
-    {
-        Bad(key, "a whole number");
-        return std::nullopt;
-    }
-    return v->get<int>();
+    return Typed<int>(key, &nlohmann::json::is_number_integer, "a whole number");
 }
 
 std::optional<bool> LayoutProps::Bool(const char* key)
 {
-    const nlohmann::json* v = Raw(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->is_boolean())
-    {
-        Bad(key, "true or false");
-        return std::nullopt;
-    }
-    return v->get<bool>();
+    return Typed<bool>(key, &nlohmann::json::is_boolean, "true or false");
 }
 
 std::optional<std::string> LayoutProps::String(const char* key)
 {
-    const nlohmann::json* v = Raw(key);
-    if (!v)
-        return std::nullopt;
-    if (!v->is_string())
-    {
-        Bad(key, "a string");
-        return std::nullopt;
-    }
-    return v->get<std::string>();
+    return Typed<std::string>(key, &nlohmann::json::is_string, "a string");
 }
 
 std::optional<Vec2> LayoutProps::Pair(const char* key)

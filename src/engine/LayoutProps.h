@@ -45,6 +45,11 @@ public:
     static std::string Describe(const nlohmann::json& j);
 
 private:
+    // The value under key when `is` holds for it; otherwise reported as not `expected`.
+    template <typename T>
+    std::optional<T> Typed(const char* key, bool (nlohmann::json::*is)() const noexcept,
+                           const char* expected);
+
     LayoutErrors& m_errors;
     const nlohmann::json& m_json;
     LayoutPlace m_where;
