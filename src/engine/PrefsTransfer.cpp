@@ -80,8 +80,8 @@ TransferResult PrefsTransfer::Import(SqlitePrefsStore& store, const SqlitePrefsS
     std::string error;
     if (!store.CopyTo(keep, error))
     {
-        result.reason =
-            "the current save could not be backed up to " + keep.string() + " (" + error + "); nothing was imported";
+        result.reason = "the current save could not be backed up to " + keep.string() + " (" + error +
+                        "); nothing was imported";
         return result;
     }
     const SqlitePrefsStore::Values before = store.Snapshot();
