@@ -92,7 +92,8 @@ TEST_F(PrefsTransferTest, NoValuesAreNeitherExportedNorImported)
     SqlitePrefsStore::Values values;
     const TransferResult checked = PrefsTransfer::Check(offered, values);
     EXPECT_FALSE(checked.ok);
-    EXPECT_NE(checked.reason.find(offered.string() + " is not a save that can be imported: it holds no saved values"),
+    EXPECT_NE(checked.reason.find(offered.string() +
+                                  " is not a save that can be imported: it holds no saved values"),
               std::string::npos)
         << checked.reason;
 }
