@@ -602,6 +602,9 @@ std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std:
     }
     if (step != SQLITE_DONE && why.empty())
         why = sqlite3_errmsg(db.get());
+    // A table without rows would wipe whatever save it replaced.
+    if (why.empty() && values.empty())
+        why = "it holds no saved values";
     sqlite3_finalize(select);
     if (!why.empty())
         return std::nullopt;
