@@ -177,7 +177,7 @@ TEST_F(ConfigTableTest, UnsortedKeyedFileIsLoggedAndSearchedRowByRow)
     dataconfig::ITEM_DATA_ARRAYT native;
     for (const auto& [id, sale] : {std::pair{5, 1}, std::pair{1, 2}, std::pair{9, 3}, std::pair{1, 4}})
         AddRow(native.Items,
-               [&](auto& r)
+               [id = id, sale = sale](auto& r)
                {
                    r.Id = id;
                    r.Sale = sale;
