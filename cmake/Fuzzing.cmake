@@ -12,9 +12,16 @@ if(TENFOLD_FUZZ)
 endif()
 
 # The coverage instrumentation, for the folders whose code the fuzz targets run (the tests' own code
-# needs none).
+# needs none). The fuzz preset takes libFuzzer's whole set. The test build, whose suite runs the same
+# code, counts edges only: the comparison and indirect-call hooks would make the game run some 60 %
+# slower in every test, for a fuzz run of seconds that gains little from them.
+if(TENFOLD_SANITIZE)
+  set(TENFOLD_FUZZ_COVERAGE -fsanitize-coverage=inline-8bit-counters,pc-table)
+else()
+  set(TENFOLD_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+endif()
 macro(tenfold_fuzz_coverage)
   if(TENFOLD_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(${TENFOLD_FUZZ_COVERAGE})
   endif()
 endmacro()
