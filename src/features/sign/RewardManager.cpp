@@ -77,9 +77,18 @@ std::int32_t RewardManager::GetSpeedUpDiamonds()
     return static_cast<std::int32_t>(left * DIAMONDS_PER_HOUR / 3600);
 }
 
-void RewardManager::SpeedUp()
+bool RewardManager::SpeedUp()
 {
-    MainManager::Instance().ChangeDiamond(-GetSpeedUpDiamonds());
+    const std::int32_t price = GetSpeedUpDiamonds();
+    MainManager& wallet = MainManager::Instance();
+    if (!wallet.IsDiamondEnough(price))
+    {
+        engine::Log::Info("reward box speed-up: {} diamonds needed, {} held; refused", price, wallet.GetDiamond());
+        return false;
+    }
+    if (!wallet.ChangeDiamond(-price))
+        return false;
     SetRewardTime(CommonTools::GetNowTimeLong());
     EventManager::GetInstance().SendEvent(GE_REWARD_TIME_CHANGED);
+    return true;
 }

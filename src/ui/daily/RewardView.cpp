@@ -95,11 +95,8 @@ void RewardView::ClickSpeedUp()
 
 void RewardView::ConfirmSpeedUp()
 {
-    // The price again: time has passed since the question was asked.
-    RewardManager& reward = RewardManager::Instance();
-    if (!GameTools::IsDiamondEnough(reward.GetSpeedUpDiamonds()))
-        return;
-    reward.SpeedUp();
+    // The manager prices it again: time has passed since the question was asked.
+    const bool paid = RewardManager::Instance().SpeedUp();
     if (TipInfoView* tip = TipInfoView::GetInstance())
-        tip->ShowInfoByLanguageKey("rewardSpeedUpSuccess", TIP_TIME);
+        tip->ShowInfoByLanguageKey(paid ? "rewardSpeedUpSuccess" : "diamondNotEnough", TIP_TIME);
 }

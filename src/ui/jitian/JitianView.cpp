@@ -88,6 +88,12 @@ void JitianView::UiUpdate()
     SetVisible(m_isGoldReady, goldReady);
     SetVisible(m_isGoldNotReady, !goldReady);
 
+    const bool bracketReady = jitian.HasBracket();
+    SetVisible(m_isBracketReady, bracketReady);
+    SetVisible(m_isBracketNotReady, !bracketReady);
+    m_bracketText->SetText(bracketReady ? "" : Language::GetContent("jitianAtTop"));
+    m_jitianBtn->SetDimmed(!jitian.CanJitian());
+
     bool showNext = false;
     if (goldReady)
     {
@@ -98,7 +104,7 @@ void JitianView::UiUpdate()
         m_addGoldTimeText->SetText(
             changeBuff ? Language::GetContent("jitianCompleteInfo3", {FormatFactor(changeBuff->GetDouble())})
                        : "");
-        if (timeReady && changeBuff && changeSl)
+        if (jitian.CanJitian() && changeBuff && changeSl)
         {
             m_nextSlText->SetText(changeSl->ToString());
             m_nextBuffText->SetText(
@@ -146,8 +152,23 @@ void JitianView::ClickSpeedUp()
         nullptr);
 }
 
+bool JitianView::TellRefusal()
+{
+    const std::optional<std::string> why = JitianManager::Instance().GetRefusalKey();
+    if (!why)
+        return false;
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey(*why, TIP_TIME);
+    return true;
+}
+
 void JitianView::ClickJitian()
 {
+    if (TellRefusal())
+    {
+        UiUpdate();
+        return;
+    }
     SetActive(false);
     if (JitianConfirmView* confirm = JitianConfirmView::GetView())
         confirm->SetActive(true);

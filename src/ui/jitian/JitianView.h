@@ -1,9 +1,10 @@
 #pragma once
-// The prestige panel ("JitianView" under the UI root): the current level and multiplier, the two
-// conditions (lifetime gold above the threshold, cooldown over) and, once both hold, what the next
-// prestige adds. While visible it refreshes once a second; it listens to no events. The speed-up button
-// ends the cooldown after a rewarded video; the prestige button hands over to the confirmation panel,
-// and the manager tests the conditions when the prestige is carried out.
+// The prestige panel ("JitianView" under the UI root): the current level and multiplier, the three
+// conditions (lifetime gold above the threshold, cooldown over, a prestige bracket that holds the
+// lifetime gold) and, once all hold, what the next prestige adds. While visible it refreshes once a
+// second; it listens to no events. The speed-up button ends the cooldown after a rewarded video. The
+// prestige button looks dimmed while the manager would refuse; a press then shows the manager's reason
+// as a tip and stays here, otherwise it hands over to the confirmation panel.
 
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -43,6 +44,9 @@ public:
         f("m_isTimeNotReady", m_isTimeNotReady);
         f("m_isGoldReady", m_isGoldReady);
         f("m_isGoldNotReady", m_isGoldNotReady);
+        f("m_isBracketReady", m_isBracketReady);
+        f("m_isBracketNotReady", m_isBracketNotReady);
+        f("m_bracketText", m_bracketText);
         f("m_closeBtn", m_closeBtn);
         f("m_speedUpBtn", m_speedUpBtn);
         f("m_jitianBtn", m_jitianBtn);
@@ -64,6 +68,9 @@ public:
 
     void ClickSpeedUp();
     void ClickJitian();
+    // Shows why the manager would refuse a prestige now, as a tip; false (nothing shown) when it would
+    // go ahead. The confirmation panel asks it too: the state may change while it is open.
+    static bool TellRefusal();
 
     engine::Label* m_curSlText = nullptr;
     engine::Label* m_curBuffText = nullptr;
@@ -79,6 +86,9 @@ public:
     engine::GameObject* m_isTimeNotReady = nullptr;
     engine::GameObject* m_isGoldReady = nullptr;
     engine::GameObject* m_isGoldNotReady = nullptr;
+    engine::GameObject* m_isBracketReady = nullptr;
+    engine::GameObject* m_isBracketNotReady = nullptr;
+    engine::Label* m_bracketText = nullptr;
     engine::Button* m_closeBtn = nullptr;
     engine::Button* m_speedUpBtn = nullptr;
     engine::Button* m_jitianBtn = nullptr;
