@@ -88,7 +88,8 @@ TEST_P(TourRefusalCases, LooksDimmedAndSaysWhy)
     EXPECT_FALSE(Visible(PANEL + "Next"));
     EXPECT_EQ(Visible(PANEL + "Conditions/Bracket/Ready"), !c.atTop);
     EXPECT_EQ(Visible(PANEL + "Conditions/Bracket/NotReady"), c.atTop);
-    EXPECT_EQ(Text(PANEL + "Conditions/Bracket/Value"), c.atTop ? Language::GetContent("jitianAtTop") : "");
+    EXPECT_EQ(Text(PANEL + "Conditions/Bracket/Value"),
+              c.atTop ? Language::GetContent("ui_tour_bracket_top") : "");
     EXPECT_EQ(Visible(PANEL + "Conditions/Gold/Ready"), c.lifetimeEnough);
     EXPECT_EQ(Visible(PANEL + "Conditions/Time/Ready"), !c.resting);
 
@@ -100,12 +101,13 @@ TEST_P(TourRefusalCases, LooksDimmedAndSaysWhy)
     EXPECT_EQ(Tour().GetJitianCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, TourRefusalCases,
-                         ::testing::Values(RefusalCase{"GoldShort", false, false, false, "jitianGoldNotEnough"},
-                                           RefusalCase{"Resting", false, true, true, "jitianTimeNotReady"},
-                                           RefusalCase{"AtTheTop", true, true, false, "jitianAtTop"},
-                                           RefusalCase{"AtTheTopAndResting", true, true, true, "jitianAtTop"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, TourRefusalCases,
+    ::testing::Values(RefusalCase{"GoldShort", false, false, false, "jitianGoldNotEnough"},
+                      RefusalCase{"Resting", false, true, true, "jitianTimeNotReady"},
+                      RefusalCase{"AtTheTop", true, true, false, "jitianAtTop"},
+                      RefusalCase{"AtTheTopAndResting", true, true, true, "jitianAtTop"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // All three met: the button is plain, the next block shows, and the press opens the confirmation.
 TEST_F(TourRefusalTest, ReadyTourIsPlainAndOpensTheConfirmation)

@@ -67,11 +67,11 @@ public:
     void ChangeTimeToNow();
     void ChangeTimeToNext();
 
-    // The prestige: refused (false, nothing changed, a log line) unless CanJitian(). Otherwise counts it, takes the new level, sets the next threshold (4 × lifetime gold)
-    // and the 3-hour cooldown, clears the investments and the wallet gold and, unless keepLevel, puts
-    // the roles back to their start and re-opens the battles; then shows the result and posts
-    // GE_JITIAN_DONE. Every write reaches the save in one flush, so a kill leaves the game either
-    // before the prestige or after all of it.
+    // The prestige: refused (false, nothing changed, a log line) unless CanJitian(). Otherwise counts it,
+    // takes the new level, sets the next threshold (4 × lifetime gold) and the 3-hour cooldown, clears the
+    // investments and the wallet gold and, unless keepLevel, puts the roles back to their start and re-opens
+    // the battles; then shows the result and posts GE_JITIAN_DONE. Every write reaches the save in one flush,
+    // so a kill leaves the game either before the prestige or after all of it.
     bool Jitian(bool keepLevel);
 
     // What a prestige clears in the features beside this one; the game's composition installs them.

@@ -83,7 +83,8 @@ bool RewardManager::SpeedUp()
     MainManager& wallet = MainManager::Instance();
     if (!wallet.IsDiamondEnough(price))
     {
-        engine::Log::Info("reward box speed-up: {} diamonds needed, {} held; refused", price, wallet.GetDiamond());
+        engine::Log::Info("reward box speed-up: {} diamonds needed, {} held; refused", price,
+                          wallet.GetDiamond());
         return false;
     }
     if (!wallet.ChangeDiamond(-price))

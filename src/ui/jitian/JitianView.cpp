@@ -91,7 +91,7 @@ void JitianView::UiUpdate()
     const bool bracketReady = jitian.HasBracket();
     SetVisible(m_isBracketReady, bracketReady);
     SetVisible(m_isBracketNotReady, !bracketReady);
-    m_bracketText->SetText(bracketReady ? "" : Language::GetContent("jitianAtTop"));
+    m_bracketText->SetText(bracketReady ? "" : Language::GetContent("ui_tour_bracket_top"));
     m_jitianBtn->SetDimmed(!jitian.CanJitian());
 
     bool showNext = false;

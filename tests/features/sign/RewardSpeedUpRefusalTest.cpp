@@ -1,10 +1,9 @@
 // The reward box's speed-up refuses in the manager: too few diamonds pay nothing and leave the wait as
 // it was, whatever the screen checked before.
 
-#include "features/sign/RewardManager.h"
-
 #include "core/GameEventId.h"
 #include "economy/MainManager.h"
+#include "features/sign/RewardManager.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
 
