@@ -31,6 +31,11 @@ LevelUpNumBtn::LevelUpType LevelUpNumBtn::NextLevelUpType(LevelUpType type)
     return LevelUpType::One;
 }
 
+LevelUpNumBtn::~LevelUpNumBtn()
+{
+    Unregister();
+}
+
 void LevelUpNumBtn::Start()
 {
     m_button = Owner().GetComponent<engine::Button>();
@@ -38,6 +43,30 @@ void LevelUpNumBtn::Start()
         m_button->AddListener([this] { Click(); });
     else
         engine::Log::Error("LevelUpNumBtn: {} has no button to listen to", Owner().Path());
+    UiUpdate();
+    if (!m_registered)
+    {
+        EventManager::GetInstance().RegisterEventReceiver(this, GE_TEXTS_CHANGED);
+        m_registered = true;
+    }
+}
+
+void LevelUpNumBtn::OnDestroy()
+{
+    Unregister();
+}
+
+void LevelUpNumBtn::Unregister()
+{
+    if (!m_registered)
+        return;
+    m_registered = false;
+    if (EventManager::Exists())
+        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_TEXTS_CHANGED);
+}
+
+void LevelUpNumBtn::OnEvent(GameEvent&)
+{
     UiUpdate();
 }
 
