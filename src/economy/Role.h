@@ -103,6 +103,8 @@ public:
     // The lowest milestone level not reached yet; with every milestone reached, GetBattleCurLevel()
     // (the panel then shows its bar full).
     std::int32_t GetBattleNextLevel() const;
+    // A milestone of this role is still ahead (false once every one is reached).
+    bool HasNextBattle() const { return GetBattleNextLevel() > GetBattleCurLevel(); }
 
     // --- Cards
     static constexpr int CARD_COUNT = 4;

@@ -33,7 +33,8 @@ TEST_F(DaysTimeTextTest, DaysPastTwentyFourHoursInEveryLanguage)
         {engine::SystemLanguage::English, 308 * 86400.0 + 12 * 3600.0 + 36 * 60.0, "308 days, 12:36:00"},
         {engine::SystemLanguage::English, 1500 * 86400.0, "1,500 days, 00:00:00"},
         {engine::SystemLanguage::ChineseSimplified, 86400.0 + 60.0, "1天 00:01:00"},
-        {engine::SystemLanguage::ChineseSimplified, 308 * 86400.0 + 12 * 3600.0 + 36 * 60.0, "308天 12:36:00"},
+        {engine::SystemLanguage::ChineseSimplified, 308 * 86400.0 + 12 * 3600.0 + 36 * 60.0,
+         "308天 12:36:00"},
         {engine::SystemLanguage::ChineseTraditional, 3 * 86400.0 + 59.0, "3天 00:00:59"},
         {engine::SystemLanguage::ChineseTraditional, 3600.0, "01:00:00"},
     };

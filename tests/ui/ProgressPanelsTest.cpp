@@ -97,18 +97,22 @@ TEST_F(ProgressPanelsTest, SponsorsListAndSignOne)
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/InvestBtn"));
     ASSERT_TRUE(Visible("InvestView"));
     Play(0.1);
-    const Invest first = InvestManager::Instance().GetNotInvests(1).front();
+    const std::vector<Invest> offers = InvestManager::Instance().GetNotInvests(11);
+    ASSERT_EQ(offers.size(), 11u);
+    const Invest& first = offers.front();
     EXPECT_EQ(Text(Row(1) + "Price/Value"), first.GetGold().ToString());
-    EXPECT_NE(Text(Row(1) + "Buff").find("id: 1"), std::string::npos);
-    EXPECT_NE(Text(Row(10) + "Buff").find("id: 10"), std::string::npos);
+    // The rows show the bonus alone: the table id is not for players.
+    EXPECT_EQ(Text(Row(1) + "Buff"), GameTools::GetBuffString(&first.GetBuff()));
+    EXPECT_EQ(Text(Row(10) + "Price/Value"), offers[9].GetGold().ToString());
+    EXPECT_EQ(Text(Row(1) + "Buff").find("id:"), std::string::npos);
     EXPECT_TRUE(Interactable(Row(1) + "BuyBtn"));
     EXPECT_FALSE(Interactable(Row(2) + "BuyBtn"));
 
     const BigNumber income = Wallet().GetIncomePerSecond();
     ASSERT_TRUE(Click(Row(1) + "BuyBtn"));
     EXPECT_TRUE(SameValue(Wallet().GetIncomePerSecond(), income * 2.0, 1e-9));
-    EXPECT_NE(Text(Row(1) + "Buff").find("id: 2"), std::string::npos);
-    EXPECT_NE(Text(Row(10) + "Buff").find("id: 11"), std::string::npos);
+    EXPECT_EQ(Text(Row(1) + "Price/Value"), offers[1].GetGold().ToString());
+    EXPECT_EQ(Text(Row(10) + "Price/Value"), offers[10].GetGold().ToString());
 }
 
 // While the panel is open the sign buttons follow the gold within about a second.

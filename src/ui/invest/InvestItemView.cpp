@@ -27,7 +27,7 @@ void InvestItemView::UiUpdate()
     const Buff& buff = data->GetBuff();
     m_typeImg->SetSprite(GameTools::GetRoleHeadImage(static_cast<int>(buff.GetTarget())));
     m_goldText->SetText(data->GetGold().ToString());
-    m_buffText->SetText(GameTools::GetBuffString(&buff) + "  id: " + std::to_string(data->GetId()));
+    m_buffText->SetText(GameTools::GetBuffString(&buff));
     UiUpdateGold();
 }
 

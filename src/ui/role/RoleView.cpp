@@ -186,6 +186,9 @@ void RoleView::UiUpdateUnlock()
 
     m_levelImg->SetFillAmount(
         GetMilestoneFill(m_role->GetLevel(), m_role->GetBattleCurLevel(), m_role->GetBattleNextLevel()));
+    const bool nextBattle = m_role->HasNextBattle();
+    SetVisible(m_milestone, nextBattle);
+    SetVisible(m_milestoneDone, !nextBattle);
 
     if (IsShowAddGoldBar())
     {

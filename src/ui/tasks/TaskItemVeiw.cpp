@@ -33,12 +33,21 @@ void TaskItemVeiw::UiUpdate()
         m_claimBtn->Owner().SetActive(!task->IsClaimed());
     if (m_hasClaimed)
         m_hasClaimed->SetActive(task->IsClaimed());
+    // Diamonds show once, with the one diamond icon, however the table splits them.
+    const bool otherItem = task->HasOtherItemReward();
     if (m_itemImg)
-        m_itemImg->SetSprite(GameTools::GetItemImage(task->GetRewardItemId()));
+    {
+        m_itemImg->Owner().SetActive(otherItem);
+        if (otherItem)
+            m_itemImg->SetSprite(GameTools::GetItemImage(task->GetRewardItemId()));
+    }
     if (m_itemCountText)
+    {
+        m_itemCountText->Owner().SetActive(otherItem);
         m_itemCountText->SetText(std::to_string(task->GetRewardItemCount()));
+    }
     if (m_diamondCountText)
-        m_diamondCountText->SetText(std::to_string(task->GetRewardDiamondCount()));
+        m_diamondCountText->SetText(std::to_string(task->GetPaidDiamonds()));
     if (m_infoText)
         m_infoText->SetText(Language::GetContent("taskInfo", {task->GetShowTarget()}));
     const double complete = task->GetTargetComplete();
