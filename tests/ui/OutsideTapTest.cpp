@@ -24,8 +24,8 @@ protected:
     // A corner of the canvas outside the rectangle.
     static engine::Vec2 OutsideOf(const engine::Rect& window)
     {
-        for (const engine::Vec2 corner : {engine::Vec2{4, 4}, engine::Vec2{716, 1276}, engine::Vec2{4, 1276},
-                                          engine::Vec2{716, 4}})
+        for (const engine::Vec2 corner :
+             {engine::Vec2{4, 4}, engine::Vec2{716, 1276}, engine::Vec2{4, 1276}, engine::Vec2{716, 4}})
             if (!window.Contains(corner))
                 return corner;
         ADD_FAILURE() << "the window covers every corner";
