@@ -40,8 +40,8 @@ TEST_F(TapBonusPlaceTest, NothingPressableLiesUnderIt)
                 const engine::Vec2 p{area.x + fx * (area.width - 1.0f), area.y + fy * (area.height - 1.0f)};
                 const engine::UiHit hit = engine::UiInput::HitTest(p);
                 EXPECT_TRUE(hit.button == nullptr && hit.input == nullptr)
-                    << "at (" << p.x << ", " << p.y << ") after " << step << " scroll steps: "
-                    << (hit.target ? hit.target->Path() : std::string("nothing"));
+                    << "at (" << p.x << ", " << p.y << ") after " << step
+                    << " scroll steps: " << (hit.target ? hit.target->Path() : std::string("nothing"));
             }
         list->ScrollBy(57.0f);
         EngineFrame(FRAME);
