@@ -399,7 +399,7 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
     {
         const std::string at = sponsor + std::to_string(row);
         const std::string state = row == 1 ? "sponsor affordable" : "sponsor too dear";
-        ASSERT_EQ(Object(at + "/BuyBtn")->GetComponent<engine::Button>()->Interactable(), row == 1) << state;
+        ASSERT_EQ(Object(at + "/BuyBtn")->GetComponent<engine::Button>()->Dimmed(), row != 1) << state;
         ExpectLegible({{at + "/Buff", at}, {at + "/Price/Value", at}, {at + "/BuyBtn/Text", at + "/BuyBtn"}},
                       state);
     }

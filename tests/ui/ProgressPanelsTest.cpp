@@ -52,6 +52,13 @@ protected:
         EXPECT_NE(button, nullptr) << path;
         return button && button->Interactable();
     }
+    bool Dimmed(const std::string& path)
+    {
+        engine::GameObject* object = Object(path);
+        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        EXPECT_NE(button, nullptr) << path;
+        return button && button->Dimmed();
+    }
     static std::string Row(int i) { return INVEST + "List/Content/Item" + std::to_string(i) + "/"; }
     static std::string BattleRow(int i) { return BATTLE + "List/Content/Item" + std::to_string(i) + "/"; }
     static std::string TipText()
@@ -105,8 +112,8 @@ TEST_F(ProgressPanelsTest, SponsorsListAndSignOne)
     EXPECT_EQ(Text(Row(1) + "Buff"), GameTools::GetBuffString(&first.GetBuff()));
     EXPECT_EQ(Text(Row(10) + "Price/Value"), offers[9].GetGold().ToString());
     EXPECT_EQ(Text(Row(1) + "Buff").find("id:"), std::string::npos);
-    EXPECT_TRUE(Interactable(Row(1) + "BuyBtn"));
-    EXPECT_FALSE(Interactable(Row(2) + "BuyBtn"));
+    EXPECT_FALSE(Dimmed(Row(1) + "BuyBtn"));
+    EXPECT_TRUE(Dimmed(Row(2) + "BuyBtn"));
 
     const BigNumber income = Wallet().GetIncomePerSecond();
     ASSERT_TRUE(Click(Row(1) + "BuyBtn"));
@@ -122,12 +129,16 @@ TEST_F(ProgressPanelsTest, SignButtonsFollowTheGold)
     SetGold(BigNumber());
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/InvestBtn"));
     Play(0.1);
-    ASSERT_FALSE(Interactable(Row(1) + "BuyBtn"));
-    ASSERT_FALSE(Interactable(INVEST + "OneKeyBtn"));
+    ASSERT_TRUE(Dimmed(Row(1) + "BuyBtn"));
+    ASSERT_TRUE(Dimmed(INVEST + "OneKeyBtn"));
+    // Out of reach, a press says why and buys nothing.
+    ASSERT_TRUE(Click(Row(1) + "BuyBtn"));
+    EXPECT_EQ(TipText(), Language::GetContent("goldNotEnough"));
+    EXPECT_TRUE(InvestManager::Instance().GetCompleteList().empty());
     Wallet().AddGold(BigNumber(1.0, 3));
     Play(1.2);
-    EXPECT_TRUE(Interactable(Row(1) + "BuyBtn"));
-    EXPECT_TRUE(Interactable(INVEST + "OneKeyBtn"));
+    EXPECT_FALSE(Dimmed(Row(1) + "BuyBtn"));
+    EXPECT_FALSE(Dimmed(INVEST + "OneKeyBtn"));
 }
 
 // Sign All buys the affordable prefix in order; with three left, the rows beyond hide themselves, and

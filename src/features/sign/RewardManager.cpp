@@ -77,11 +77,16 @@ std::int32_t RewardManager::GetSpeedUpDiamonds()
     return static_cast<std::int32_t>(left * DIAMONDS_PER_HOUR / 3600);
 }
 
+bool RewardManager::CanSpeedUp()
+{
+    return MainManager::Instance().IsDiamondEnough(GetSpeedUpDiamonds());
+}
+
 bool RewardManager::SpeedUp()
 {
     const std::int32_t price = GetSpeedUpDiamonds();
     MainManager& wallet = MainManager::Instance();
-    if (!wallet.IsDiamondEnough(price))
+    if (!CanSpeedUp())
     {
         engine::Log::Info("reward box speed-up: {} diamonds needed, {} held; refused", price,
                           wallet.GetDiamond());

@@ -37,6 +37,8 @@ public:
     bool ClaimReward();
     // leftSeconds × 100 / 3600, truncated; 0 once the box is ready.
     std::int32_t GetSpeedUpDiamonds();
+    // The wallet holds the speed-up's price: what SpeedUp asks.
+    bool CanSpeedUp();
     // Pays the price and makes the box ready now. False, with nothing paid and the wait unchanged, when
     // the wallet holds fewer diamonds than the price (the screen then shows "diamondNotEnough").
     bool SpeedUp();

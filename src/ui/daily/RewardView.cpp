@@ -56,6 +56,7 @@ void RewardView::Refresh()
 {
     const bool ready = RewardManager::Instance().CanGetReward();
     m_speedUp->SetActive(!ready);
+    m_speedUpBtn->SetDimmed(!RewardManager::Instance().CanSpeedUp());
     m_reward->SetActive(ready);
     m_result->SetActive(false);
 }
@@ -84,6 +85,13 @@ void RewardView::ShowResult()
 
 void RewardView::ClickSpeedUp()
 {
+    // Too few diamonds: said at once, without asking first.
+    if (!RewardManager::Instance().CanSpeedUp())
+    {
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("diamondNotEnough", TIP_TIME);
+        return;
+    }
     SetActive(false);
     ConfirmView* confirm = ConfirmView::GetInstance();
     if (!confirm)

@@ -2,6 +2,7 @@
 
 #include "economy/MainManager.h"
 #include "ui/common/GameTools.h"
+#include "ui/common/TipInfoView.h"
 
 #include <string>
 
@@ -34,11 +35,15 @@ void InvestItemView::UiUpdate()
 void InvestItemView::UiUpdateGold()
 {
     const std::optional<Invest>& data = GetData();
-    m_investBtn->SetInteractable(data && MainManager::Instance().IsGoldEnough(data->GetGold()));
+    // Out of reach it looks so, and a press still answers why.
+    m_investBtn->SetInteractable(data.has_value());
+    m_investBtn->SetDimmed(!data || !MainManager::Instance().IsGoldEnough(data->GetGold()));
 }
 
 void InvestItemView::ClickInvest()
 {
-    if (const std::optional<Invest>& data = GetData())
-        data->TryToInvest();
+    const std::optional<Invest>& data = GetData();
+    if (data && !data->TryToInvest())
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("goldNotEnough", GameTools::TIP_TIME);
 }
