@@ -8,6 +8,7 @@
 #include "economy/Role.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
+#include "features/battle/BattleManager.h"
 #include "ui/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         SaveDataTools::SetInt("role_1", level);
         StartGame();
         EngineFrame(FRAME);
-        ASSERT_EQ(MainManager::Instance().GetRole(1)->HasNextBattle(), ahead);
+        ASSERT_EQ(BattleManager::Instance().HasNextLevel(1), ahead);
         EXPECT_EQ(Visible(ROW + "Milestone"), ahead);
         EXPECT_EQ(Visible(ROW + "MilestoneDone"), !ahead);
     }

@@ -16,7 +16,6 @@ InvestView* InvestView::m_instance = engine::StaticResets::Registered<InvestView
 
 InvestView::~InvestView()
 {
-    Unregister();
     if (m_instance == this)
         m_instance = nullptr;
 }
@@ -28,8 +27,7 @@ InvestView* InvestView::GetInstance()
 
 void InvestView::Start()
 {
-    EventManager::GetInstance().RegisterEventReceiver(this, GE_INVEST_CHANGED);
-    m_registered = true;
+    m_events.Listen(this, {GE_INVEST_CHANGED});
     m_oneKeyBtn->AddListener([this] { ClickOneKey(); });
     m_closeBtn->AddListener([this] { ClickClose(); });
     for (int i = 0; i < INVEST_ITEM_COUNT; ++i)
@@ -68,7 +66,7 @@ void InvestView::Update()
 
 void InvestView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void InvestView::OnEvent(GameEvent& e)
@@ -111,12 +109,4 @@ void InvestView::ClickClose()
 {
     EventManager::GetInstance().SendEvent(GE_INVEST_VIEW_CLOSED);
     SetActive(false);
-}
-
-void InvestView::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_INVEST_CHANGED);
-    m_registered = false;
 }

@@ -31,11 +31,6 @@ LevelUpNumBtn::LevelUpType LevelUpNumBtn::NextLevelUpType(LevelUpType type)
     return LevelUpType::One;
 }
 
-LevelUpNumBtn::~LevelUpNumBtn()
-{
-    Unregister();
-}
-
 void LevelUpNumBtn::Start()
 {
     m_button = Owner().GetComponent<engine::Button>();
@@ -44,25 +39,7 @@ void LevelUpNumBtn::Start()
     else
         engine::Log::Error("LevelUpNumBtn: {} has no button to listen to", Owner().Path());
     UiUpdate();
-    if (!m_registered)
-    {
-        EventManager::GetInstance().RegisterEventReceiver(this, GE_TEXTS_CHANGED);
-        m_registered = true;
-    }
-}
-
-void LevelUpNumBtn::OnDestroy()
-{
-    Unregister();
-}
-
-void LevelUpNumBtn::Unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_TEXTS_CHANGED);
+    m_events.Listen(this, {GE_TEXTS_CHANGED});
 }
 
 void LevelUpNumBtn::OnEvent(GameEvent&)

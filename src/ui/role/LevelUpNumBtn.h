@@ -7,10 +7,10 @@
 // The button reads "Qty / x 10" for the fixed steps and "Max / Qty" for Max; a change of language
 // (GE_TEXTS_CHANGED) sets both texts again at once.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "economy/LevelUpType.h"
 #include "engine/Button.h"
-#include "engine/FreshOnCopy.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 
@@ -37,20 +37,15 @@ public:
     // Back to One, as at program start (tests).
     static void ResetForTests() { m_levelUpType = LevelUpType::One; }
 
-    ~LevelUpNumBtn() override;
-
     // Attaches the click to the button on this object, shows the current step and listens for a change
     // of language.
     void Start() override;
-    void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
     // Advances the step, refreshes the texts and posts GE_LEVEL_UP_TYPE_CHANGED.
     void Click();
     void UiUpdate();
 
 private:
-    void Unregister();
-
     engine::Button* m_button = nullptr;
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };
