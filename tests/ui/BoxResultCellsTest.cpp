@@ -1,13 +1,15 @@
-// The box result's cells read as what was paid: a gold drop shows the gold it paid (not "1 Gold (minutes
-// of income)"), other items their count and name.
+// The boxes panel: the result's cells read as what was paid (a gold drop shows the gold it paid, not
+// "1 Gold (minutes of income)"), and a buy button short of diamonds looks it and says why.
 
 #include "core/DialogGate.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "features/items/Item.h"
 #include "ui/MainScreenFixture.h"
 #include "ui/boxes/BoxView.h"
+#include "ui/common/TipInfoView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,6 +41,22 @@ TEST_F(BoxResultCellsTest, GoldDropShowsTheGoldItPaid)
     MainManager::Instance().ChangeDoubleGoldTime(600.0f, false);
     Play(0.2);
     EXPECT_EQ(Text(CELLS + "Item1/Count"), paid.ToString());
+}
+
+// Short of diamonds the buy button is dimmed and a press says why, buying nothing; with enough it is plain.
+TEST_F(BoxResultCellsTest, BuyButtonShortOfDiamondsLooksItAndSaysWhy)
+{
+    StartGame();
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/BoxBtn"));
+    EngineFrame(FRAME);
+    const std::string buy = "BoxView/Panel/Box4/NoBox/BuyBtn";
+    EXPECT_TRUE(Object(buy)->GetComponent<engine::Button>()->Dimmed());
+    ASSERT_TRUE(Click(buy));
+    EXPECT_EQ(Text("TipInfoView/Text"), Language::GetContent("diamondNotEnough"));
+    EXPECT_FALSE(Visible("BoxView/Result"));
+    MainManager::Instance().ChangeDiamond(100000);
+    EngineFrame(FRAME);
+    EXPECT_FALSE(Object(buy)->GetComponent<engine::Button>()->Dimmed());
 }
 
 } // namespace
