@@ -5,6 +5,7 @@
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "ui/MainScreenFixture.h"
+#include "ui/jitian/JitianView.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -46,6 +47,32 @@ TEST_F(CountersPastUnitsTest, GoldAndRenownPastTheLastUnitNameShowTheirExponent)
     EXPECT_TRUE(std::regex_match(renown, withExponent)) << renown;
     const std::string income = Text("MainView/TopRow/Income/Value");
     EXPECT_NE(income.find('e'), std::string::npos) << income;
+}
+
+} // namespace
+
+namespace
+{
+
+// The tour's growth factor: three decimals below a million, the big number's text from there on.
+// Regression: past 10^18 the factor's plain double is -1, and the panel read "Income ×-1.000".
+TEST_F(CountersPastUnitsTest, GrowthFactorKeepsItsUnit)
+{
+    struct Case
+    {
+        BigNumber factor;
+        bool threeDecimals;
+    };
+    for (const Case& c :
+         {Case{BigNumber(574.5121, 0), true}, Case{BigNumber(999.9, 1), true}, Case{BigNumber(1.0, 2), false},
+          Case{BigNumber(4.25, 9), false}, Case{BigNumber(7.0, 200), false}})
+    {
+        const std::string text = JitianView::FormatFactor(c.factor);
+        EXPECT_EQ(text,
+                  c.threeDecimals ? JitianView::FormatFactor(c.factor.GetDouble()) : c.factor.ToString())
+            << text;
+        EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    }
 }
 
 } // namespace

@@ -102,13 +102,11 @@ void JitianView::UiUpdate()
         const std::optional<BigNumber> changeSl = jitian.GetChangeSl();
         // Without a prestige bracket for the lifetime gold there is no next level to show.
         m_addGoldTimeText->SetText(
-            changeBuff ? Language::GetContent("jitianCompleteInfo3", {FormatFactor(changeBuff->GetDouble())})
-                       : "");
+            changeBuff ? Language::GetContent("jitianCompleteInfo3", {FormatFactor(*changeBuff)}) : "");
         if (jitian.CanJitian() && changeBuff && changeSl)
         {
             m_nextSlText->SetText(changeSl->ToString());
-            m_nextBuffText->SetText(
-                Language::GetContent("jitianBuffAdd", {FormatFactor(changeBuff->GetDouble())}));
+            m_nextBuffText->SetText(Language::GetContent("jitianBuffAdd", {FormatFactor(*changeBuff)}));
             showNext = true;
         }
     }
@@ -129,6 +127,13 @@ std::string JitianView::GetNeedTimeText(double missingGold, double incomePerSeco
     if (std::isfinite(seconds) && seconds >= 0.0 && seconds < MAX_SHOWN_SECONDS)
         return CommonTools::GetTimeString(static_cast<float>(std::round(seconds)));
     return Language::GetContent("firstUp");
+}
+
+std::string JitianView::FormatFactor(const BigNumber& factor)
+{
+    if (!BigNumber(1.0, 2).IsBiggerThan(factor))
+        return factor.ToString();
+    return FormatFactor(factor.GetDouble());
 }
 
 std::string JitianView::FormatFactor(double factor)

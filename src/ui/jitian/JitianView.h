@@ -6,6 +6,7 @@
 // prestige button looks dimmed while the manager would refuse; a press then shows the manager's reason
 // as a tip and stays here, otherwise it hands over to the confirmation panel.
 
+#include "core/BigNumber.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -65,6 +66,9 @@ public:
     static std::string GetNeedTimeText(double missingGold, double incomePerSecond);
     // A factor as the panel shows it: three decimals.
     static std::string FormatFactor(double factor);
+    // Three decimals below a million; from there on the big number's text with its unit or exponent
+    // (the plain double of a factor past 10^18 is not there to print).
+    static std::string FormatFactor(const BigNumber& factor);
 
     void ClickSpeedUp();
     void ClickJitian();
