@@ -348,8 +348,8 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
     ASSERT_LT(place, 50);
     const std::string above = list + std::to_string(place - 1);
     const std::string below = list + std::to_string(place + 1);
-    ASSERT_FALSE(Object(above + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Interactable());
-    ASSERT_TRUE(Object(below + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Interactable());
+    ASSERT_TRUE(Object(above + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Dimmed());
+    ASSERT_FALSE(Object(below + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Dimmed());
     for (int top = 1; top <= 4; ++top)
         ExpectLegible(RankRowCases(list + std::to_string(top), top, true), "rival ahead");
     ExpectLegible({{above + "/Reward/ClaimBtn/Text", above + "/Reward/ClaimBtn"}}, "rival ahead");

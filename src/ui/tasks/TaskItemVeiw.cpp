@@ -30,7 +30,11 @@ void TaskItemVeiw::UiUpdate()
     if (!task)
         return;
     if (m_claimBtn)
+    {
         m_claimBtn->Owner().SetActive(!task->IsClaimed());
+        // Unfinished: the button looks out of reach, and a press says why.
+        m_claimBtn->SetDimmed(!task->CanClaim());
+    }
     if (m_hasClaimed)
         m_hasClaimed->SetActive(task->IsClaimed());
     // Diamonds show once, with the one diamond icon, however the table splits them.
