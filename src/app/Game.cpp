@@ -6,6 +6,7 @@
 #include "app/ScriptedPurchases.h"
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
+#include "core/Launch.h"
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
 #include "engine/Button.h"
@@ -154,7 +155,7 @@ int Game::Run()
     }
     RunFrames();
     int status = script ? script->ExitCode() : 0;
-    if (m_windowFailed || m_startUpFailed || engine::LayoutLoader::BuildFailed())
+    if (m_windowFailed || m_startUpFailed || m_reportFailed || engine::LayoutLoader::BuildFailed())
         status = 1;
     if (!ScriptedPurchases::Apply(m_options.grants, m_options.purchases, std::cerr))
         status = 1;
@@ -323,6 +324,8 @@ void Game::RunFrames()
             std::cerr << "tenfold: " << error << " (--headless runs without a window)\n";
             m_windowFailed = true;
         }
+        // The boot screen showed it until the player closed the window.
+        BootFailed();
         return;
     }
 #else
@@ -351,6 +354,18 @@ bool Game::SaveScreenshot(const std::string& file, int scale)
     return false;
 }
 
+bool Game::BootFailed()
+{
+    if (m_startUpFailed)
+        return true;
+    const std::string failure = Launch::BootFailure();
+    if (failure.empty())
+        return false;
+    std::cerr << "tenfold: the game cannot start: " << failure << "\n";
+    m_startUpFailed = true;
+    return true;
+}
+
 bool Game::StartUpFinished()
 {
     return engine::SceneManager::GetActiveScene().name == "Game" && MainManager::Instance().HasInit();
@@ -366,7 +381,7 @@ bool Game::RunStartUp()
     // Start-up is over once a frame has run on the game screen (its components have started). The
     // clock stands still until then: --start-time is when the game is up, and --run-seconds counts
     // from there.
-    while (!ShouldStop())
+    while (!ShouldStop() && !BootFailed())
     {
         if (engine::Engine::Time() > STARTUP_LIMIT_SECONDS)
         {
@@ -438,8 +453,11 @@ void Game::RunFast(double seconds)
         m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
         engine::Engine::Frame(static_cast<float>(frameSeconds));
     }
-    if (m_report)
-        m_report->Finish(elapsed);
+    if (std::string error; m_report && !m_report->Finish(elapsed, error))
+    {
+        std::cerr << "tenfold: " << error << "\n";
+        m_reportFailed = true;
+    }
     engine::Engine::SetScreenWatched(true);
     if (m_store)
         m_store->SetSyncEveryFlush(true);
@@ -474,7 +492,7 @@ void Game::RunPaced()
     // As the window loop does: measured frame times, at most a third of a second so a stall does not
     // jump the game ahead.
     auto last = Clock::now();
-    while (!ShouldStop())
+    while (!ShouldStop() && !BootFailed())
     {
         const auto frameLength =
             std::chrono::duration<double>(1.0 / std::max(1, engine::Runtime::App().TargetFrameRate()));

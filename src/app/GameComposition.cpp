@@ -50,8 +50,9 @@
 
 void GameComposition::Install()
 {
-    Launch::SetSteps(
-        {&GameComposition::StartServices, &GameComposition::LoadTables, &GameComposition::InitGameManagers});
+    Launch::SetSteps({&GameComposition::StartServices, &GameComposition::LoadTables,
+                      &GameComposition::InitGameManagers,
+                      [] { return GameDataManager::GetInstance().LoadFailure(); }});
     // Managers that grant a reward show it in the common reward dialog.
     DialogGate::SetRewardHandler(&CommonRewardView::ShowRequest);
     // An opened box lists what it gave on the boxes panel.
