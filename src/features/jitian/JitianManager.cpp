@@ -9,6 +9,7 @@
 #include "economy/Buff.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "engine/Log.h"
 
 #include <limits>
 
@@ -96,9 +97,15 @@ std::optional<BigNumber> JitianManager::GetChangeBuff()
     return *next / GetCurBuff();
 }
 
-std::int64_t JitianManager::GetLeftJitianTime() const
+std::int64_t JitianManager::GetLeftJitianTime()
 {
-    return CommonTools::GetTimeSpanSeconds(m_jitianTime, CommonTools::GetNowTimeLong());
+    const std::int64_t now = CommonTools::GetNowTimeLong();
+    if (m_jitianTime > now + JITIAN_COOLDOWN_TICKS)
+    {
+        engine::Log::Warning("prestige: the clock went back; the cooldown is shortened to three hours");
+        ChangeTime(now + JITIAN_COOLDOWN_TICKS);
+    }
+    return CommonTools::GetTimeSpanSeconds(m_jitianTime, now);
 }
 
 void JitianManager::ChangeTime(std::int64_t val)

@@ -50,10 +50,12 @@ public:
     std::optional<BigNumber> GetChangeSl() const;
     std::optional<BigNumber> GetChangeBuff();
 
-    // Whole seconds until the cooldown ends, truncated; negative once it has passed.
-    std::int64_t GetLeftJitianTime() const;
-    bool IsTimeEnough() const { return GetLeftJitianTime() <= 0; }
-    bool CanJitian() const { return IsGoldEnough() && IsTimeEnough(); }
+    // Whole seconds until the cooldown ends, truncated; negative once it has passed. A cooldown never
+    // ends more than its own length from now: one started while the clock was ahead (ten years, say)
+    // is shortened to that, and saved so, once the clock is back.
+    std::int64_t GetLeftJitianTime();
+    bool IsTimeEnough() { return GetLeftJitianTime() <= 0; }
+    bool CanJitian() { return IsGoldEnough() && IsTimeEnough(); }
     void ChangeTime(std::int64_t val);
     void ChangeTimeToNow();
     void ChangeTimeToNext();
