@@ -24,7 +24,7 @@ void QteManager::Init()
         EventManager::GetInstance().RegisterEventReceiver(this, GE_NEW_DAY);
         m_registered = true;
     }
-    m_count = SaveDataTools::GetInt(SAVE_KEY_QTE_COUNT, 0);
+    m_count = SaveDataTools::GetInt(SAVE_KEY_QTE_COUNT, 0, 0, MAX_COUNT);
     m_reset.Load();
     SetShowTime();
 }

@@ -20,7 +20,7 @@ void JitianManager::Init()
     // Ticks, so outside the date-time range the default applies.
     m_jitianTime = SaveDataTools::GetDateTime(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
     m_jitianCount =
-        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max());
+        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max() - 1);
     SetCurBuff(GetBuffValue(m_sl));
 }
 

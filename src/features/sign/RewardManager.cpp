@@ -16,8 +16,9 @@ void RewardManager::Init()
         SetRewardTime(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
         return;
     }
+    // Ticks: outside the date-time range (INT64_MIN, say) the wait starts afresh.
     m_rewardTime =
-        SaveDataTools::GetLong(SAVE_KEY_REWARD_TIME, CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
+        SaveDataTools::GetDateTime(SAVE_KEY_REWARD_TIME, CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
     LimitToOneWait();
 }
 

@@ -30,7 +30,7 @@ void TaskManager::Init()
             EventManager::GetInstance().RegisterEventReceiver(this, id);
         m_registered = true;
     }
-    m_taskBeginGold = SaveDataTools::GetBigNumber(SAVE_KEY_TASK_BEGIN_GOLD, 0.0, 0);
+    m_taskBeginGold = SaveDataTools::GetBigNumber(SAVE_KEY_TASK_BEGIN_GOLD, 0.0, 0, true);
     m_reset.Load();
     m_tasks.clear();
     for (const dataconfig::TASK_DATA& row : GameDataManager::GetInstance().GetTaskDataArray())
