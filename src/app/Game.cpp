@@ -199,9 +199,10 @@ bool Game::OpenSave(std::string& error)
 
     // A fast run keeps the clock on game time as well, so the wall clock never lags what was played.
     if (m_options.startTime)
-        m_clock = std::make_shared<engine::FakeClock>(engine::ToTicks(*m_options.startTime));
+        m_clock =
+            std::make_shared<engine::SteppedClock>(engine::SteppedClock::UtcOfLocal(*m_options.startTime));
     else if (m_options.runSeconds || (m_options.headless && !m_options.script.empty()))
-        m_clock = std::make_shared<engine::FakeClock>(engine::SystemClock().NowTicks());
+        m_clock = std::make_shared<engine::SteppedClock>(engine::SystemClock().NowUtcTicks());
     if (m_clock)
         engine::Runtime::SetClock(m_clock);
 
@@ -417,7 +418,7 @@ void Game::RunFast(double seconds)
     // that are looked at (the script announces them; the last frame comes before the screenshot). The
     // flushes of a fast run are a fraction of a millisecond apart: they are committed without waiting
     // for the disk (a killed process still loses nothing committed), and the final save waits again.
-    const engine::Ticks start = m_clock->NowTicks();
+    const engine::Ticks start = m_clock->NowUtcTicks();
     engine::Engine::SetScreenWatched(false);
     if (m_store)
         m_store->SetSyncEveryFlush(false);
@@ -439,8 +440,8 @@ void Game::RunFast(double seconds)
             {
                 m_report->Away(std::min(away, seconds - elapsed));
                 elapsed = std::min(elapsed + away, seconds);
-                m_clock->Set(start +
-                             static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
+                m_clock->SetUtc(start +
+                                static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
                 m_report->Advance(elapsed);
                 if (elapsed + END_MARGIN >= seconds)
                     break;
@@ -450,7 +451,7 @@ void Game::RunFast(double seconds)
         elapsed += frameSeconds;
         if (elapsed + frameSeconds + END_MARGIN >= seconds)
             engine::Engine::WatchNextFrame();
-        m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
+        m_clock->SetUtc(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
         engine::Engine::Frame(static_cast<float>(frameSeconds));
     }
     if (std::string error; m_report && !m_report->Finish(elapsed, error))

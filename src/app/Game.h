@@ -60,7 +60,7 @@ private:
 
     AppOptions m_options;
     // Set when the clock follows frame time (a start time was given, or a fast run: always then).
-    std::shared_ptr<engine::FakeClock> m_clock;
+    std::shared_ptr<engine::SteppedClock> m_clock;
     bool m_windowFailed = false;
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::DirectoryLock> m_lock;

@@ -5,6 +5,7 @@
 // A prestige needs lifetime gold strictly above the threshold and the 3-hour cooldown run out.
 
 #include "core/BigNumber.h"
+#include "core/SavedMoment.h"
 #include "core/Singleton.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ public:
     const BigNumber& GetCurSl() const { return m_sl; }
     BigNumber GetNeedGold() const { return m_needGold; }
     std::int32_t GetJitianCount() const { return m_jitianCount; }
-    std::int64_t GetJitianTime() const { return m_jitianTime; }
+    std::int64_t GetJitianTime() const { return m_jitianTime.Local(); }
 
     // The multiplier of the current level, computed on first use.
     BigNumber GetCurBuff();
@@ -83,7 +84,8 @@ private:
     BigNumber m_sl;
     BigNumber m_needGold = BigNumber(10.0, 9);
     std::optional<BigNumber> m_curBuff;
-    std::int64_t m_jitianTime = 0;
+    // The end of the cooldown, measured on UTC ticks so a zone change does not shorten it.
+    SavedMoment m_jitianTime{SAVE_KEY_JITIAN_TIME};
     std::int32_t m_jitianCount = 0;
     std::function<void()> m_clearInvestments;
     std::function<void()> m_clearBattles;
