@@ -51,7 +51,7 @@ void SavedMoment::SetLocal(std::int64_t local)
 std::int64_t SavedMoment::TicksUntil() const
 {
     if (m_utc > 0)
-        return m_utc - engine::Runtime::Clock().NowUtcTicks();
+        return m_utc - CommonTools::GetNowUtcTicks();
     return m_local - CommonTools::GetNowTimeLong();
 }
 

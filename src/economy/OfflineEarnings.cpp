@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
-#include "economy/BigNumberSum.h"
 #include "economy/DoubleGold.h"
 #include "economy/Roster.h"
 #include "economy/Wallet.h"
