@@ -173,7 +173,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
 {
     // The boot controller, the localised label and the ad-state probe of the lower layers.
     registry.Register<Launch>("Launch");
-    registry.Register<I18n>("I18n");
+    registry.RegisterTextKey<I18n>("I18n", "m_key");
     registry.Register<AdState>("AdState");
     CommonComponents::Register(registry);
     ShopComponents::Register(registry);

@@ -49,7 +49,7 @@ public:
     ~MainManager() override;
 
     // --- Life cycle
-    // Registers for the save events, loads the wallet, builds the roles, computes offline gold and checks
+    // Listens for GE_SAVE_BEGIN, loads the wallet, builds the roles, computes offline gold and checks
     // for a new day (GE_NEW_DAY may be sent from here). The composition adds the wallet to the tick driver.
     void Init();
     bool HasInit() const { return m_init; }
