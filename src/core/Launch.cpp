@@ -73,6 +73,8 @@ void Launch::ShowFailure(const std::string& failure)
     m_failureShown = true;
     if (m_progressBar)
         m_progressBar->Owner().SetActive(false);
+    if (m_progressTrack)
+        m_progressTrack->SetActive(false);
     if (!m_errorText)
         return;
     // Built in: the failed table may be the one that holds the texts.

@@ -26,17 +26,20 @@ class Launch : public engine::Component, public IEventReceiver
 public:
     // Settings of the boot screen. The progress bar may be missing (nothing is shown then).
     engine::Image* m_progressBar = nullptr;
+    // The bar's background, hidden with the bar when the boot fails.
+    engine::GameObject* m_progressTrack = nullptr;
     // Hidden until the boot fails; then the panel shows the failure in its text, in the player's
     // language.
     engine::GameObject* m_errorPanel = nullptr;
     engine::Label* m_errorText = nullptr;
     int m_targetFrameRate = 30;
 
-    // Layout fields: "m_progressBar" (a child path with an Image), "m_errorPanel" and "m_errorText" (a
-    // child and the Label inside it), each may be left out; "m_targetFrameRate".
+    // Layout fields: "m_progressBar" (a child path with an Image), "m_progressTrack", "m_errorPanel" and
+    // "m_errorText" (children, the last with a Label), each may be left out; "m_targetFrameRate".
     void Fields(engine::FieldVisitor& f)
     {
         f("m_progressBar", m_progressBar, engine::FieldNeed::Optional);
+        f("m_progressTrack", m_progressTrack, engine::FieldNeed::Optional);
         f("m_errorPanel", m_errorPanel, engine::FieldNeed::Optional);
         f("m_errorText", m_errorText, engine::FieldNeed::Optional);
         f("m_targetFrameRate", m_targetFrameRate);
