@@ -94,7 +94,8 @@ TEST(StopSignalTest, AFileSizeLimitFailsTheSaveInsteadOfKillingTheGame)
     Limits limit;
     limit.fileSize = 64 * 1024;
     limit.ignoreFileSizeSignal = false;
-    const Finished run = RunProgram(Headless(data, "1200"), limit);
+    // A fast run saves every five game minutes: two game hours make more saves than the limit holds.
+    const Finished run = RunProgram(Headless(data, "7200"), limit);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("tenfold: the last save failed"), std::string::npos) << run.err;
     EXPECT_TRUE(ReadSave(data / "tenfold.db").integrityOk);
