@@ -123,10 +123,13 @@ void GameFixture::UseSqliteStore()
 void GameFixture::RestartProcess(engine::Ticks now)
 {
     ASSERT_TRUE(m_sqlite) << "RestartProcess needs UseSqliteStore first";
+    // The machine stays in its time zone.
+    const engine::Ticks utcOffset = m_clock->NowTicks() - m_clock->NowUtcTicks();
     ResetWorld(); // drops the old store without a flush: unflushed writes are lost, as in a kill
     auto store = engine::SqlitePrefsStore::Open(m_tempDir / "tenfold.db");
     ASSERT_TRUE(store);
     engine::Runtime::SetPrefs(std::move(store));
+    m_clock->SetUtcOffset(utcOffset);
     m_clock->Set(now);
     LoadGameData();
     InitGameManagers();

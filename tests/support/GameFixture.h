@@ -47,7 +47,7 @@ protected:
     // Puts a save database in this test's temp folder in place of the in-memory store.
     void UseSqliteStore();
     // Ends this "process" without any further flush and starts the next one on the same database at
-    // clock time `now`: tables reloaded, managers initialised.
+    // local clock time `now`, in the same time zone: tables reloaded, managers initialised.
     void RestartProcess(engine::Ticks now);
 
     engine::FakeClock& Clock() { return *m_clock; }

@@ -78,7 +78,9 @@ TEST_F(DailyPanelsTest, SignInThroughTheVideo)
     EXPECT_EQ(Text("CommonRewardView/Panel/Info"), Language::GetContent("signGetInfo"));
     EXPECT_FALSE(Visible(SIGN_BTN));
 
-    EventManager::GetInstance().SendEvent(GE_NEW_DAY);
+    // The next calendar day, found by the wallet.
+    Clock().AdvanceSeconds(86400.0);
+    Wallet().CheckIsNewDay();
     EXPECT_TRUE(Visible(SIGN_BTN));
 }
 

@@ -95,6 +95,25 @@ TEST_F(JitianManagerTest, CooldownTruncatesToWholeSeconds)
     EXPECT_TRUE(Jitian().IsTimeEnough());
 }
 
+// Regression: a prestige made while the clock was ten years ahead left a cooldown of 310 635 589 s once
+// the clock was back. The rest is never longer than a fresh cooldown, is saved so, and runs down from
+// the new moment.
+TEST_F(JitianManagerTest, ClockBackFromTheFutureLeavesAtMostOneCooldown)
+{
+    UseSqliteStore();
+    const engine::Ticks now = Clock().NowTicks();
+    Clock().Set(now + 3650LL * 86400 * engine::TICKS_PER_SECOND);
+    InitGameManagers();
+    Jitian().ChangeTimeToNext();
+    SaveDataTools::Save();
+
+    RestartProcess(now);
+    EXPECT_EQ(Jitian().GetLeftJitianTime(), 10800);
+    EXPECT_EQ(SaveDataTools::GetLong("save_key_jitian_time", 0), now + JitianManager::JITIAN_COOLDOWN_TICKS);
+    Clock().AdvanceSeconds(10801);
+    EXPECT_TRUE(Jitian().IsTimeEnough());
+}
+
 // The multiplier is 2 % of the level per point times the JitianAdd total; a level not above 0 gives 1.
 TEST_F(JitianManagerTest, BuffValue)
 {
