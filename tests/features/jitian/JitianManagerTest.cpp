@@ -336,4 +336,22 @@ TEST_F(JitianStepTest, PrestigeReachesTheDiskInOneFlush)
     EXPECT_FALSE(Jitian().IsTimeEnough());
 }
 
+// Every saved field of the prestige reads back the same after a restart, the next threshold too.
+TEST_F(JitianManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"level", [] { return Exact(Jitian().GetCurSl()); }},
+            {"multiplier", [] { return Exact(Jitian().GetCurBuff()); }},
+            {"next threshold", [] { return Exact(Jitian().GetNeedGold()); }},
+            {"cooldown end", [] { return std::to_string(Jitian().GetJitianTime()); }},
+            {"count", [] { return std::to_string(Jitian().GetJitianCount()); }},
+        },
+        []
+        {
+            MainManager::Instance().AddGold(BigNumber(3.0, 10));
+            ASSERT_TRUE(Jitian().Jitian(false));
+        });
+}
+
 } // namespace
