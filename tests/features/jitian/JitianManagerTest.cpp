@@ -354,4 +354,24 @@ TEST_F(JitianManagerTest, EverySavedFieldSurvivesARestart)
         });
 }
 
+class JitianOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped prestige brackets hold the rules: lifetime gold at twice the first threshold gives a
+// prestige that raises the multiplier above 1 and the next threshold above the gold it was taken at.
+TEST_F(JitianOnShippedTablesTest, FirstPrestigeRaisesTheMultiplierAndTheThreshold)
+{
+    InitGameManagers();
+    JitianManager& jitian = JitianManager::Instance();
+    const BigNumber threshold = jitian.GetNeedGold();
+    MainManager::Instance().AddGold(threshold * 2.0);
+    ASSERT_TRUE(jitian.CanJitian());
+    ASSERT_TRUE(jitian.GetNextBuff());
+    ASSERT_TRUE(jitian.Jitian(false));
+    EXPECT_EQ(jitian.GetJitianCount(), 1);
+    EXPECT_TRUE(jitian.GetCurBuff().IsBiggerThan(Big(1)));
+    EXPECT_TRUE(jitian.GetNeedGold().IsBiggerThan(threshold * 2.0));
+}
+
 } // namespace
