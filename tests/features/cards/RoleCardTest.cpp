@@ -154,4 +154,29 @@ TEST_F(RoleCardTest, SpareCopiesReachTheCostExactlyWhenTheStarComes)
     EXPECT_EQ(m_card->GetSpareCopies(), 0);
 }
 
+// Every saved field of the cards reads back the same after a restart: each card's star and the bonus
+// it gives, counted once, and the spare copies.
+class RoleCardSaveTest : public GameFixture
+{
+};
+
+TEST_F(RoleCardSaveTest, EverySavedFieldSurvivesARestart)
+{
+    static const auto card = [](int slot) { return MainManager::Instance().GetRole(3)->GetRoleCard(slot); };
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"stars",
+             [] { return std::to_string(card(0)->GetLevel()) + " " + std::to_string(card(1)->GetLevel()); }},
+            {"copies",
+             [] { return std::to_string(ItemManager::Instance().GetItemCount(card(0)->GetItemId())); }},
+            {"income per second", [] { return Exact(MainManager::Instance().GetIncomePerSecond()); }},
+        },
+        []
+        {
+            MainManager::Instance().GetRole(3)->SetLevel(1, true);
+            ItemManager::Instance().ChangeItem(card(0)->GetItemId(), 2);
+            ItemManager::Instance().ChangeItem(card(1)->GetItemId(), 1);
+        });
+}
+
 } // namespace
