@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -262,4 +263,17 @@ TEST_F(QteManagerTest, BadFrameTimesAreIgnored)
     Qte().UpdateByTime(std::numeric_limits<float>::infinity());
     EXPECT_EQ(Qte().GetUpdateTime(), 30.0f);
     EXPECT_FALSE(Qte().IsShow());
+}
+
+// Every saved field of the tap bonus reads back the same after a restart on the same day: the day's taps.
+TEST_F(QteManagerTest, EverySavedFieldSurvivesARestart)
+{
+    engine::Runtime::SetRandom(std::make_shared<FixedFloat>(62.0f));
+    ExpectSavedFieldsSurviveRestart({{"taps today", [] { return std::to_string(Qte().GetCount()); }}},
+                                    [this]
+                                    {
+                                        Hooks();
+                                        RecordDrops();
+                                        WaitAndTap();
+                                    });
 }
