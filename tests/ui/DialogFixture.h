@@ -1,8 +1,8 @@
 #pragma once
-// The real managers on the real tables with a scene holding only the shared panels: the shop, the
-// reward dialog, the confirmation and the tip, built from their shipped layout files under a
-// "Canvas". Rewarded videos come from a FakeAdService and purchases from a FakeStoreService that the
-// test drives. Frames go through the engine's whole loop.
+// The real managers on the test tables (GameFixture) with a scene holding only the shared panels: the shop,
+// the reward dialog, the confirmation and the tip, built from their shipped layout files under a "Canvas".
+// Rewarded videos come from a FakeAdService and purchases from a FakeStoreService that the test drives.
+// Frames go through the engine's whole loop.
 
 #include "engine/ComponentRegistry.h"
 #include "support/FakeStoreService.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The real game on the real tables with the game scene built from its shipped layout: the managers
-// initialised in boot order, the scene "Game" loaded through the engine and a frame run, so every
-// visible panel has started. Frames go through the engine's whole loop (screens, then the tick driver).
+// The real game on the test tables (GameFixture) with the game scene built from its shipped layout:
+// the managers initialised in boot order, the scene "Game" loaded through the engine and a frame run, so
+// every visible panel has started. Frames go through the engine's whole loop (screens, then the tick driver).
 // Rewarded videos come from a FakeAdService the test drives.
 //
 //   Seed the save store between SetUp and StartGame to begin from a saved game.

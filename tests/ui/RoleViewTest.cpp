@@ -1,4 +1,4 @@
-// The role panels on the real main screen and the real tables: locked and unlocked states, the covers,
+// The role panels on the real main screen and the test tables: locked and unlocked states, the covers,
 // the earning bar, countdown and speed text, the shared level-up step, the showdown bar, the talk bubble
 // and the unlock by video.
 

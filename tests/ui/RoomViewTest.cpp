@@ -1,4 +1,4 @@
-// The role room on the real game scene and tables: opening it from a role panel, the profile lines,
+// The role room on the real game scene and the test tables: opening it from a role panel, the profile lines,
 // the arrows over unlocked roles, and the card cells with their frames, stars and progress.
 
 #include "ui/room/RoomView.h"

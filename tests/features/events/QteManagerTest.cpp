@@ -236,7 +236,7 @@ TEST_F(QteManagerTest, EmptyRollGrantsNothingButCounts)
     EXPECT_EQ(m_buttons, (std::vector<bool>{true, false}));
 }
 
-// On the real drop table both drops give an item that the wallet or the inventory receives.
+// On the test drop table both drops give an item that the wallet or the inventory receives.
 TEST_F(QteManagerTest, RealDropsGrantGoldOrDiamonds)
 {
     Boot();
