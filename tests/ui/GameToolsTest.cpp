@@ -15,7 +15,7 @@ class GameToolsTest : public DialogFixture
 {
 };
 
-// The shipped tables name every bonus target the screens show: a cost bonus of role 2 has a text.
+// The tables name every bonus target the screens show: a cost bonus of role 2 has a text.
 TEST_F(GameToolsTest, BuffStringOnTheShippedTables)
 {
     EXPECT_FALSE(GameTools::GetBuffString(3, 2, 1.0f, BigNumber(2, 1)).empty());
