@@ -18,11 +18,11 @@
 #include "features/jitian/JitianManager.h"
 #include "support/BigNumberAssert.h"
 #include "support/EventRecorder.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/battle/BattleCompleteView.h"
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/jitian/JitianView.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

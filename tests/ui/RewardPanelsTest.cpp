@@ -14,10 +14,10 @@
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/titles/TitleManager.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/boxes/BoxItemView.h"
 #include "ui/main/MainBtn.h"
 #include "ui/ranking/RankView.h"
+#include "ui/support/MainScreenFixture.h"
 #include "ui/tasks/TaskItemVeiw.h"
 #include "ui/tasks/TaskView.h"
 

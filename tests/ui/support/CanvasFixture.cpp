@@ -1,4 +1,4 @@
-#include "ui/CanvasFixture.h"
+#include "ui/support/CanvasFixture.h"
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"

@@ -12,10 +12,10 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "support/BigNumberAssert.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/main/DevDialogsView.h"
 #include "ui/role/RoleView.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "support/FakeStoreService.h"
-#include "ui/CanvasFixture.h"
-#include "ui/FakeAdService.h"
+#include "ui/support/CanvasFixture.h"
+#include "ui/support/FakeAdService.h"
 
 #include <memory>
 

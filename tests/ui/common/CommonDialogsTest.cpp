@@ -3,9 +3,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/DialogFixture.h"
 #include "ui/common/ConfirmView.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/support/DialogFixture.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "economy/MainManager.h"
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
 #include "services/AdManager.h"
-#include "ui/DialogFixture.h"
+#include "ui/support/DialogFixture.h"
 
 #include <optional>
 #include <string>

@@ -10,10 +10,10 @@
 #include "engine/Label.h"
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/role/RoleFeedback.h"
 #include "ui/role/RoleView.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <algorithm>
 #include <cmath>

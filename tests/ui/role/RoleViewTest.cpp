@@ -19,10 +19,10 @@
 #include "engine/Runtime.h"
 #include "features/battle/BattleManager.h"
 #include "support/BigNumberAssert.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/role/RoleLevelLock.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -12,8 +12,8 @@
 #include "engine/Label.h"
 #include "engine/NullAudio.h"
 #include "engine/Runtime.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

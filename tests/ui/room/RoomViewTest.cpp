@@ -11,7 +11,7 @@
 #include "engine/Runtime.h"
 #include "features/cards/RoleCard.h"
 #include "features/items/ItemManager.h"
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

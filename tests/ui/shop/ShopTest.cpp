@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/NullAudio.h"
 #include "services/ShopManager.h"
-#include "ui/DialogFixture.h"
 #include "ui/shop/ShopItemView.h"
 #include "ui/shop/ShopView.h"
+#include "ui/support/DialogFixture.h"
 
 #include <string>
 

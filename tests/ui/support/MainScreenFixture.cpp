@@ -1,4 +1,4 @@
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include "app/GameComposition.h"
 #include "engine/GameObject.h"

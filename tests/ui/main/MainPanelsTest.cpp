@@ -13,8 +13,8 @@
 #include "engine/Runtime.h"
 #include "features/jitian/JitianManager.h"
 #include "support/BigNumberAssert.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

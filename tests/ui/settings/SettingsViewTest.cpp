@@ -14,10 +14,10 @@
 #include "engine/UiInput.h"
 #include "engine/WindowControl.h"
 #include "features/titles/TitleManager.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/common/SoundManager.h"
 #include "ui/role/RoleFeedback.h"
 #include "ui/settings/PlayerSettings.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -13,8 +13,8 @@
 #include "features/sign/SignManager.h"
 #include "support/BigNumberAssert.h"
 #include "support/GoldAtFirstReward.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/Legibility.h"
+#include "ui/support/Legibility.h"
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "ui/DialogFixture.h"
+#include "ui/support/DialogFixture.h"
 
 #include "app/GameComposition.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "economy/MainManager.h"
 #include "engine/Log.h"
-#include "ui/DialogFixture.h"
+#include "ui/support/DialogFixture.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 //   Seed the save store between SetUp and StartGame to begin from a saved game.
 
 #include "engine/ComponentRegistry.h"
-#include "ui/CanvasFixture.h"
-#include "ui/FakeAdService.h"
+#include "ui/support/CanvasFixture.h"
+#include "ui/support/FakeAdService.h"
 
 #include <memory>
 #include <string>
