@@ -36,6 +36,14 @@ bool CanvasFixture::Visible(const std::string& path)
     return object && object->ActiveInHierarchy();
 }
 
+bool CanvasFixture::Interactable(const std::string& path)
+{
+    engine::GameObject* object = Object(path);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    EXPECT_NE(button, nullptr) << "no button at " << path;
+    return button && button->Interactable();
+}
+
 bool CanvasFixture::Click(const std::string& path)
 {
     engine::GameObject* object = Object(path);

@@ -22,6 +22,8 @@ protected:
     // The text of the label at the path; "<no label at PATH>" (and a failure) when there is none.
     std::string Text(const std::string& path);
     bool Visible(const std::string& path);
+    // Whether the button at the path takes presses (a missing button fails the test).
+    bool Interactable(const std::string& path);
     // Presses the button at the path; false when it was hidden or not interactable (a missing button
     // also fails the test).
     bool Click(const std::string& path);
