@@ -1,7 +1,6 @@
 // The showdowns (battle) panel and banner reached through the real main screen: a level across a
 // milestone, the tabs and the rows of a reopened panel, a second banner.
 
-#include "ui/support/ProgressPanelsFixture.h"
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
@@ -11,6 +10,7 @@
 #include "features/battle/BattleManager.h"
 #include "ui/battle/BattleCompleteView.h"
 #include "ui/common/GameTools.h"
+#include "ui/support/ProgressPanelsFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

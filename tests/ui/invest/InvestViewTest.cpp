@@ -1,7 +1,6 @@
 // The sponsors (investments) panel reached through the real main screen: its rows, fees and bonuses,
 // signing one and all, and the red point it leaves.
 
-#include "ui/support/ProgressPanelsFixture.h"
 #include "core/BigNumber.h"
 #include "core/GameEventId.h"
 #include "data/GameDataManager.h"
@@ -9,6 +8,7 @@
 #include "features/invest/InvestManager.h"
 #include "support/BigNumberAssert.h"
 #include "support/EventRecorder.h"
+#include "ui/support/ProgressPanelsFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

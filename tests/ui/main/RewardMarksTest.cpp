@@ -1,7 +1,6 @@
 // The main screen's parts that follow the reward panels: the title label and the red points of the
 // boxes, ranking and task buttons.
 
-#include "ui/support/MainScreenFixture.h"
 #include "core/SaveDataTools.h"
 #include "data/Language.h"
 #include "economy/LevelUpType.h"
@@ -11,6 +10,7 @@
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/titles/TitleManager.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,10 +1,11 @@
 // The ranking panel over the real main screen, driven by path as a player would: its rows and a claim.
 
-#include "ui/support/MainScreenFixture.h"
+#include "ui/ranking/RankView.h"
+
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
 #include "features/ranking/RankManager.h"
-#include "ui/ranking/RankView.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,13 +1,14 @@
 // The task panel over the real main screen, driven by path as a player would: the progress text, the
 // rows and a claim.
 
-#include "ui/support/MainScreenFixture.h"
+#include "ui/tasks/TaskView.h"
+
 #include "core/SaveDataTools.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/tasks/TaskManager.h"
+#include "ui/support/MainScreenFixture.h"
 #include "ui/tasks/TaskItemVeiw.h"
-#include "ui/tasks/TaskView.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "platform/LocalAdService.h"
 
-#include "app/OverlayFixture.h"
 #include "engine/GameObject.h"
+#include "support/OverlayFixture.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/OverlayFixture.h"
+#include "support/OverlayFixture.h"
 
 #include "app/GameComposition.h"
 #include "engine/Button.h"

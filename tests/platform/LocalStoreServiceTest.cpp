@@ -3,8 +3,8 @@
 
 #include "platform/LocalStoreService.h"
 
-#include "app/OverlayFixture.h"
 #include "platform/ServiceSettings.h"
+#include "support/OverlayFixture.h"
 
 #include <memory>
 #include <string>
