@@ -185,7 +185,9 @@ TEST_F(TitleOnShippedTablesTest, EachThresholdPassedGivesTheNextTitle)
         EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
         ASSERT_GT(titles.GetCurTitle(), title) << "past " << need.ToString();
         if (titles.HasNext())
+        {
             ASSERT_TRUE(titles.GetNextGold()->IsBiggerThan(need)) << "title " << titles.GetCurTitle();
+        }
     }
     EXPECT_FALSE(titles.HasNext());
     EXPECT_GT(titles.GetCurTitle(), 1);
