@@ -82,7 +82,7 @@ void GameFixture::TearDown()
 void GameFixture::ResetWorld()
 {
     m_clock = engine::StaticResets::ResetAll();
-    if (m_tables == Tables::Fixture)
+    if (!m_shippedTables)
         engine::Runtime::SetAssets(FixtureTableAssets());
     GameComposition::Install();
 }
@@ -98,7 +98,7 @@ void GameFixture::LoadGameData()
         engine::Runtime::Assets().PumpCompletions();
     }
     ASSERT_TRUE(data.IsInitComplete()) << "the built tables under GameData/ did not load ("
-                                       << (m_tables == Tables::Fixture ? "test-assets" : "assets") << ")";
+                                       << (m_shippedTables ? "assets" : "test-assets") << ")";
     // Delivers the posted GE_DATA_INIT_COMPLETE, so it does not land in a test's first frame.
     EventManager::GetInstance().UpdateByTime(0.0f);
 }

@@ -75,15 +75,11 @@ protected:
 
     static constexpr float FRAME = 1.0f / 30.0f;
 
-    enum class Tables
-    {
-        Fixture,
-        Shipped,
-    };
-    explicit GameFixture(Tables tables = Tables::Fixture) : m_tables(tables) {}
+    // From a derived fixture's constructor (before SetUp loads the tables): boot on the shipped tables.
+    void UseShippedTables() { m_shippedTables = true; }
 
 private:
-    Tables m_tables;
+    bool m_shippedTables = false;
     std::shared_ptr<engine::FakeClock> m_clock;
     std::filesystem::path m_tempDir;
     bool m_sqlite = false;
@@ -92,5 +88,5 @@ private:
 class ShippedTablesFixture : public GameFixture
 {
 protected:
-    ShippedTablesFixture() : GameFixture(Tables::Shipped) {}
+    ShippedTablesFixture() { UseShippedTables(); }
 };

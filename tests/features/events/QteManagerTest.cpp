@@ -236,8 +236,15 @@ TEST_F(QteManagerTest, EmptyRollGrantsNothingButCounts)
     EXPECT_EQ(m_buttons, (std::vector<bool>{true, false}));
 }
 
-// On the test drop table both drops give an item that the wallet or the inventory receives.
-TEST_F(QteManagerTest, RealDropsGrantGoldOrDiamonds)
+class QteOnShippedTablesTest : public QteManagerTest
+{
+protected:
+    QteOnShippedTablesTest() { UseShippedTables(); }
+};
+
+// On the shipped drop table both drops of the tap bonus give an item that the wallet or the inventory
+// receives.
+TEST_F(QteOnShippedTablesTest, RealDropsGrantGoldOrDiamonds)
 {
     Boot();
     for (int tap = 1; tap <= 31; ++tap)
