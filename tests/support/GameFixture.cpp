@@ -171,6 +171,8 @@ void GameFixture::ExpectSavedFieldsSurviveRestart(const std::vector<SavedField>&
     InitGameManagers();
     const auto fresh = ReadAll(fields);
     play();
+    if (HasFatalFailure())
+        return; // the play stopped short: what it left proves nothing about the save
     SaveDataTools::Save();
     const auto played = ReadAll(fields);
     for (const SavedField& field : fields)
