@@ -101,7 +101,8 @@ protected:
                 copy->Components()[c]->VisitLayoutFields(after);
                 if (before.fields.empty())
                     continue;
-                types.insert(engine::DemangledTypeName(typeid(*original->Components()[c]).name()));
+                const engine::Component& component = *original->Components()[c];
+                types.insert(engine::DemangledTypeName(typeid(component).name()));
                 ASSERT_EQ(before.fields.size(), after.fields.size()) << original->Path();
                 for (std::size_t i = 0; i < before.fields.size(); ++i)
                 {
