@@ -164,6 +164,13 @@ TEST_F(MainWindow, PlayAndClose)
     started.pids.push_back(game);
     std::string window = FindWindow();
     ASSERT_FALSE(window.empty()) << "no game window appeared";
+    // On a busy machine the window can stand for seconds before the game has booted its managers (the
+    // ad service reports among the last), and taps made before that are lost.
+    for (int i = 0;
+         i <= 300 && ReadFile(gameDir / "tenfold.log").find("ad service integration") == std::string::npos;
+         ++i)
+        Sleep(0.1);
+    Sleep(0.5);
 
     // The window opens at 455 x 810 points (90 % of the display's 900): canvas units times about 0.63.
     const auto tap = [&](int x, int y)
