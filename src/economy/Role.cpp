@@ -152,6 +152,9 @@ RoleLevelUpCost::Price Role::GetLevelUpPrice(LevelUpType levelUpType)
 {
     const Buff& costBuff = BuffManager::Instance().GetTotalBuff(Buff::BuffType::CostReduce,
                                                                 static_cast<Buff::BuffTarget>(m_type));
+    if (levelUpType == LevelUpType::Milestone)
+        return m_roleLevelUpCost.GetPriceOfLevels(m_level, GetLevelsToNextMilestone(),
+                                                  *costBuff.GetBigNumber());
     return m_roleLevelUpCost.GetPrice(levelUpType, m_level, *costBuff.GetBigNumber(),
                                       MainManager::Instance().GetGold());
 }
@@ -169,6 +172,7 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     case LevelUpType::Ten:
     case LevelUpType::Hundred:
     case LevelUpType::Max:
+    case LevelUpType::Milestone:
         break;
     default:
         engine::Log::Warning("role {}: level-up step {} does not exist", m_type,
@@ -209,6 +213,12 @@ std::int32_t Role::GetBattleCurLevel() const
 std::int32_t Role::GetBattleNextLevel() const
 {
     return MainManager::Instance().GetBattleLevels(m_type).second;
+}
+
+std::int32_t Role::GetLevelsToNextMilestone() const
+{
+    const std::int32_t next = GetBattleNextLevel();
+    return next > m_level ? next - m_level : 1;
 }
 
 IRoleCard* Role::GetRoleCard(int index) const

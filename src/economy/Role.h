@@ -89,7 +89,8 @@ public:
     bool TryLevelUp(LevelUpType levelUpType);
     bool IsCanAdUnlock() const;
     // The step's price from the current level with the current cost buff and the wallet's gold, with
-    // the levels it buys (for Max the affordable count; 0 when not even one level is).
+    // the levels it buys (for Max the affordable count; 0 when not even one level is; for Milestone
+    // GetLevelsToNextMilestone()).
     RoleLevelUpCost::Price GetLevelUpPrice(LevelUpType levelUpType);
     BigNumber GetLevelUpGold(LevelUpType levelUpType) { return GetLevelUpPrice(levelUpType).gold; }
     std::int32_t GetLevelUpMaxCount() { return GetLevelUpPrice(LevelUpType::Max).count; }
@@ -103,6 +104,9 @@ public:
     // The lowest milestone level not reached yet; with every milestone reached, GetBattleCurLevel()
     // (the panel then shows its bar full).
     std::int32_t GetBattleNextLevel() const;
+    // Levels the Milestone step buys: up to the next milestone above the current level; one level once
+    // every milestone is reached, so the step keeps buying instead of going dead.
+    std::int32_t GetLevelsToNextMilestone() const;
 
     // --- Cards
     static constexpr int CARD_COUNT = 4;

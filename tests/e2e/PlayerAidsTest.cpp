@@ -1,0 +1,138 @@
+// The player's shortcuts end to end: the level-up step to the next showdown and claim all on the tasks
+// and ranking panels, the real program on the real tables, played headless by scripts/aids_*.txt with
+// --print-state read after the runs. Screenshots go to each run's data directory.
+
+#include "e2e/E2eTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace e2e;
+
+namespace
+{
+class PlayerAids : public E2eTest
+{
+protected:
+    void SetUp() override { UseDummySdl(); }
+
+    nlohmann::json RunOn(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                         const std::string& lang = "en")
+    {
+        std::vector<std::string> all = {"--headless", "--data-dir", dir.string(), "--lang",
+                                        lang,         "--seed",     "5"};
+        all.insert(all.end(), args.begin(), args.end());
+        all.push_back("--print-state");
+        return State(Run(all));
+    }
+
+    static std::filesystem::path MadeDir(const std::string& name)
+    {
+        const auto dir = FreshDir(name);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    static const nlohmann::json& RoleOne(const nlohmann::json& state) { return state.at("roles").at(0); }
+};
+} // namespace
+
+// Headless, `--buy level:1:milestone` takes role 1 from level 1 exactly onto its first showdown, which
+// it then has won; a second one goes on to the next showdown.
+TEST_F(PlayerAids, MilestoneStepLandsOnTheShowdown)
+{
+    const auto dir = MadeDir("aids_milestone_headless");
+    const auto first = RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant",
+                                   "99998:6000", "--buy", "level:1:milestone"});
+    const int level = RoleOne(first).at("level").get<int>();
+    EXPECT_GT(level, 2) << first;
+    EXPECT_EQ(RoleOne(first).at("lastBattleLevel"), level) << first;
+    const auto second = RunOn(
+        dir, {"--start-time", "2026-03-01T09:00:10", "--run-seconds", "0", "--buy", "level:1:milestone"});
+    EXPECT_GT(RoleOne(second).at("level").get<int>(), level) << second;
+    EXPECT_EQ(RoleOne(second).at("lastBattleLevel"), RoleOne(second).at("level")) << second;
+}
+
+#ifdef TENFOLD_HAS_WINDOW
+// The same step through the screen, in each language: the selector's fourth step names it, the role's
+// button counts the levels to the showdown, and a press lands there.
+TEST_F(PlayerAids, MilestoneStepOnTheScreen)
+{
+    const auto probe = MadeDir("aids_milestone_probe");
+    const auto bought = RunOn(probe, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant",
+                                      "99998:6000", "--buy", "level:1:milestone"});
+    const int next = RoleOne(bought).at("level").get<int>();
+    for (const std::string lang : {"en", "zh-Hans", "zh-Hant"})
+    {
+        SCOPED_TRACE(lang);
+        const auto dir = MadeDir("aids_milestone_" + lang);
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99998:6000"},
+              lang);
+        std::string name = "aids_milestone_step.txt";
+        if (lang != "en")
+        {
+            // The checks read the English texts; the other languages only take the screenshot.
+            WriteFile(dir / "shot.txt", "wait 0.3\nclick MainView/TopRow/LevelUpNumBtn\nclick "
+                                        "MainView/TopRow/LevelUpNumBtn\nclick MainView/TopRow/LevelUpNumBtn\n"
+                                        "wait 0.1\nscreenshot " +
+                                            (dir / "milestone_step.png").string() + "\nquit\n");
+            RunOn(dir, {"--start-time", "2026-03-01T09:00:10", "--script", (dir / "shot.txt").string()},
+                  lang);
+        }
+        else
+        {
+            const auto script = CopyScript(name, dir / name,
+                                           {{"${SHOTS}", dir.string()},
+                                            {"${STEP}", std::to_string(next - 1)},
+                                            {"${NEXT}", std::to_string(next)}});
+            const auto s = RunOn(dir, {"--start-time", "2026-03-01T09:00:10", "--script", script.string()});
+            EXPECT_EQ(RoleOne(s).at("level"), next) << s;
+        }
+        ExpectDesignPng(dir / "milestone_step.png", "the milestone step in " + lang);
+    }
+}
+
+// Twenty minutes of income complete the first few tasks: claim all claims exactly those (see the
+// script), the rest stay open, and a restart keeps them claimed without paying again.
+TEST_F(PlayerAids, ClaimAllTasks)
+{
+    const auto dir = MadeDir("aids_claim_all_tasks");
+    const auto before =
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99998:20"});
+    int done = 0;
+    for (const auto& task : before.at("tasks").at("list"))
+        done += task.at("complete").get<bool>() ? 1 : 0;
+    ASSERT_GE(done, 2) << before;
+    ASSERT_LT(done, static_cast<int>(before.at("tasks").at("list").size())) << before;
+    const auto script = CopyScript("aids_claim_all_tasks.txt", dir / "claim.txt",
+                                   {{"${SHOTS}", dir.string()},
+                                    {"${CLAIMED}", std::to_string(done)},
+                                    {"${OPEN}", std::to_string(done + 1)}});
+    const auto s = RunOn(dir, {"--start-time", "2026-03-01T09:00:10", "--script", script.string()});
+    const auto& tasks = s.at("tasks").at("list");
+    for (int i = 0; i < static_cast<int>(tasks.size()); ++i)
+        EXPECT_EQ(tasks.at(i).at("claimed").get<bool>(), i < done) << "task " << i + 1 << "\n" << s;
+    const int diamonds = s.at("diamond").get<int>();
+    EXPECT_GT(diamonds, before.at("diamond").get<int>()) << s;
+    const auto next = RunOn(dir, {"--start-time", "2026-03-01T09:01:00", "--run-seconds", "1"});
+    EXPECT_TRUE(next.at("tasks").at("list").at(done - 1).at("claimed").get<bool>()) << next;
+    EXPECT_EQ(next.at("diamond"), diamonds) << "a restart paid a claimed task again\n" << next;
+}
+
+// Role 1 at level 41 has passed several rivals: claim all claims every one of them in one press.
+TEST_F(PlayerAids, ClaimAllRanking)
+{
+    const auto dir = MadeDir("aids_claim_all_ranking");
+    const auto before = RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant",
+                                    "99998:6000", "--buy", "level:1:10,level:1:10,level:1:10,level:1:10"});
+    const auto passed = before.at("ranking").at("passed");
+    ASSERT_GT(passed.size(), 2u) << before;
+    ASSERT_TRUE(before.at("ranking").at("claimed").empty()) << before;
+    const auto script =
+        CopyScript("aids_claim_all_ranking.txt", dir / "claim.txt", {{"${SHOTS}", dir.string()}});
+    const auto s = RunOn(dir, {"--start-time", "2026-03-01T09:00:10", "--script", script.string()});
+    EXPECT_EQ(s.at("ranking").at("claimed"), s.at("ranking").at("passed")) << s;
+    EXPECT_GT(s.at("diamond").get<int>(), before.at("diamond").get<int>()) << s;
+    ExpectDesignPng(dir / "ranking_claim_all.png", "the ranking's claim all");
+}
+#endif
