@@ -11,6 +11,7 @@
 #include "economy/StatsManager.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -82,7 +83,11 @@ BigNumber Role::GetAddGold() const
 {
     if (!m_roleLevelData)
         return BigNumber();
-    BigNumber g = m_roleLevelData->m_addGold;
+    return GoldPerCycle(m_roleLevelData->m_addGold);
+}
+
+BigNumber Role::GoldPerCycle(BigNumber g) const
+{
     const Buff& gold =
         BuffManager::Instance().GetTotalBuff(Buff::BuffType::GoldAdd, static_cast<Buff::BuffTarget>(m_type));
     g.Multiply(*gold.GetBigNumber());
@@ -101,6 +106,19 @@ BigNumber Role::GetIncomePerSecond() const
     BigNumber perSecond = GetAddGold();
     perSecond.Divide(BigNumber(GetAddGoldTotalTime(), 0));
     return perSecond;
+}
+
+BigNumber Role::GetIncomeGainOfLevels(std::int32_t count) const
+{
+    const auto target = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(m_level) + count, GetMaxLevel()));
+    if (IsLock() || count <= 0 || target <= m_level)
+        return BigNumber();
+    BigNumber gain =
+        GoldPerCycle(GameDataManager::GetInstance().GetRoleLevelUpData(m_type, target).m_addGold);
+    gain.Reduce(GetAddGold());
+    gain.Divide(BigNumber(GetAddGoldTotalTime(), 0));
+    return gain;
 }
 
 void Role::AddGold() const

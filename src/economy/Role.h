@@ -73,6 +73,10 @@ public:
     // Gold per cycle ÷ cycle length, every multiplier included; 0 while locked. The wallet's income is
     // the sum of these, and the role panel shows it for very short cycles.
     BigNumber GetIncomePerSecond() const;
+    // What `count` more levels (clipped at the top level) add to this role's income per second, at
+    // today's bonuses; a milestone they reach adds its own bonus on top. 0 for a locked role or no
+    // level.
+    BigNumber GetIncomeGainOfLevels(std::int32_t count) const;
     void AddGold() const;
     void UpdateByTime(float time);
     // Writes the cycle progress when the cycle is longer than 60 s.
@@ -115,6 +119,8 @@ public:
 
 private:
     float ComputeCycleSeconds() const;
+    // Gold a cycle pays for a level's base value, every multiplier applied.
+    BigNumber GoldPerCycle(BigNumber base) const;
 
     std::int32_t m_type;
     std::int32_t m_level = 0;

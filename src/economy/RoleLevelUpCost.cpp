@@ -100,6 +100,9 @@ RoleLevelUpCost::Price RoleLevelUpCost::GetPrice(LevelUpType levelUpType, std::i
     case LevelUpType::Max:
         CalculateMax(level, costBuff, gold, left);
         return {m_max, m_maxCount};
+    case LevelUpType::Milestone:
+        // Its count is the role's (GetPriceOfLevels); without it there is nothing to price.
+        break;
     }
     return {};
 }

@@ -92,6 +92,24 @@ TEST_F(PlayerAids, MilestoneStepOnTheScreen)
     }
 }
 
+// The tooltips through a resting pointer in each language (see the script), each photographed.
+TEST_F(PlayerAids, TooltipsInEveryLanguage)
+{
+    for (const std::string lang : {"en", "zh-Hans", "zh-Hant"})
+    {
+        SCOPED_TRACE(lang);
+        const auto dir = MadeDir("aids_tooltips_" + lang);
+        RunOn(dir,
+              {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99998:3", "--buy",
+               "unlock:2"},
+              lang);
+        const auto script = CopyScript("aids_tooltips.txt", dir / "tips.txt", {{"${SHOTS}", dir.string()}});
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:10", "--script", script.string()}, lang);
+        for (const std::string shot : {"tooltip_level", "tooltip_share", "tooltip_income", "tooltip_step"})
+            ExpectDesignPng(dir / (shot + ".png"), shot + " in " + lang);
+    }
+}
+
 // Twenty minutes of income complete the first few tasks: claim all claims exactly those (see the
 // script), the rest stay open, and a restart keeps them claimed without paying again.
 TEST_F(PlayerAids, ClaimAllTasks)

@@ -8,6 +8,8 @@
 #include "ui/common/NoDrawingRayCast.h"
 #include "ui/common/TextureManager.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/common/TooltipSource.h"
+#include "ui/common/TooltipView.h"
 
 void CommonComponents::Register(engine::ComponentRegistry& registry)
 {
@@ -18,4 +20,6 @@ void CommonComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<DestroyByTime>("DestroyByTime");
     registry.Register<NoDrawingRayCast>("NoDrawingRayCast");
     registry.Register<TextureManager>("TextureManager");
+    registry.Register<TooltipView>("TooltipView");
+    registry.Register<TooltipSource>("TooltipSource");
 }

@@ -6,6 +6,7 @@
 #include "ui/main/IncomeView.h"
 #include "ui/main/InfoView.h"
 #include "ui/main/MainBtn.h"
+#include "ui/main/MainTooltips.h"
 #include "ui/main/MainView.h"
 #include "ui/main/MasterNameView.h"
 #include "ui/main/OfflineView.h"
@@ -22,4 +23,5 @@ void MainComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<DoubleGoldTimeView>("DoubleGoldTimeView");
     registry.Register<SaveWarningView>("SaveWarningView");
     registry.Register<DevDialogsView>("DevDialogsView");
+    registry.Register<MainTooltips>("MainTooltips");
 }
