@@ -110,6 +110,38 @@ TEST_F(PlayerAids, TooltipsInEveryLanguage)
     }
 }
 
+// A save with the lifetime gold for a Grand Tour, first started three hours before the script: the
+// progress panel lists no tour, then the one taken (see the script), with its run length; a restart
+// keeps it. Photographed in each language.
+TEST_F(PlayerAids, ProgressPanelListsTheTours)
+{
+    for (const std::string lang : {"en", "zh-Hans", "zh-Hant"})
+    {
+        SCOPED_TRACE(lang);
+        const auto dir = MadeDir("aids_progress_" + lang);
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0"}, lang);
+        WriteSave(dir, {{"save_key_total_gold", 4, 5.0},
+                        {"save_key_total_goldUnit", 1, 10},
+                        {"save_key_gold", 4, 5.0},
+                        {"save_key_goldUnit", 1, 10},
+                        {"role_1", 1, 60}});
+        const auto script =
+            CopyScript("aids_progress.txt", dir / "progress.txt", {{"${SHOTS}", dir.string()}});
+        const auto s = RunOn(dir, {"--start-time", "2026-03-01T12:00:00", "--script", script.string()}, lang);
+        const auto& history = s.at("jitian").at("history");
+        ASSERT_EQ(history.size(), 1u) << s;
+        // The script's frames come before the tour: a second or so after three hours.
+        const auto run = history.at(0).at("runSeconds").get<std::int64_t>();
+        EXPECT_GE(run, 3 * 3600) << s;
+        EXPECT_LT(run, 3 * 3600 + 10) << s;
+        EXPECT_EQ(history.at(0).at("renownGained"), s.at("jitian").at("sl")) << s;
+        EXPECT_EQ(history.at(0).at("multiplierAfter"), s.at("jitian").at("buff")) << s;
+        const auto next = RunOn(dir, {"--start-time", "2026-03-01T12:10:00", "--run-seconds", "0"}, lang);
+        EXPECT_EQ(next.at("jitian").at("history"), history) << next;
+        ExpectDesignPng(dir / "progress_after.png", "the progress panel in " + lang);
+    }
+}
+
 // Twenty minutes of income complete the first few tasks: claim all claims exactly those (see the
 // script), the rest stay open, and a restart keeps them claimed without paying again.
 TEST_F(PlayerAids, ClaimAllTasks)

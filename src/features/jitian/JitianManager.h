@@ -6,6 +6,7 @@
 
 #include "core/BigNumber.h"
 #include "core/Singleton.h"
+#include "features/jitian/PrestigeHistory.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,8 @@ public:
     // GE_JITIAN_DONE. Every write reaches the save in one flush, so a kill leaves the game either
     // before the prestige or after all of it.
     bool Jitian(bool keepLevel);
+    // The last prestiges, newest first; each prestige adds its entry in the same flush.
+    const PrestigeHistory& GetHistory() const { return m_history; }
 
     // What a prestige clears in the features beside this one; the game's composition installs them.
     void SetClearSteps(std::function<void()> clearInvestments, std::function<void()> clearBattles)
@@ -85,4 +88,5 @@ private:
     std::int32_t m_jitianCount = 0;
     std::function<void()> m_clearInvestments;
     std::function<void()> m_clearBattles;
+    PrestigeHistory m_history;
 };

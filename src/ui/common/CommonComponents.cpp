@@ -6,6 +6,7 @@
 #include "ui/common/DestroyByTime.h"
 #include "ui/common/ItemView.h"
 #include "ui/common/NoDrawingRayCast.h"
+#include "ui/common/OpenPanelBtn.h"
 #include "ui/common/TextureManager.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/common/TooltipSource.h"
@@ -22,4 +23,5 @@ void CommonComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<TextureManager>("TextureManager");
     registry.Register<TooltipView>("TooltipView");
     registry.Register<TooltipSource>("TooltipSource");
+    registry.Register<OpenPanelBtn>("OpenPanelBtn");
 }

@@ -10,6 +10,7 @@
 #include "ui/main/MainView.h"
 #include "ui/main/MasterNameView.h"
 #include "ui/main/OfflineView.h"
+#include "ui/main/ProgressView.h"
 #include "ui/main/SaveWarningView.h"
 
 void MainComponents::Register(engine::ComponentRegistry& registry)
@@ -24,4 +25,5 @@ void MainComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<SaveWarningView>("SaveWarningView");
     registry.Register<DevDialogsView>("DevDialogsView");
     registry.Register<MainTooltips>("MainTooltips");
+    registry.Register<ProgressView>("ProgressView");
 }
