@@ -7,6 +7,7 @@
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
 #include "core/SaveDataTools.h"
+#include "core/SaveFiles.h"
 #include "economy/MainManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
@@ -130,6 +131,7 @@ int Game::Run()
         return ExportSave();
     if (!m_options.importSave.empty())
         return ImportSave(imported);
+    SaveFiles::Install(m_store, m_dataDir);
     if (!SetUp(error))
     {
         std::cerr << "tenfold: " << error << "\n";
@@ -157,6 +159,9 @@ int Game::Run()
         status = 1;
     if (!Quit() && status == 0)
         status = 1;
+    else if (SaveFiles::HasStagedImport() && !ApplyStagedImport() && status == 0)
+        status = 1;
+    SaveFiles::Uninstall();
     return status;
 }
 
@@ -455,6 +460,21 @@ void Game::RunPaced()
             m_clock->AdvanceSeconds(dt);
         engine::Engine::Frame(dt);
     }
+}
+
+bool Game::ApplyStagedImport()
+{
+    const SaveFiles::Result result = SaveFiles::ApplyStagedImport(Now());
+    if (!result.ok)
+    {
+        std::cerr << "tenfold: " << result.reason << "\n";
+        return false;
+    }
+    std::cout << "tenfold: save imported from " << result.file.string() << "\n";
+    // In a window the player asked for the game on the imported save: it starts again. A headless run
+    // (a script) ends here; its next run reads the imported save.
+    m_restartRequested = !m_options.headless;
+    return true;
 }
 
 bool Game::Quit()

@@ -142,6 +142,56 @@ TEST_F(PlayerAids, ProgressPanelListsTheTours)
     }
 }
 
+// The saves panel: a copy exported from one game (that the command line's import accepts too) is
+// imported into another through the panel, which then quits and reads it on its next start; the
+// save it replaced is restored from the backups again. Photographed in each language.
+TEST_F(PlayerAids, SavesPanelExportsImportsAndRestores)
+{
+    const auto from = MadeDir("aids_saves_from");
+    const auto rich =
+        RunOn(from, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99999:777"});
+    WriteFile(from / "broken.db", "not a save");
+    const auto exportScript = CopyScript("aids_saves_export.txt", from / "export.txt",
+                                         {{"${SHOTS}", from.string()}, {"${DIR}", from.string()}});
+    RunOn(from, {"--start-time", "2026-03-01T09:00:10", "--script", exportScript.string()});
+    ASSERT_TRUE(std::filesystem::is_regular_file(from / "exported.db"));
+    const auto check = MadeDir("aids_saves_check");
+    Run({"--headless", "--data-dir", check.string(), "--import-save", (from / "exported.db").string()}, 0,
+        "the command line's import of the panel's export");
+
+    const auto to = MadeDir("aids_saves_to");
+    const auto poor = RunOn(to, {"--start-time", "2026-03-01T10:00:00", "--run-seconds", "0"});
+    ASSERT_NE(poor.at("diamond"), rich.at("diamond"));
+    const auto importScript = CopyScript("aids_saves_import.txt", to / "import.txt",
+                                         {{"${FILE}", (from / "exported.db").string()}});
+    const ProgramRun imported = Run({"--headless", "--data-dir", to.string(), "--lang", "en", "--start-time",
+                                     "2026-03-01T10:00:10", "--script", importScript.string()},
+                                    0, "the import through the panel");
+    EXPECT_TRUE(Matches(imported.out, "save imported from")) << imported.Output();
+    const auto after = RunOn(to, {"--start-time", "2026-03-01T10:01:00", "--run-seconds", "0"});
+    EXPECT_EQ(after.at("diamond"), rich.at("diamond")) << after;
+
+    const auto restoreScript = CopyScript("aids_saves_restore.txt", to / "restore.txt", {});
+    const ProgramRun restoring = Run({"--headless", "--data-dir", to.string(), "--lang", "en", "--start-time",
+                                      "2026-03-01T10:02:00", "--script", restoreScript.string()},
+                                     0, "the restore through the panel");
+    EXPECT_TRUE(Matches(restoring.out, "save imported from .*before-import")) << restoring.Output();
+    const auto restored = RunOn(to, {"--start-time", "2026-03-01T10:03:00", "--run-seconds", "0"});
+    EXPECT_EQ(restored.at("diamond"), poor.at("diamond")) << "the backup kept by the import\n" << restored;
+
+    for (const std::string lang : {"zh-Hans", "zh-Hant"})
+    {
+        const auto dir = MadeDir("aids_saves_" + lang);
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0"}, lang);
+        WriteFile(dir / "shot.txt",
+                  "wait 0.3\nclick MainView/Header/SettingsBtn\nclick SettingsView/Panel/SavesBtn\n"
+                  "screenshot " +
+                      (dir / "saves_panel.png").string() + "\nquit\n");
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:10", "--script", (dir / "shot.txt").string()}, lang);
+        ExpectDesignPng(dir / "saves_panel.png", "the saves panel in " + lang);
+    }
+}
+
 // Twenty minutes of income complete the first few tasks: claim all claims exactly those (see the
 // script), the rest stay open, and a restart keeps them claimed without paying again.
 TEST_F(PlayerAids, ClaimAllTasks)
