@@ -192,6 +192,35 @@ TEST_F(PlayerAids, SavesPanelExportsImportsAndRestores)
     }
 }
 
+// 123,456,789 gold in each Chinese language reads 1.23亿 (億) with the fourth notation step, which
+// stays for the next start; English has no such step (three presses come back to the letters).
+TEST_F(PlayerAids, MyriadNotationInChinese)
+{
+    struct Case
+    {
+        std::string lang;
+        std::string choice;
+        std::string gold;
+    };
+    const Case cases[] = {
+        {"zh-Hans", "万 / 亿", "1.23亿"},
+        {"zh-Hant", "萬 / 億", "1.23億"},
+        {"en", "Letters", "123.457M"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lang);
+        const auto dir = MadeDir("aids_myriads_" + c.lang);
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0"}, c.lang);
+        WriteSave(dir, {{"save_key_gold", 4, 123.456789}, {"save_key_goldUnit", 1, 2}});
+        const auto script =
+            CopyScript("aids_myriads.txt", dir / "myriads.txt",
+                       {{"${SHOTS}", dir.string()}, {"${CHOICE}", c.choice}, {"${GOLD}", c.gold}});
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--script", script.string()}, c.lang);
+        ExpectDesignPng(dir / "myriads_main.png", "the main screen in " + c.lang);
+    }
+}
+
 // Twenty minutes of income complete the first few tasks: claim all claims exactly those (see the
 // script), the rest stay open, and a restart keeps them claimed without paying again.
 TEST_F(PlayerAids, ClaimAllTasks)
