@@ -221,6 +221,51 @@ TEST_F(PlayerAids, MyriadNotationInChinese)
     }
 }
 
+// The first-run guide in each language (see the script): followed to its end it never shows again;
+// skipped on another first start, neither; a save that has hired a second performer never sees it.
+TEST_F(PlayerAids, FirstRunGuideAndHelpPage)
+{
+    struct Case
+    {
+        std::string lang;
+        std::string step1;
+        std::string done;
+    };
+    const Case cases[] = {
+        {"en", "Hire more performers: each one earns gold by themselves, and each new one earns more.",
+         "Got it"},
+        {"zh-Hans", "招募更多演员：每位演员都会自己赚金币，越往后赚得越多。", "知道了"},
+        {"zh-Hant", "招募更多演員：每位演員都會自己賺金幣，越往後賺得越多。", "知道了"},
+    };
+    const std::string gone = "wait 0.5\nexpect-hidden GuideView\nquit\n";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lang);
+        const auto dir = MadeDir("aids_guide_" + c.lang);
+        const auto script =
+            CopyScript("aids_guide.txt", dir / "guide.txt",
+                       {{"${SHOTS}", dir.string()}, {"${STEP1}", c.step1}, {"${DONE}", c.done}});
+        RunOn(dir, {"--start-time", "2026-03-01T09:00:00", "--script", script.string()}, c.lang);
+        WriteFile(dir / "gone.txt", gone);
+        RunOn(dir, {"--start-time", "2026-03-01T09:10:00", "--script", (dir / "gone.txt").string()}, c.lang);
+        ExpectDesignPng(dir / "help.png", "the help page in " + c.lang);
+    }
+
+    const auto skipped = MadeDir("aids_guide_skipped");
+    WriteFile(skipped / "skip.txt",
+              "wait 0.5\nclick GuideView/Bubble/SkipBtn\nexpect-hidden GuideView\nquit\n");
+    RunOn(skipped, {"--start-time", "2026-03-01T09:00:00", "--script", (skipped / "skip.txt").string()});
+    WriteFile(skipped / "gone.txt", gone);
+    RunOn(skipped, {"--start-time", "2026-03-01T09:10:00", "--script", (skipped / "gone.txt").string()});
+
+    // A save from before the guide, past its first steps: no guide.
+    const auto hired = MadeDir("aids_guide_hired");
+    RunOn(hired, {"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant", "99998:60", "--buy",
+                  "unlock:2"});
+    WriteFile(hired / "gone.txt", gone);
+    RunOn(hired, {"--start-time", "2026-03-01T09:10:00", "--script", (hired / "gone.txt").string()});
+}
+
 // Twenty minutes of income complete the first few tasks: claim all claims exactly those (see the
 // script), the rest stay open, and a restart keeps them claimed without paying again.
 TEST_F(PlayerAids, ClaimAllTasks)

@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/main/DevDialogsView.h"
 #include "ui/main/DoubleGoldTimeView.h"
+#include "ui/main/GuideView.h"
+#include "ui/main/HelpView.h"
 #include "ui/main/IncomeView.h"
 #include "ui/main/InfoView.h"
 #include "ui/main/MainBtn.h"
@@ -26,4 +28,6 @@ void MainComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<DevDialogsView>("DevDialogsView");
     registry.Register<MainTooltips>("MainTooltips");
     registry.Register<ProgressView>("ProgressView");
+    registry.Register<GuideView>("GuideView");
+    registry.Register<HelpView>("HelpView");
 }
