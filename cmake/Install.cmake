@@ -16,15 +16,22 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/tenfold.desktop DESTINATION ${CMAKE_
 # Icons at every hicolor size and a scalable one, made by tools/art/make_icons.py.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tenfold.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The package's own documents: who made it and under what terms, and its changes (compressed, without
-# a time stamp, so the package is reproducible).
+# The package's own documents: who made it and under what terms, its changes and its manual page
+# (compressed without a time stamp, so the package is reproducible).
 set(TENFOLD_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tenfold)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
                    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/packaging/changelog.gz
                    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
                    COMMENT "Compressing the package changelog")
-add_custom_target(tenfold_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/tenfold.6.gz
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+                   COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/tenfold.6 > ${CMAKE_BINARY_DIR}/packaging/tenfold.6.gz
+                   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/tenfold.6
+                   COMMENT "Compressing the manual page")
+add_custom_target(tenfold_package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+                                                  ${CMAKE_BINARY_DIR}/packaging/tenfold.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/tenfold.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${TENFOLD_DOC_DIR})
 
