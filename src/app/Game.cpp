@@ -376,10 +376,14 @@ void Game::RunFast(double seconds)
     // that are looked at (the script announces them; the last frame comes before the screenshot). The
     // flushes of a fast run are a fraction of a millisecond apart: they are committed without waiting
     // for the disk (a killed process still loses nothing committed), and the final save waits again.
+    // A run of a set length flushes only every few game minutes: a game day of flushes at the end of
+    // every frame that wrote cost a sixth of its time. A script's run keeps the usual cadence.
     const engine::Ticks start = m_clock->NowTicks();
     engine::Engine::SetScreenWatched(false);
     if (m_store)
         m_store->SetSyncEveryFlush(false);
+    if (m_options.runSeconds)
+        SaveDataTools::SetFlushSpacing(FAST_RUN_FLUSH_SPACING_SECONDS);
     // A sum of a hundred thousand frame lengths drifts by far more than 1e-9 s; a micro-second margin
     // keeps a long run from playing one frame past its end, and is far below any frame length.
     constexpr double END_MARGIN = 1e-6;
@@ -415,6 +419,7 @@ void Game::RunFast(double seconds)
     if (m_report)
         m_report->Finish(elapsed);
     engine::Engine::SetScreenWatched(true);
+    SaveDataTools::SetFlushSpacing(0.0);
     if (m_store)
         m_store->SetSyncEveryFlush(true);
 }
@@ -485,9 +490,9 @@ bool Game::Quit()
     // its game time from the end of start-up, as --run-seconds does.
     engine::Log::Info(
         "tenfold stopped after {:.1f} s of game time, {} frames, after {:.1f} s and {} frames of "
-        "start-up",
+        "start-up; {} saves",
         engine::Engine::Time() - m_startUpSeconds, engine::Engine::FrameCount() - m_startUpFrames,
-        m_startUpSeconds, m_startUpFrames);
+        m_startUpSeconds, m_startUpFrames, SaveDataTools::FlushCount());
     if (SaveDataTools::SavesFailing())
     {
         std::cerr << "tenfold: the last save failed, so the progress of this run since the last good save is "

@@ -3,6 +3,7 @@
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "features/items/ItemManager.h"
+#include "ui/role/LevelUpStep.h"
 
 #include <charconv>
 #include <ostream>
@@ -118,7 +119,7 @@ bool ScriptedPurchases::Apply(const std::vector<Grant>& grants, const std::vecto
         Role* role = wallet.GetRole(p.roleType);
         const std::int32_t before = role->GetLevel();
         const bool done =
-            p.kind == Purchase::Kind::Unlock ? role->TryUnlock(false) : role->TryLevelUp(p.step);
+            p.kind == Purchase::Kind::Unlock ? role->TryUnlock(false) : LevelUpStep::Buy(*role, p.step);
         if (done)
             report << "bought " << p.text << " (level " << before << " -> " << role->GetLevel() << ")\n";
         else

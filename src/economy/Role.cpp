@@ -168,13 +168,20 @@ bool Role::TryUnlock(bool isAd)
 
 RoleLevelUpCost::Price Role::GetLevelUpPrice(LevelUpType levelUpType)
 {
+    // The milestone step has no count of its own: the battles feature asks GetLevelUpPriceOfLevels.
+    if (levelUpType == LevelUpType::Milestone)
+        return {};
     const Buff& costBuff = BuffManager::Instance().GetTotalBuff(Buff::BuffType::CostReduce,
                                                                 static_cast<Buff::BuffTarget>(m_type));
-    if (levelUpType == LevelUpType::Milestone)
-        return m_roleLevelUpCost.GetPriceOfLevels(m_level, GetLevelsToNextMilestone(),
-                                                  *costBuff.GetBigNumber());
     return m_roleLevelUpCost.GetPrice(levelUpType, m_level, *costBuff.GetBigNumber(),
                                       MainManager::Instance().GetGold());
+}
+
+RoleLevelUpCost::Price Role::GetLevelUpPriceOfLevels(std::int32_t count)
+{
+    const Buff& costBuff = BuffManager::Instance().GetTotalBuff(Buff::BuffType::CostReduce,
+                                                                static_cast<Buff::BuffTarget>(m_type));
+    return m_roleLevelUpCost.GetPriceOfLevels(m_level, count, *costBuff.GetBigNumber());
 }
 
 bool Role::TryLevelUp(LevelUpType levelUpType)
@@ -190,10 +197,9 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     case LevelUpType::Ten:
     case LevelUpType::Hundred:
     case LevelUpType::Max:
-    case LevelUpType::Milestone:
         break;
     default:
-        engine::Log::Warning("role {}: level-up step {} does not exist", m_type,
+        engine::Log::Warning("role {}: level-up step {} does not exist here", m_type,
                              static_cast<int>(levelUpType));
         return false;
     }
@@ -204,7 +210,31 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     }
     // The count comes with its price; with nothing affordable for Max the wallet refuses the price of
     // one level.
-    const RoleLevelUpCost::Price price = GetLevelUpPrice(levelUpType);
+    return PayLevels(GetLevelUpPrice(levelUpType));
+}
+
+bool Role::TryLevelUpLevels(std::int32_t count)
+{
+    if (IsLock())
+    {
+        engine::Log::Warning("role {} is locked; unlock it first", m_type);
+        return false;
+    }
+    if (count < 1)
+    {
+        engine::Log::Warning("role {}: {} levels cannot be bought", m_type, count);
+        return false;
+    }
+    if (IsMaxLevel())
+    {
+        engine::Log::Info("role {} is at its top level {}", m_type, GetMaxLevel());
+        return false;
+    }
+    return PayLevels(GetLevelUpPriceOfLevels(count));
+}
+
+bool Role::PayLevels(const RoleLevelUpCost::Price& price)
+{
     if (!MainManager::Instance().UseGold(price.gold))
         return false;
     SetLevel(m_level + price.count, true);
@@ -221,22 +251,6 @@ bool Role::IsCanAdUnlock() const
     if (m_type == 10)
         return wallet.GetRoleLevel(9) > 0;
     return false;
-}
-
-std::int32_t Role::GetBattleCurLevel() const
-{
-    return MainManager::Instance().GetBattleLevels(m_type).first;
-}
-
-std::int32_t Role::GetBattleNextLevel() const
-{
-    return MainManager::Instance().GetBattleLevels(m_type).second;
-}
-
-std::int32_t Role::GetLevelsToNextMilestone() const
-{
-    const std::int32_t next = GetBattleNextLevel();
-    return next > m_level ? next - m_level : 1;
 }
 
 IRoleCard* Role::GetRoleCard(int index) const

@@ -89,28 +89,24 @@ public:
     bool TryUnlock(bool isAd);
     // Pays the step and gains its levels (fewer near the top level, as the price says). Refused for a
     // locked role (a level-up would unlock it for the price of level 0), for a role at its top level
-    // (the panel shows the "roleMaxLevel" tip) and for a value that is not one of the four steps.
+    // (the panel shows the "roleMaxLevel" tip) and for a value that is not one of the four steps (the
+    // milestone step is the battles feature's: BattleManager::TryLevelUpToNextMilestone).
     bool TryLevelUp(LevelUpType levelUpType);
+    // Pays `count` levels (fewer near the top level) and gains them; refused as TryLevelUp is, and for a
+    // count below 1.
+    bool TryLevelUpLevels(std::int32_t count);
     bool IsCanAdUnlock() const;
     // The step's price from the current level with the current cost buff and the wallet's gold, with
-    // the levels it buys (for Max the affordable count; 0 when not even one level is; for Milestone
-    // GetLevelsToNextMilestone()).
+    // the levels it buys (for Max the affordable count; 0 when not even one level is). Milestone has
+    // no count here: nothing (BattleManager prices it).
     RoleLevelUpCost::Price GetLevelUpPrice(LevelUpType levelUpType);
+    // The price of `count` levels from the current level with the current cost buff.
+    RoleLevelUpCost::Price GetLevelUpPriceOfLevels(std::int32_t count);
     BigNumber GetLevelUpGold(LevelUpType levelUpType) { return GetLevelUpPrice(levelUpType).gold; }
     std::int32_t GetLevelUpMaxCount() { return GetLevelUpPrice(LevelUpType::Max).count; }
     RoleLevelUpCost& GetRoleLevelUpCost() { return m_roleLevelUpCost; }
     // The level's values; unset until the level first rises above 0.
     const std::optional<RoleLevelData>& GetRoleLevelData() const { return m_roleLevelData; }
-
-    // --- Battle milestones, for the role panel's level bar
-    // The highest milestone level this role has reached; 1 when it has reached none.
-    std::int32_t GetBattleCurLevel() const;
-    // The lowest milestone level not reached yet; with every milestone reached, GetBattleCurLevel()
-    // (the panel then shows its bar full).
-    std::int32_t GetBattleNextLevel() const;
-    // Levels the Milestone step buys: up to the next milestone above the current level; one level once
-    // every milestone is reached, so the step keeps buying instead of going dead.
-    std::int32_t GetLevelsToNextMilestone() const;
 
     // --- Cards
     static constexpr int CARD_COUNT = 4;
@@ -121,6 +117,8 @@ private:
     float ComputeCycleSeconds() const;
     // Gold a cycle pays for a level's base value, every multiplier applied.
     BigNumber GoldPerCycle(BigNumber base) const;
+    // The wallet pays the price and the role gains its levels; false (nothing changed) when it cannot.
+    bool PayLevels(const RoleLevelUpCost::Price& price);
 
     std::int32_t m_type;
     std::int32_t m_level = 0;

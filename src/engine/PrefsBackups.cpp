@@ -164,10 +164,10 @@ bool PrefsBackups::MakeDaily(SqlitePrefsStore& store, const LocalDateTime& now, 
         std::string why;
         bool goodKept = false;
         for (std::size_t i = 0; i < static_cast<std::size_t>(KEEP) && !goodKept; ++i)
-            goodKept = SqlitePrefsStore::CheckFile(copies[i], why);
+            goodKept = SqlitePrefsStore::ReadChecked(copies[i], why).has_value();
         for (std::size_t i = KEEP; i < copies.size(); ++i)
         {
-            if (!goodKept && SqlitePrefsStore::CheckFile(copies[i], why))
+            if (!goodKept && SqlitePrefsStore::ReadChecked(copies[i], why))
             {
                 goodKept = true;
                 Log::Warning("backup {} is kept past {} days: no newer copy passes the full check",
@@ -299,11 +299,9 @@ std::unique_ptr<SqlitePrefsStore> PrefsBackups::OpenOrRecover(const LocalDateTim
     bool restored = false;
     for (const auto& copy : List())
     {
-        const auto values = SqlitePrefsStore::ReadChecked(copy, problem);
-        if (!values || values->empty())
+        if (!SqlitePrefsStore::ReadChecked(copy, problem))
         {
-            Log::Warning("backup {} is not usable ({}); trying an older one", copy.string(),
-                         values ? "it holds no saved values" : problem);
+            Log::Warning("backup {} is not usable ({}); trying an older one", copy.string(), problem);
             continue;
         }
         if (!SqlitePrefsStore::CopyFile(copy, RestoreFile(), problem))

@@ -147,16 +147,15 @@ Problem FromCode(sqlite3* db)
             sqlite3_errmsg(db)};
 }
 
-// What is wrong with an open database, found by reading only: SQLite's own check (`full`: the whole
-// integrity check, else the quicker one that skips index contents), then the layout. A database without
-// any table is a new one and passes; `hasTable` tells which it was.
-std::optional<Problem> Inspect(sqlite3* db, bool full, bool& hasTable)
+// What is wrong with an open database, found by reading only: SQLite's whole integrity check (the quick
+// one skips the index contents, where one flipped bit fails every later write), then the layout. A
+// database without any table is a new one and passes; `hasTable` tells which it was.
+std::optional<Problem> Inspect(sqlite3* db, bool& hasTable)
 {
     hasTable = false;
     sqlite3_stmt* stmt = nullptr;
     // The first statement is where a file that is not a database shows itself.
-    if (sqlite3_prepare_v2(db, full ? "PRAGMA integrity_check" : "PRAGMA quick_check", -1, &stmt, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
         return FromCode(db);
     int rc = sqlite3_step(stmt);
     std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
@@ -433,10 +432,8 @@ struct SqlitePrefsStore::Impl
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-        // The whole check: damage in the key index passes the quick one, and would then fail every write
-        // and be copied into every backup.
         bool hasTable = false;
-        if (auto problem = Inspect(db, true, hasTable))
+        if (auto problem = Inspect(db, hasTable))
         {
             if (problem->kind == PrefsOpenError::Damaged)
                 Log::Error("prefs file '{}' is not a sound preferences database ({}); it was not changed",
@@ -550,7 +547,7 @@ bool SqlitePrefsStore::CheckFile(const std::filesystem::path& file, std::string&
     const Connection db = OpenReadOnly(file, why);
     bool hasTable = false;
     if (db)
-        if (auto problem = Inspect(db.get(), true, hasTable))
+        if (auto problem = Inspect(db.get(), hasTable))
             why = problem->what;
     return db && why.empty();
 }
@@ -569,7 +566,7 @@ std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std:
     if (!db)
         return std::nullopt;
     bool hasTable = false;
-    if (auto problem = Inspect(db.get(), true, hasTable))
+    if (auto problem = Inspect(db.get(), hasTable))
     {
         why = problem->what;
         return std::nullopt;
@@ -602,6 +599,9 @@ std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std:
     }
     if (step != SQLITE_DONE && why.empty())
         why = sqlite3_errmsg(db.get());
+    // A table without rows would wipe whatever save it replaced.
+    if (why.empty() && values.empty())
+        why = "it holds no saved values";
     sqlite3_finalize(select);
     if (!why.empty())
         return std::nullopt;
@@ -629,7 +629,7 @@ bool SqlitePrefsStore::IsSound(std::string& why)
         return false;
     }
     bool hasTable = false;
-    if (auto problem = Inspect(m_impl->db, true, hasTable))
+    if (auto problem = Inspect(m_impl->db, hasTable))
     {
         why = problem->what;
         return false;

@@ -99,7 +99,8 @@ public:
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file,
                                                   PrefsOpenError* error = nullptr);
     // Reads a database file without changing it and checks it fully: SQLite's integrity check, the
-    // layout, and every row a value of its kind. The values, or nothing with `why` saying what is wrong.
+    // layout, every row a value of its kind, and at least one row. The values, or nothing with `why`
+    // saying what is wrong.
     static std::optional<Values> ReadChecked(const std::filesystem::path& file, std::string& why);
     // Whether `file` passes SQLite's integrity check and has the layout (an empty file, which SQLite
     // takes as a new database, passes); read only. False with `why`.

@@ -52,10 +52,7 @@ TransferResult PrefsTransfer::Check(const std::filesystem::path& file, SqlitePre
     TransferResult result;
     std::string why;
     auto read = SqlitePrefsStore::ReadChecked(file, why);
-    // A file with an empty table would wipe the save it replaces.
-    if (read && read->empty())
-        why = "it holds no saved values";
-    if (!read || read->empty())
+    if (!read)
     {
         result.reason = file.string() + " is not a save that can be imported: " + why +
                         "; the current save was not changed";

@@ -28,8 +28,9 @@ public:
     // save itself or one of its files, when it is there and is not a regular file (a device, a FIFO, a
     // symbolic link), when the save holds no values, fails its full check or cannot be copied.
     static TransferResult Export(SqlitePrefsStore& store, const std::filesystem::path& target);
-    // The full check of a file to import (SQLite's integrity check, the layout, every value readable, at
-    // least one value); `values` are its values when ok. Nothing is opened for writing.
+    // The full check of a file to import (SqlitePrefsStore::ReadChecked: SQLite's integrity check, the
+    // layout, every value readable, at least one value); `values` are its values when ok. Nothing is
+    // opened for writing.
     static TransferResult Check(const std::filesystem::path& file, SqlitePrefsStore::Values& values);
     // Makes `values` (from Check) the whole save, once the current save is copied into `folder` as
     // "<stem>-before-import-YYYY-MM-DD-HHMMSS.db" (with "-2", "-3", ... when that name is taken). When

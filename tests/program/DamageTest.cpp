@@ -35,7 +35,8 @@ struct Figures
 
 std::vector<std::string> Start(const std::filesystem::path& data, const std::string& day)
 {
-    return {"--headless", "--data-dir", data.string(), "--run-seconds", "5", "--start-time", day + "T09:00:00"};
+    return {"--headless", "--data-dir",   data.string(),    "--run-seconds",
+            "5",          "--start-time", day + "T09:00:00"};
 }
 
 // Flips bit `bit` of byte `at` (taken modulo the file's size) of the save in `data`.
@@ -93,8 +94,8 @@ TEST(DamageTest, AFlippedBitIsRecoveredOrRefusedAndAGoodBackupOutlastsAWeekOfThe
     Folder folder;
     const auto played = folder.Path() / "played";
     for (const char* day : {"2026-03-01", "2026-03-02"})
-        ASSERT_EQ(RunProgram({"--headless", "--data-dir", played.string(), "--run-seconds", "60", "--start-time",
-                              std::string(day) + "T09:00:00", "--buy", "level:1:10"})
+        ASSERT_EQ(RunProgram({"--headless", "--data-dir", played.string(), "--run-seconds", "60",
+                              "--start-time", std::string(day) + "T09:00:00", "--buy", "level:1:10"})
                       .status,
                   0);
     const SaveState backup = ReadSave(played / "backups" / "tenfold-2026-03-02.db");
@@ -111,8 +112,8 @@ TEST(DamageTest, AFlippedBitIsRecoveredOrRefusedAndAGoodBackupOutlastsAWeekOfThe
             const auto data = folder.Path() / ("case" + std::to_string(i));
             std::filesystem::copy(played, data, std::filesystem::copy_options::recursive);
             Flip(data, static_cast<std::size_t>(random()), static_cast<int>(random() % 8));
-            runs.push_back(std::async(std::launch::async,
-                                      [data, &backup] { return StartOnFlipped(data, "2026-03-03", backup); }));
+            runs.push_back(std::async(std::launch::async, [data, &backup]
+                                      { return StartOnFlipped(data, "2026-03-03", backup); }));
         }
         for (auto& run : runs)
             figures.Add(run.get());
@@ -134,9 +135,10 @@ TEST(DamageTest, AFlippedBitIsRecoveredOrRefusedAndAGoodBackupOutlastsAWeekOfThe
         const SaveState copy = ReadSave(entry.path());
         goodBackups += copy.integrityOk && copy.totalGold > 0 ? 1 : 0;
     }
-    std::printf("a week of flips: recovered %d, refused %d, values lost %d, corrupt saves %d, failed starts %d; "
-                "good backups after it %d\n",
-                week.recovered, week.refused, week.lost, week.corrupt, week.failedStarts, goodBackups);
+    std::printf(
+        "a week of flips: recovered %d, refused %d, values lost %d, corrupt saves %d, failed starts %d; "
+        "good backups after it %d\n",
+        week.recovered, week.refused, week.lost, week.corrupt, week.failedStarts, goodBackups);
     EXPECT_GE(goodBackups, 1);
     figures.Add(week);
     EXPECT_EQ(figures.lost, 0);

@@ -84,8 +84,9 @@ TEST_F(SaveFaultsTest, ADiskThatFillsDuringTheRunEndsItWithAFailure)
     // Regression: with the disk full every flush failed and the run still exited 0, losing the session.
     // The start works, then the save's files may grow no further (a file size limit, as a disk filling
     // up): the run ends with status 1 and a line saying the last save failed, and the save keeps its
-    // last good flush, intact.
-    const Finished run = RunProgram(Headless("2026-03-01T09:00:00", "1200"), Limits{64 * 1024});
+    // last good flush, intact. A fast run saves every five game minutes: two game hours make two dozen
+    // saves, far more than the limit holds.
+    const Finished run = RunProgram(Headless("2026-03-01T09:00:00", "7200"), Limits{64 * 1024});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("tenfold: the last save failed"), std::string::npos) << run.err;
     const SaveState save = ReadSave(Database());

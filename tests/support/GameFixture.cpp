@@ -1,6 +1,5 @@
 #include "support/GameFixture.h"
 
-#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/UpdatorManager.h"
@@ -10,6 +9,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
 #include "engine/StaticResets.h"
+#include "rules/RulesComposition.h"
 
 #include <string>
 
@@ -48,13 +48,18 @@ void GameFixture::TearDown()
 void GameFixture::ResetWorld()
 {
     m_clock = engine::StaticResets::ResetAll();
-    GameComposition::Install();
+    InstallComposition();
+}
+
+void GameFixture::InstallComposition()
+{
+    RulesComposition::Install();
 }
 
 void GameFixture::LoadGameData()
 {
     GameDataManager& data = GameDataManager::GetInstance();
-    GameComposition::LoadTables();
+    RulesComposition::LoadTables();
     // Reads finish on worker threads; each pump runs the completions that arrived.
     for (int round = 0; round < 1000 && !data.IsInitComplete(); ++round)
     {
@@ -71,7 +76,7 @@ void GameFixture::InitGameManagers()
     // The boot controller has the event bus ticking before the tables load; the fixture loads them
     // without it, so the bus joins here, first, as in the program.
     UpdatorManager::GetInstance().Init();
-    GameComposition::InitGameManagers();
+    RulesComposition::InitGameManagers();
 }
 
 void GameFixture::Tick(float dt)

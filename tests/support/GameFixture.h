@@ -2,9 +2,12 @@
 // Boots the real game managers on the real tables (the built GameData/*.fpb, read through the engine's
 // asset reader) with a fake clock, for tests that play the game headless.
 //
-//   SetUp            every static reset (engine::StaticResets) and the game's hooks installed; the
+//   SetUp            every static reset (engine::StaticResets) and the rules' hooks installed; the
 //                    tables loaded; no manager yet
-//   InitGameManagers the game's boot of its managers (GameComposition), as the program runs it
+//   InitGameManagers the game's boot of its managers (RulesComposition), as the program runs it
+//   InstallComposition
+//                    the rules alone; a screen fixture installs the screen composition instead, so
+//                    that the managers' dialogs show
 //   Tick / Frames    advance the clock and run the tick driver (updaters, then the save flush)
 //   EngineFrame      the same through the engine's whole frame loop
 //   UseSqliteStore / RestartProcess
@@ -29,6 +32,7 @@ protected:
     // Every static back to its start and the engine services to their test defaults (clock at
     // 2026-01-01 12:00:00, seed 1, empty in-memory store); the composition's hooks installed.
     void ResetWorld();
+    virtual void InstallComposition();
     // Issues the table reads and pumps completions until GE_DATA_INIT_COMPLETE has been delivered.
     void LoadGameData();
     void InitGameManagers();

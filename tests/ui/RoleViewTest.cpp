@@ -252,7 +252,7 @@ TEST_F(RoleViewTest, SelectorStepsChangeEveryLevelUpButton)
         hundred.Add(cost);
     }
     const std::string hundredText = hundred.ToString();
-    const std::int32_t toMilestone = GetRole(1).GetBattleNextLevel() - 1;
+    const std::int32_t toMilestone = BattleManager::Instance().GetNextLevel(1) - 1;
     ASSERT_GT(toMilestone, 1);
     BigNumber milestone;
     for (int level = 1; level <= toMilestone; ++level)

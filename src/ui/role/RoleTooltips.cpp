@@ -7,6 +7,7 @@
 #include "economy/Role.h"
 #include "ui/common/TooltipSource.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/LevelUpStep.h"
 #include "ui/role/RoleView.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ std::string RoleTooltips::LevelUpText(Role& role)
         return {};
     if (role.IsMaxLevel())
         return Language::GetContent("roleMaxLevel");
-    const RoleLevelUpCost::Price price = role.GetLevelUpPrice(LevelUpNumBtn::GetLevelUpType());
+    const RoleLevelUpCost::Price price = LevelUpStep::Price(role, LevelUpNumBtn::GetLevelUpType());
     const std::int32_t count = RoleView::GetShownLevelUpCount(price.count);
     std::string text =
         Language::GetContent("tipLevelGain", {count, GainText(role.GetIncomeGainOfLevels(count))}) + "\n";

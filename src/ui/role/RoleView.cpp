@@ -2,7 +2,6 @@
 
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "data/Language.h"
@@ -13,10 +12,12 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Runtime.h"
+#include "features/battle/BattleManager.h"
 #include "services/AdManager.h"
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/LevelUpStep.h"
 #include "ui/role/RoleFeedback.h"
 #include "ui/room/RoomView.h"
 
@@ -51,11 +52,6 @@ void SetVisible(engine::Component* component, bool visible)
 
 } // namespace
 
-RoleView::~RoleView()
-{
-    Unregister();
-}
-
 // ------------------------------------------------------------------------------------------------
 // Life cycle
 
@@ -71,7 +67,7 @@ void RoleView::Start()
         portrait->AddListener([this] { ClickShowImg(); });
     m_roomBtn->AddListener([this] { ClickRoomBtn(); });
     UiUpdate();
-    RegisterEvents();
+    m_events.Listen(this, ROLE_VIEW_EVENTS);
 }
 
 void RoleView::Update()
@@ -88,7 +84,7 @@ void RoleView::Update()
 
 void RoleView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void RoleView::OnEvent(GameEvent& e)
@@ -121,24 +117,6 @@ void RoleView::OnEvent(GameEvent& e)
     default:
         break;
     }
-}
-
-void RoleView::RegisterEvents()
-{
-    if (m_registered)
-        return;
-    for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    m_registered = true;
-}
-
-void RoleView::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
-    m_registered = false;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -185,7 +163,8 @@ void RoleView::UiUpdateUnlock()
     m_level->SetText(Language::GetContent("roleLevel", {m_role->GetLevel()}));
 
     m_levelImg->SetFillAmount(
-        GetMilestoneFill(m_role->GetLevel(), m_role->GetBattleCurLevel(), m_role->GetBattleNextLevel()));
+        GetMilestoneFill(m_role->GetLevel(), BattleManager::Instance().GetCurrentLevel(m_role->GetRoleType()),
+                         BattleManager::Instance().GetNextLevel(m_role->GetRoleType())));
 
     if (IsShowAddGoldBar())
     {
@@ -250,7 +229,7 @@ void RoleView::UiUpdateLevelUpBtn()
         SetVisible(m_levelUpDisable, true);
         return;
     }
-    RoleLevelUpCost::Price price = m_role->GetLevelUpPrice(LevelUpNumBtn::m_levelUpType);
+    RoleLevelUpCost::Price price = LevelUpStep::Price(*m_role, LevelUpNumBtn::m_levelUpType);
     m_levelUpGoldText->SetText(price.gold.ToString());
     m_levelUpNumText->SetText(Language::GetContent("roleFeed", {GetShownLevelUpCount(price.count)}));
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price.gold));
@@ -265,7 +244,7 @@ void RoleView::UiUpdateLevelUpCover()
         SetVisible(m_levelUpDisable, true);
         return;
     }
-    const BigNumber price = m_role->GetLevelUpGold(LevelUpNumBtn::m_levelUpType);
+    const BigNumber price = LevelUpStep::Price(*m_role, LevelUpNumBtn::m_levelUpType).gold;
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
 }
 
@@ -317,7 +296,7 @@ void RoleView::ClickAdUnlock()
 
 void RoleView::ClickLevelUp()
 {
-    if (m_role && !m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType))
+    if (m_role && !LevelUpStep::Buy(*m_role, LevelUpNumBtn::m_levelUpType))
         Refused(m_levelUpBtn, m_role->IsMaxLevel());
 }
 
