@@ -89,7 +89,7 @@ double MainManager::GetSecondsUntilAffordable(const BigNumber& price) const
     const BigNumber income = GetIncomePerSecond();
     if (!income.IsBiggerThanZero())
         return std::numeric_limits<double>::infinity();
-    BigNumber seconds = price - m_gold;
+    BigNumber seconds = price - GetGold();
     seconds.Divide(income);
     const double value = seconds.GetDouble();
     return value < 0.0 ? std::numeric_limits<double>::infinity() : value;

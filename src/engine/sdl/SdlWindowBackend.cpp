@@ -302,11 +302,11 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
             m_redrawNeeded = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_LEAVE:
-            PointerHover::Left();
-            break;
         case SDL_WINDOWEVENT_SHOWN:
             m_redrawNeeded = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            PointerHover::Left();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             Runtime::App().RequestQuit();
