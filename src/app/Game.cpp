@@ -290,6 +290,7 @@ void Game::RunFrames()
         engine::sdl::WindowOptions window;
         window.placement = PlayerSettings::SavedWindowPlacement();
         window.fullScreen = PlayerSettings::IsFullScreen();
+        window.sizeShare = PlayerSettings::GetWindowShare();
         window.onPlacementChanged = [](const engine::WindowPlacement::Rect& place)
         { PlayerSettings::SaveWindowPlacement(place); };
         if (!engine::sdl::WindowMode::Run(window, &error))

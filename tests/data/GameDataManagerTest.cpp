@@ -285,7 +285,7 @@ TEST_F(GameDataManagerTest, BigNumberUnitsComeFromTheUnitTable)
     EXPECT_EQ(Data().GetBigNumberUnit(-1), "");
     EXPECT_EQ(BigNumber(1.234567, 2).ToString(), "1.235M");
     EXPECT_EQ(BigNumber(2, 3).ToString(), "2.000B");
-    EXPECT_EQ(BigNumber(2, 4).ToString(), "2.000");
+    EXPECT_EQ(BigNumber(2, 4).ToString(), "2.000e12"); // past the last name: the exponent instead
 }
 
 // Unit rows need not be contiguous: a gap has no suffix, and an id no unit can reach (in the billions,

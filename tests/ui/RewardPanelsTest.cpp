@@ -37,10 +37,11 @@ protected:
             Object("BoxView/Panel/Box" + std::to_string(box) + "/NoBox/PriceBg/Price");
         return price ? price->GetComponent<engine::Label>()->GetColor() : engine::Color{};
     }
-    bool ClaimInteractable(const std::string& row)
+    // The claim button is plain (not dimmed as out of reach).
+    bool ClaimReady(const std::string& row)
     {
         engine::GameObject* button = Object(row + "/Reward/ClaimBtn");
-        return button && button->GetComponent<engine::Button>()->Interactable();
+        return button && !button->GetComponent<engine::Button>()->Dimmed();
     }
 };
 
@@ -140,8 +141,12 @@ TEST_F(RewardPanelsTest, RankingRowsAndClaim)
 
     const std::string above = "RankView/Panel/List/Content/Rank" + std::to_string(place - 1);
     const std::string below = "RankView/Panel/List/Content/Rank" + std::to_string(place + 1);
-    EXPECT_FALSE(ClaimInteractable(above));
-    EXPECT_TRUE(ClaimInteractable(below));
+    EXPECT_FALSE(ClaimReady(above));
+    EXPECT_TRUE(ClaimReady(below));
+    // A rival not passed: the press says why and pays nothing.
+    ASSERT_TRUE(Click(above + "/Reward/ClaimBtn"));
+    EXPECT_EQ(Text("TipInfoView/Text"), Language::GetContent("rankNotPassed"));
+    EXPECT_FALSE(Visible("CommonRewardView"));
     EXPECT_FALSE(Visible(below + "/Reward/Claimed"));
     ASSERT_TRUE(Click(below + "/Reward/ClaimBtn"));
     EngineFrame(FRAME);

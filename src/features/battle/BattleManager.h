@@ -43,6 +43,11 @@ public:
     // The level of the first open milestone; with every one reached there is none to report, so the
     // current level (the role panel then shows its bar full).
     std::int32_t GetNextLevel(std::int32_t roleType) const;
+    // A milestone of the role is still open (false once every one is reached).
+    bool HasNextLevel(std::int32_t roleType) const
+    {
+        return GetNextLevel(roleType) > GetCurrentLevel(roleType);
+    }
     // The level-up step to the next milestone: the levels from the role's level up to its first open
     // milestone above it; one level once every milestone is reached (the step keeps buying instead of
     // going dead), 0 for a role that is not one. Its price and its purchase go through the role, so

@@ -122,10 +122,19 @@ void JitianManager::ChangeTimeToNext()
     ChangeTime(CommonTools::GetNowTimeLong() + JITIAN_COOLDOWN_TICKS);
 }
 
+std::optional<std::string> JitianManager::GetRefusalKey() const
+{
+    if (!HasBracket())
+        return "jitianAtTop";
+    if (!IsGoldEnough())
+        return "jitianGoldNotEnough";
+    if (!IsTimeEnough())
+        return "jitianTimeNotReady";
+    return std::nullopt;
+}
+
 bool JitianManager::Jitian(bool keepLevel)
 {
-    if (!CanJitian())
-        return false;
     const std::optional<BigNumber> nextSl = GetNextSl();
     if (!nextSl)
     {
@@ -133,6 +142,8 @@ bool JitianManager::Jitian(bool keepLevel)
                              MainManager::Instance().GetTotalGold().ToString());
         return false;
     }
+    if (!IsGoldEnough() || !IsTimeEnough())
+        return false;
 
     {
         // Everything below reaches the save in one transaction, flushed when this scope ends.

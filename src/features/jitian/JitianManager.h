@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class JitianManager : public Singleton<JitianManager>
 {
@@ -54,17 +55,24 @@ public:
     // Whole seconds until the cooldown ends, truncated; negative once it has passed.
     std::int64_t GetLeftJitianTime() const;
     bool IsTimeEnough() const { return GetLeftJitianTime() <= 0; }
-    bool CanJitian() const { return IsGoldEnough() && IsTimeEnough(); }
+    // A bracket of the prestige table holds the lifetime gold. Past the table's last bracket none does:
+    // the top, where no prestige can be computed until the table goes on.
+    bool HasBracket() const { return GetNextSl().has_value(); }
+    // All three conditions: what the red point, the panel's button and Jitian() follow.
+    bool CanJitian() const { return IsGoldEnough() && HasBracket() && IsTimeEnough(); }
+    // Why a prestige would be refused now, as the language key of the tip the screens show:
+    // "jitianAtTop" (no bracket; more gold does not help, so it comes first), "jitianGoldNotEnough",
+    // "jitianTimeNotReady". Nothing when it would go ahead.
+    std::optional<std::string> GetRefusalKey() const;
     void ChangeTime(std::int64_t val);
     void ChangeTimeToNow();
     void ChangeTimeToNext();
 
-    // The prestige: refused (false, nothing changed) unless CanJitian() and a prestige bracket holds the
-    // lifetime gold. Otherwise counts it, takes the new level, sets the next threshold (4 × lifetime gold)
-    // and the 3-hour cooldown, clears the investments and the wallet gold and, unless keepLevel, puts
-    // the roles back to their start and re-opens the battles; then shows the result and posts
-    // GE_JITIAN_DONE. Every write reaches the save in one flush, so a kill leaves the game either
-    // before the prestige or after all of it.
+    // The prestige: refused (false, nothing changed, a log line) unless CanJitian(). Otherwise counts it,
+    // takes the new level, sets the next threshold (4 × lifetime gold) and the 3-hour cooldown, clears the
+    // investments and the wallet gold and, unless keepLevel, puts the roles back to their start and re-opens
+    // the battles; then shows the result and posts GE_JITIAN_DONE. Every write reaches the save in one flush,
+    // so a kill leaves the game either before the prestige or after all of it.
     bool Jitian(bool keepLevel);
     // The last prestiges, newest first; each prestige adds its entry in the same flush.
     const PrestigeHistory& GetHistory() const { return m_history; }

@@ -77,9 +77,24 @@ std::int32_t RewardManager::GetSpeedUpDiamonds()
     return static_cast<std::int32_t>(left * DIAMONDS_PER_HOUR / 3600);
 }
 
-void RewardManager::SpeedUp()
+bool RewardManager::CanSpeedUp()
 {
-    MainManager::Instance().ChangeDiamond(-GetSpeedUpDiamonds());
+    return MainManager::Instance().IsDiamondEnough(GetSpeedUpDiamonds());
+}
+
+bool RewardManager::SpeedUp()
+{
+    const std::int32_t price = GetSpeedUpDiamonds();
+    MainManager& wallet = MainManager::Instance();
+    if (!CanSpeedUp())
+    {
+        engine::Log::Info("reward box speed-up: {} diamonds needed, {} held; refused", price,
+                          wallet.GetDiamond());
+        return false;
+    }
+    if (!wallet.ChangeDiamond(-price))
+        return false;
     SetRewardTime(CommonTools::GetNowTimeLong());
     EventManager::GetInstance().SendEvent(GE_REWARD_TIME_CHANGED);
+    return true;
 }

@@ -37,8 +37,11 @@ public:
     bool ClaimReward();
     // leftSeconds × 100 / 3600, truncated; 0 once the box is ready.
     std::int32_t GetSpeedUpDiamonds();
-    // Pays the price and makes the box ready now; the caller checks the diamonds first.
-    void SpeedUp();
+    // The wallet holds the speed-up's price: what SpeedUp asks.
+    bool CanSpeedUp();
+    // Pays the price and makes the box ready now. False, with nothing paid and the wait unchanged, when
+    // the wallet holds fewer diamonds than the price (the screen then shows "diamondNotEnough").
+    bool SpeedUp();
 
 private:
     RewardManager() = default;

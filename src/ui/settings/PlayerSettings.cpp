@@ -56,6 +56,19 @@ void PlayerSettings::SetFullScreen(bool on)
     engine::WindowControl::Get().SetFullScreen(on);
 }
 
+int PlayerSettings::GetWindowShare()
+{
+    return SaveDataTools::GetInt(KEY_WINDOW_SHARE, WINDOW_SHARE_DEFAULT, WINDOW_SHARE_MIN, 100);
+}
+
+void PlayerSettings::SetWindowShare(int percent)
+{
+    percent = std::clamp(percent, WINDOW_SHARE_MIN, 100);
+    percent = WINDOW_SHARE_MIN + (percent - WINDOW_SHARE_MIN) / WINDOW_SHARE_STEP * WINDOW_SHARE_STEP;
+    SaveDataTools::SetInt(KEY_WINDOW_SHARE, percent);
+    engine::WindowControl::Get().SetSizeShare(percent);
+}
+
 std::optional<engine::WindowPlacement::Rect> PlayerSettings::SavedWindowPlacement()
 {
     for (const char* key : {KEY_WINDOW_X, KEY_WINDOW_Y, KEY_WINDOW_WIDTH, KEY_WINDOW_HEIGHT})

@@ -262,8 +262,8 @@ TEST_F(JitianStepTest, SecondPrestigeWaitsForTheCooldown)
     EXPECT_EQ(Jitian().GetJitianCount(), 2);
 }
 
-// With no bracket for the lifetime gold there is no new level to take: the prestige is refused and
-// changes nothing, gold included.
+// With no bracket for the lifetime gold there is no new level to take: CanJitian says so (the red point
+// and the panel follow it), and the prestige is refused and changes nothing, gold included.
 TEST_F(JitianStepTest, NoBracketRefusesThePrestige)
 {
     InitGameManagers();
@@ -275,7 +275,11 @@ TEST_F(JitianStepTest, NoBracketRefusesThePrestige)
     SeedRun();
     SetTotalGold(bound);
     InitGameManagers();
-    ASSERT_TRUE(Jitian().CanJitian());
+    ASSERT_TRUE(Jitian().IsGoldEnough());
+    ASSERT_TRUE(Jitian().IsTimeEnough());
+    EXPECT_FALSE(Jitian().HasBracket());
+    EXPECT_FALSE(Jitian().CanJitian());
+    EXPECT_EQ(Jitian().GetRefusalKey(), "jitianAtTop");
     EXPECT_FALSE(Jitian().Jitian(false));
     EXPECT_EQ(Jitian().GetJitianCount(), 0);
     EXPECT_TRUE(Wallet().GetGold().IsBiggerThanZero());
