@@ -5,11 +5,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
+#include "ui/role/RoleView.h"
 
 #include <string>
 
 class Role;
-class RoleView;
 
 class RoleTooltips : public engine::LayoutComponent<RoleTooltips>
 {
