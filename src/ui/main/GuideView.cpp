@@ -1,5 +1,6 @@
 #include "ui/main/GuideView.h"
 
+#include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
@@ -36,6 +37,13 @@ void GuideView::Awake()
         m_nextBtn->AddListener([this] { ClickNext(); });
     if (m_skipBtn)
         m_skipBtn->AddListener([this] { Finish(); });
+    m_events.Listen(this, {GE_TEXTS_CHANGED});
+}
+
+void GuideView::OnEvent(GameEvent&)
+{
+    if (Owner().ActiveInHierarchy())
+        ShowStep();
 }
 
 void GuideView::Start()

@@ -5,6 +5,8 @@
 // already has progress (a second performer or a tour) counts as past it. The bubble takes no taps
 // around it: the screen plays on under it.
 
+#include "core/EventSubscription.h"
+#include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -14,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class GuideView : public ViewComponent<GuideView>
+class GuideView : public ViewComponent<GuideView>, public IEventReceiver
 {
 public:
     static constexpr const char* GAME_OBJECT_NAME = "GuideView";
@@ -45,6 +47,8 @@ public:
     void Start() override;
     // Keeps the bubble beside its target (a list may scroll, the window may change).
     void Update() override;
+    // A change of language (GE_TEXTS_CHANGED) words the step again at once.
+    void OnEvent(GameEvent& e) override;
 
     // Whether the guide is still to be seen on this save.
     static bool IsDue();
@@ -69,4 +73,5 @@ private:
     void Place();
 
     engine::FreshOnCopy<int> m_step;
+    EventSubscription m_events;
 };
