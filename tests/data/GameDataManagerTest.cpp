@@ -87,6 +87,22 @@ TEST_F(GameDataManagerTest, FailedReadIsRetriedAndLoggedOnce)
     EXPECT_EQ(Data().GetBigNumberUnit(1), "M");
 }
 
+// Regression: a file that never reads kept the boot waiting for ever, the reason only in the log. After
+// READ_ATTEMPTS reads the loader gives up and names the file and the fault for the boot screen.
+TEST_F(GameDataManagerTest, AFileThatNeverReadsGivesUpAndSaysWhy)
+{
+    engine::LogCapture log;
+    Install(TableSet::Standard());
+    m_source->FailNext(DataPath("unit_data.fpb"), 1000);
+    Data().Init();
+    for (int frame = 0; frame < 2 * GameDataManager::READ_ATTEMPTS; ++frame)
+        Pump();
+    EXPECT_FALSE(Data().IsInitComplete());
+    EXPECT_EQ(m_source->ReadCount(DataPath("unit_data.fpb")), GameDataManager::READ_ATTEMPTS);
+    EXPECT_EQ(Data().LoadFailure(), "asset 'GameData/unit_data.fpb' could not be read (test failure)");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "the game cannot start without it"), 1);
+}
+
 // Regression: a table file whose bytes do not verify must never be read as a table. It keeps the boot
 // waiting and is read again; the log names the file and the fault once, not once per retry.
 TEST_F(GameDataManagerTest, CorruptFileIsNeverUsedAndLoggedOnce)

@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Label.h"
 #include "engine/Runtime.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/settings/PlayerSettings.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

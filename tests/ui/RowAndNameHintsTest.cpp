@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "features/battle/BattleManager.h"
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

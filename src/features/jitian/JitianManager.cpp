@@ -9,6 +9,7 @@
 #include "economy/Buff.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,9 +19,9 @@ void JitianManager::Init()
     m_sl = SaveDataTools::GetBigNumber(SAVE_KEY_SL, 0.0, 0, true);
     m_needGold = SaveDataTools::GetBigNumber(SAVE_KEY_JITIAN_NEED_GOLD, 10.0, 9, true);
     // Ticks, so outside the date-time range the default applies.
-    m_jitianTime = SaveDataTools::GetDateTime(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
+    m_jitianTime.Load(CommonTools::GetNowTimeLong());
     m_jitianCount =
-        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max());
+        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max() - 1);
     SetCurBuff(GetBuffValue(m_sl));
     // A save from before the history: its run began at the last prestige (the cooldown end tells
     // when), else now.
@@ -101,15 +102,19 @@ std::optional<BigNumber> JitianManager::GetChangeBuff()
     return *next / GetCurBuff();
 }
 
-std::int64_t JitianManager::GetLeftJitianTime() const
+std::int64_t JitianManager::GetLeftJitianTime()
 {
-    return CommonTools::GetTimeSpanSeconds(m_jitianTime, CommonTools::GetNowTimeLong());
+    if (m_jitianTime.TicksUntil() > JITIAN_COOLDOWN_TICKS)
+    {
+        engine::Log::Warning("prestige: the clock went back; the cooldown is shortened to three hours");
+        ChangeTimeToNext();
+    }
+    return m_jitianTime.SecondsUntil();
 }
 
 void JitianManager::ChangeTime(std::int64_t val)
 {
-    m_jitianTime = val;
-    SaveDataTools::SetLong(SAVE_KEY_JITIAN_TIME, m_jitianTime);
+    m_jitianTime.SetLocal(val);
 }
 
 void JitianManager::ChangeTimeToNow()
@@ -122,7 +127,7 @@ void JitianManager::ChangeTimeToNext()
     ChangeTime(CommonTools::GetNowTimeLong() + JITIAN_COOLDOWN_TICKS);
 }
 
-std::optional<std::string> JitianManager::GetRefusalKey() const
+std::optional<std::string> JitianManager::GetRefusalKey()
 {
     if (!HasBracket())
         return "jitianAtTop";

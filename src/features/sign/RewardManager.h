@@ -7,6 +7,7 @@
 // fresh one, so such a moment is pulled in to now + 3 hours (and saved).
 
 #include "core/BigNumber.h"
+#include "core/SavedMoment.h"
 #include "core/Singleton.h"
 
 #include <cstdint>
@@ -48,5 +49,6 @@ private:
     // Pulls a reward time beyond a fresh wait back to now + 3 hours.
     void LimitToOneWait();
 
-    std::int64_t m_rewardTime = 0;
+    // Measured on UTC ticks, so a zone change does not open the box early.
+    SavedMoment m_rewardTime{SAVE_KEY_REWARD_TIME};
 };

@@ -9,7 +9,7 @@
 
 Task::Task(const dataconfig::TASK_DATA* row) : m_id(row ? row->Id() : 0), m_taskData(row)
 {
-    m_target = SaveDataTools::GetBigNumber(GetSaveKeyTarget(), 0.0, 0);
+    m_target = SaveDataTools::GetBigNumber(GetSaveKeyTarget(), 0.0, 0, true);
     m_isComplete = SaveDataTools::GetBool(GetSaveKeyComplete(), false);
     m_isClaimed = SaveDataTools::GetBool(GetSaveKeyClaimed(), false);
 }

@@ -11,6 +11,7 @@
 #include "services/AnalyticsManager.h"
 #include "title_data_generated.h"
 
+#include <limits>
 #include <string>
 
 TitleManager::~TitleManager()
@@ -21,7 +22,8 @@ TitleManager::~TitleManager()
 
 void TitleManager::Init()
 {
-    m_title = SaveDataTools::GetInt(SAVE_KEY_TITLE, 1);
+    // The next title's id is m_title + 1, so the largest int is no title.
+    m_title = SaveDataTools::GetInt(SAVE_KEY_TITLE, 1, 1, std::numeric_limits<std::int32_t>::max() - 1);
     SetNextTitleData();
     if (HasNext() && !m_registered)
     {

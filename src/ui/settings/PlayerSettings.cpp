@@ -11,6 +11,7 @@
 #include "ui/common/ViewPreferences.h"
 
 #include <algorithm>
+#include <spdlog/fmt/fmt.h>
 
 bool PlayerSettings::IsSfxOn()
 {
@@ -80,8 +81,9 @@ std::optional<engine::WindowPlacement::Rect> PlayerSettings::SavedWindowPlacemen
     const std::int32_t height = SaveDataTools::GetInt(KEY_WINDOW_HEIGHT, 0, 1, LARGEST);
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    return engine::WindowPlacement::Rect{SaveDataTools::GetInt(KEY_WINDOW_X, 0),
-                                         SaveDataTools::GetInt(KEY_WINDOW_Y, 0), width, height};
+    return engine::WindowPlacement::Rect{SaveDataTools::GetInt(KEY_WINDOW_X, 0, -LARGEST, LARGEST),
+                                         SaveDataTools::GetInt(KEY_WINDOW_Y, 0, -LARGEST, LARGEST), width,
+                                         height};
 }
 
 void PlayerSettings::SaveWindowPlacement(const engine::WindowPlacement::Rect& place)
@@ -178,6 +180,9 @@ std::optional<engine::SystemLanguage> PlayerSettings::SavedLanguage()
         return engine::SystemLanguage::ChineseTraditional;
     if (tag == "en")
         return engine::SystemLanguage::English;
+    if (!tag.empty())
+        SaveDataTools::RefuseLoaded(
+            KEY_LANGUAGE, fmt::format("stored language \"{}\" is none of the game's", tag), "of the system");
     return std::nullopt;
 }
 
