@@ -9,9 +9,9 @@
 #include "engine/PointerHover.h"
 #include "engine/Runtime.h"
 #include "engine/UiInput.h"
-#include "ui/MainScreenFixture.h"
 #include "ui/common/TooltipView.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -26,7 +26,7 @@ void JitianManager::Init()
     // A save from before the history: its run began at the last prestige (the cooldown end tells
     // when), else now.
     const std::int64_t now = CommonTools::GetNowTimeLong();
-    m_history.Load(m_jitianCount > 0 ? std::min(now, m_jitianTime - JITIAN_COOLDOWN_TICKS) : now);
+    m_history.Load(m_jitianCount > 0 ? std::min(now, m_jitianTime.Local() - JITIAN_COOLDOWN_TICKS) : now);
 }
 
 bool JitianManager::IsGoldEnough() const
