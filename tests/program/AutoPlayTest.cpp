@@ -267,7 +267,8 @@ TEST(AutoPlayTest, TheGreedyPlayerKeepsItsLevelsThroughThePrestigeVideo)
     // Round the clock the first prestige comes on the second day; the greedy player takes it with its
     // levels kept, which pays only at the end of the video: the report says the levels were kept.
     Folder folder;
-    const Finished run = Play(folder, "keep", {"--autoplay", "greedy", "--seed", "1", "--run-seconds", "180000"});
+    const Finished run =
+        Play(folder, "keep", {"--autoplay", "greedy", "--seed", "1", "--run-seconds", "180000"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto prestiges = Events(Lines(ReadFile(folder.Path() / "keep.jsonl")), "prestige");
     ASSERT_FALSE(prestiges.empty());

@@ -33,7 +33,8 @@ std::pair<double, std::int64_t> SplitPower(double exponent10)
 class Series
 {
 public:
-    Series(const nlohmann::json& node, SourceTable& table, const SourceLocation& where, Diagnostics& diagnostics)
+    Series(const nlohmann::json& node, SourceTable& table, const SourceLocation& where,
+           Diagnostics& diagnostics)
         : m_node(node), m_table(table), m_where(where), m_diagnostics(diagnostics)
     {
     }
@@ -65,7 +66,8 @@ public:
             return Fail("count", "must lie between 0 and " + std::to_string(MAX_ROWS));
         for (int i = 0; i < count; ++i)
         {
-            SourceRow& row = m_table.AddRow({m_where.file, 0, m_where.detail + " row " + std::to_string(i + 1)});
+            SourceRow& row =
+                m_table.AddRow({m_where.file, 0, m_where.detail + " row " + std::to_string(i + 1)});
             for (const auto& [name, rule] : fields.items())
                 Fill(row, name, rule, i);
         }
@@ -108,12 +110,13 @@ private:
         {
             const std::string zeros = rule.value("zeros", "");
             const int zerosIndex = m_table.GetSpec().FindField(zeros);
-            if (zerosIndex < 0 || !IsWhole(m_table.GetSpec().GetFields()[static_cast<size_t>(zerosIndex)].type))
+            if (zerosIndex < 0 ||
+                !IsWhole(m_table.GetSpec().GetFields()[static_cast<size_t>(zerosIndex)].type))
                 return Fail(name, "\"zeros\" must name a whole-number field for the exponent");
             // A whole-number field takes powers of ten only: its mantissa is always 1.
             const auto whole = [](double v) { return v == std::floor(v); };
-            if (type != FieldType::Float &&
-                !(IsWhole(type) && whole(rule.at("log10").get<double>()) && whole(rule.value("log10Step", 0.0))))
+            if (type != FieldType::Float && !(IsWhole(type) && whole(rule.at("log10").get<double>()) &&
+                                              whole(rule.value("log10Step", 0.0))))
                 return Fail(name, "a \"log10\" amount needs a decimal field for its mantissa, or whole "
                                   "exponents for a whole-number field");
             return true;
@@ -130,7 +133,8 @@ private:
 
     void Fill(SourceRow& row, const std::string& name, const nlohmann::json& rule, int i)
     {
-        const FieldType type = m_table.GetSpec().GetFields()[static_cast<size_t>(m_table.GetSpec().FindField(name))].type;
+        const FieldType type =
+            m_table.GetSpec().GetFields()[static_cast<size_t>(m_table.GetSpec().FindField(name))].type;
         if (rule.contains("log10"))
         {
             const auto [mantissa, zeros] =
@@ -171,8 +175,8 @@ private:
 
 } // namespace
 
-bool SeriesExpander::Expand(const std::filesystem::path& file, const std::string& displayName, double topLog10,
-                            const TableOf& tables, Diagnostics& diagnostics)
+bool SeriesExpander::Expand(const std::filesystem::path& file, const std::string& displayName,
+                            double topLog10, const TableOf& tables, Diagnostics& diagnostics)
 {
     return JsonParameterFile::Expand(
         file, displayName, diagnostics,

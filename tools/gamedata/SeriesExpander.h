@@ -18,8 +18,9 @@
 //                                         10^(a + b × i) as the table writes amounts: its mantissa in this
 //                                         field, its decimal exponent in the named one
 //
-// Rows of a keyed table go where their keys belong. A series ends after "count" rows or, with "untilTop": FIELD, at the last row whose amount in FIELD (a
-// "log10" rule) lies within the top of the unit table: a table that runs to the top ends there.
+// Rows of a keyed table go where their keys belong. A series ends after "count" rows or, with "untilTop":
+// FIELD, at the last row whose amount in FIELD (a "log10" rule) lies within the top of the unit table: a
+// table that runs to the top ends there.
 class SeriesExpander
 {
 public:

@@ -62,8 +62,8 @@ public:
     // lifetime gold. Otherwise counts it, takes the new level, sets the next threshold (4 × lifetime gold)
     // and the 3-hour cooldown, clears the investments and the wallet gold and, unless keepLevel, puts
     // the roles back to their start and re-opens the battles; then shows the result and posts
-    // GE_JITIAN_DONE (its parameter 1 when the levels were kept, else 0). Every write reaches the save in one flush, so a kill leaves the game either
-    // before the prestige or after all of it.
+    // GE_JITIAN_DONE (its parameter 1 when the levels were kept, else 0). Every write reaches the save in one
+    // flush, so a kill leaves the game either before the prestige or after all of it.
     bool Jitian(bool keepLevel);
 
     // What a prestige clears in the features beside this one; the game's composition installs them.
