@@ -2,6 +2,7 @@
 // small parameter files written here.
 
 #include "SeriesExpander.h"
+
 #include "TableFormat.h"
 #include "UnitTableExpander.h"
 #include "support/TempFolder.h"
@@ -101,7 +102,8 @@ TEST_F(SeriesExpanderTest, AFaultyRuleIsNamedAndAddsNothing)
         {R"({"table": "invest_data", "count": 1, "fields": {"Id": {}}})", "needs \"value\""},
         {R"({"table": "invest_data", "fields": {"Id": {"value": 1}}})", "\"count\" or \"untilTop\""},
         {R"({"table": "invest_data", "untilTop": "Id", "fields": {"Id": {"value": 1}}})", "untilTop"},
-        {R"({"table": "invest_data", "count": 1, "fields": {"Cost": {"log10": 2, "zeros": "Nope"}}})", "zeros"},
+        {R"({"table": "invest_data", "count": 1, "fields": {"Cost": {"log10": 2, "zeros": "Nope"}}})",
+         "zeros"},
         {R"({"table": "invest_data", "count": 1, "fields": {"Id": {"log10": 2.5, "zeros": "ZeroNum"}}})",
          "whole exponents"},
         {R"({"table": "title_sheet", "count": 1, "fields": {}})", "not a config table"},

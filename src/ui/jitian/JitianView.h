@@ -5,6 +5,7 @@
 // ends the cooldown after a rewarded video; the prestige button hands over to the confirmation panel,
 // and the manager tests the conditions when the prestige is carried out.
 
+#include "core/BigNumber.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -59,8 +60,12 @@ public:
     // The waiting-time text for missing gold at an income per second: a time string under 100 hours,
     // "firstUp" otherwise (also for no income).
     static std::string GetNeedTimeText(double missingGold, double incomePerSecond);
+    // The same for game amounts of any size: their ratio is taken before it becomes a double.
+    static std::string GetNeedTimeText(const BigNumber& missingGold, const BigNumber& incomePerSecond);
     // A factor as the panel shows it: three decimals.
     static std::string FormatFactor(double factor);
+    // A multiplier of any size: three decimals up to a million, past that as every amount is shown.
+    static std::string FormatFactor(const BigNumber& factor);
 
     void ClickSpeedUp();
     void ClickJitian();
