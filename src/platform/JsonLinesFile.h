@@ -5,8 +5,8 @@
 // warning naming the file.
 //
 // The file is bounded: once it holds MAX_BYTES it becomes "<stem>.1.jsonl" (replacing the one before)
-// and a new file starts, so the two together always hold at least the last MAX_BYTES of records (weeks
-// of play at a day's tens of kilobytes) and never more than twice that.
+// and a new file starts, so the two together always hold at least the last MAX_BYTES of records (three
+// weeks and more of play at a day's tens of kilobytes) and never more than twice that.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace platform
 class JsonLinesFile
 {
 public:
-    static constexpr std::uintmax_t MAX_BYTES = 4u << 20;
+    static constexpr std::uintmax_t MAX_BYTES = 1u << 20;
 
     explicit JsonLinesFile(std::string fileName, std::uintmax_t maxBytes = MAX_BYTES)
         : m_fileName(std::move(fileName)), m_maxBytes(maxBytes)
