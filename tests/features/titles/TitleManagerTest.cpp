@@ -1,3 +1,4 @@
+#include "data/GameDataManager.h"
 #include "features/titles/TitleManager.h"
 
 #include "core/DialogGate.h"
@@ -120,13 +121,16 @@ TEST_F(TitleManagerTest, TimedCheckFindsPlainIncome)
 // Starting at the last title: no next title, not ticked, and no gold reward changes anything.
 TEST_F(TitleManagerTest, LastTitleStopsChecking)
 {
-    SaveDataTools::SetInt("title", 40);
+    int last = 1;
+    while (GameDataManager::GetInstance().GetTitleDataById(last + 1))
+        ++last;
+    SaveDataTools::SetInt("title", last);
     InitGameManagers();
     EXPECT_FALSE(Titles().HasNext());
     EXPECT_FALSE(Ticked(&Titles()));
     RewardGold(BigNumber(1.0, 200));
     Frames(10, 1.0f);
-    EXPECT_EQ(Titles().GetCurTitle(), 40);
+    EXPECT_EQ(Titles().GetCurTitle(), last);
     EXPECT_TRUE(m_shown.empty());
 }
 
