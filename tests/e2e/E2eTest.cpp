@@ -11,9 +11,9 @@
 namespace e2e
 {
 
-std::filesystem::path E2eTest::Program()
+void E2eTest::UseShippedTables()
 {
-    return TENFOLD_PROGRAM;
+    m_program = TENFOLD_SHIPPED_PROGRAM;
 }
 
 std::filesystem::path E2eTest::ScriptsDir()

@@ -35,7 +35,10 @@ struct ProgramRun
 class E2eTest : public ::testing::Test
 {
 public:
-    static std::filesystem::path Program();
+    // The program on the tests' fixture tables, or, after UseShippedTables, the one built on the shipped
+    // tables (for the cases that hold the shipped data to the rules).
+    const std::filesystem::path& Program() const { return m_program; }
+    void UseShippedTables();
     static std::filesystem::path ScriptsDir();
     // Where the data directories go: <build>/tests/e2e.
     static std::filesystem::path DataRoot();
@@ -80,6 +83,7 @@ public:
     }
 
 private:
+    std::filesystem::path m_program = TENFOLD_PROGRAM;
     std::map<std::string, std::string> m_env;
 };
 

@@ -1,5 +1,5 @@
 // The reward side end to end: boxes, titles, the fan ranking and the daily tasks, the real program on
-// the real tables through the real main screen, played by scripts/rewards_*.txt, with --print-state
+// the test tables through the real main screen, played by scripts/rewards_*.txt, with --print-state
 // read after the runs.
 
 #include "e2e/E2eTest.h"

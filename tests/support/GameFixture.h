@@ -1,6 +1,9 @@
 #pragma once
-// Boots the real game managers on the real tables (the built GameData/*.fpb, read through the engine's
-// asset reader) with a fake clock, for tests that play the game headless.
+// Boots the real game managers on built tables (GameData/*.fpb, read through the engine's asset reader)
+// with a fake clock, for tests that play the game headless. The tables are the tests' own fixture set
+// (tests/fixtures/gamedata, built beside the shipped ones), so a retune of the shipped design data moves
+// no figure a rule test asserts; ShippedTablesFixture boots on the shipped tables instead, for the one
+// test per feature that holds the shipped data to the rules.
 //
 //   SetUp            every static reset (engine::StaticResets) and the game's hooks installed; the
 //                    tables loaded; no manager yet
@@ -13,12 +16,27 @@
 //
 // Seed the store (SaveDataTools setters) between SetUp and InitGameManagers to start from a saved game.
 
+#include "core/BigNumber.h"
 #include "engine/Clock.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
+
+// One saved value of a feature, read through the feature's own interface as text.
+struct SavedField
+{
+    std::string name;
+    std::function<std::string()> read;
+};
+
+// Exact texts for SavedField readers: a value that comes back rounded or in another unit reads differently.
+std::string Exact(const BigNumber& value);
+std::string Exact(double value);
 
 class GameFixture : public ::testing::Test
 {
@@ -46,13 +64,33 @@ protected:
     // clock time `now`: tables reloaded, managers initialised.
     void RestartProcess(engine::Ticks now);
 
+    // The whole save of a feature across a restart: a fresh game on a save database, `play`, a flush,
+    // a new process on the same file; every field must read back what it read before. A field that
+    // `play` leaves at its fresh-game value fails too, since its loss would go unseen.
+    void ExpectSavedFieldsSurviveRestart(const std::vector<SavedField>& fields,
+                                         const std::function<void()>& play);
+
     engine::FakeClock& Clock() { return *m_clock; }
     const std::filesystem::path& TempDir() const { return m_tempDir; }
 
     static constexpr float FRAME = 1.0f / 30.0f;
 
+    enum class Tables
+    {
+        Fixture,
+        Shipped,
+    };
+    explicit GameFixture(Tables tables = Tables::Fixture) : m_tables(tables) {}
+
 private:
+    Tables m_tables;
     std::shared_ptr<engine::FakeClock> m_clock;
     std::filesystem::path m_tempDir;
     bool m_sqlite = false;
+};
+
+class ShippedTablesFixture : public GameFixture
+{
+protected:
+    ShippedTablesFixture() : GameFixture(Tables::Shipped) {}
 };

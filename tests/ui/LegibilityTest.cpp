@@ -3,7 +3,7 @@
 // prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay; the
 // rows the panels build at run time in every state they can show.
 
-#include "ui/Legibility.h"
+#include "ui/support/Legibility.h"
 
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
@@ -13,7 +13,7 @@
 #include "features/invest/InvestManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -235,7 +236,7 @@ TEST_F(QteManagerTest, EmptyRollGrantsNothingButCounts)
     EXPECT_EQ(m_buttons, (std::vector<bool>{true, false}));
 }
 
-// On the real drop table both drops give an item that the wallet or the inventory receives.
+// On the test drop table both drops give an item that the wallet or the inventory receives.
 TEST_F(QteManagerTest, RealDropsGrantGoldOrDiamonds)
 {
     Boot();
@@ -262,4 +263,17 @@ TEST_F(QteManagerTest, BadFrameTimesAreIgnored)
     Qte().UpdateByTime(std::numeric_limits<float>::infinity());
     EXPECT_EQ(Qte().GetUpdateTime(), 30.0f);
     EXPECT_FALSE(Qte().IsShow());
+}
+
+// Every saved field of the tap bonus reads back the same after a restart on the same day: the day's taps.
+TEST_F(QteManagerTest, EverySavedFieldSurvivesARestart)
+{
+    engine::Runtime::SetRandom(std::make_shared<FixedFloat>(62.0f));
+    ExpectSavedFieldsSurviveRestart({{"taps today", [] { return std::to_string(Qte().GetCount()); }}},
+                                    [this]
+                                    {
+                                        Hooks();
+                                        RecordDrops();
+                                        WaitAndTap();
+                                    });
 }

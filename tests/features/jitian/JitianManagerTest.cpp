@@ -336,4 +336,42 @@ TEST_F(JitianStepTest, PrestigeReachesTheDiskInOneFlush)
     EXPECT_FALSE(Jitian().IsTimeEnough());
 }
 
+// Every saved field of the prestige reads back the same after a restart, the next threshold too.
+TEST_F(JitianManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"level", [] { return Exact(Jitian().GetCurSl()); }},
+            {"multiplier", [] { return Exact(Jitian().GetCurBuff()); }},
+            {"next threshold", [] { return Exact(Jitian().GetNeedGold()); }},
+            {"cooldown end", [] { return std::to_string(Jitian().GetJitianTime()); }},
+            {"count", [] { return std::to_string(Jitian().GetJitianCount()); }},
+        },
+        []
+        {
+            MainManager::Instance().AddGold(BigNumber(3.0, 10));
+            ASSERT_TRUE(Jitian().Jitian(false));
+        });
+}
+
+class JitianOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped prestige brackets hold the rules: lifetime gold at twice the first threshold gives a
+// prestige that raises the multiplier above 1 and the next threshold above the gold it was taken at.
+TEST_F(JitianOnShippedTablesTest, FirstPrestigeRaisesTheMultiplierAndTheThreshold)
+{
+    InitGameManagers();
+    JitianManager& jitian = JitianManager::Instance();
+    const BigNumber threshold = jitian.GetNeedGold();
+    MainManager::Instance().AddGold(threshold * 2.0);
+    ASSERT_TRUE(jitian.CanJitian());
+    ASSERT_TRUE(jitian.GetNextBuff());
+    ASSERT_TRUE(jitian.Jitian(false));
+    EXPECT_EQ(jitian.GetJitianCount(), 1);
+    EXPECT_TRUE(jitian.GetCurBuff().IsBiggerThan(Big(1)));
+    EXPECT_TRUE(jitian.GetNeedGold().IsBiggerThan(threshold * 2.0));
+}
+
 } // namespace

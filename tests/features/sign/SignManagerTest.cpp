@@ -11,11 +11,13 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "features/sign/RewardManager.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,24 @@ protected:
     static engine::Ticks Day(int day, int hour = 12) { return engine::ToTicks({2026, 1, day, hour, 0, 0}); }
     std::vector<DialogGate::Reward> m_dialogs;
 };
+
+// Every saved field of the daily rewards reads back the same after a restart on the same day: the
+// day's sign-in taken and when the timed reward box is ready.
+TEST_F(SignManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"signed in", [] { return std::to_string(Sign().HasSigned()); }},
+            {"reward box ready at", [] { return std::to_string(RewardManager::Instance().GetRewardTime()); }},
+        },
+        [this]
+        {
+            ASSERT_TRUE(Sign().Sign());
+            Clock().AdvanceSeconds(600);
+            MainManager::Instance().ChangeDiamond(RewardManager::Instance().GetSpeedUpDiamonds());
+            RewardManager::Instance().SpeedUp();
+        });
+}
 
 } // namespace
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -147,6 +148,51 @@ TEST_F(TitleManagerTest, TitleSurvivesRestartAndPrestige)
     RestartProcess(Clock().NowTicks() + engine::TICKS_PER_SECOND);
     EXPECT_EQ(Titles().GetCurTitle(), 2);
     EXPECT_TRUE(SameValue(*Titles().GetNextGold(), BigNumber(100.0, 1)));
+}
+
+// Every saved field of the titles reads back the same after a restart: the title and the threshold
+// of the next one that follows it.
+TEST_F(TitleManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"title", [] { return std::to_string(Titles().GetCurTitle()); }},
+            {"next threshold",
+             [] { return Titles().GetNextGold() ? Exact(*Titles().GetNextGold()) : "none"; }},
+        },
+        [] { RewardGold(Big(2000)); });
+}
+
+class TitleOnShippedTablesTest : public ShippedTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShippedTablesFixture::SetUp();
+        CaptureRewards(m_shown);
+    }
+    std::vector<DialogGate::Reward> m_shown;
+};
+
+// The shipped titles hold the rules: lifetime gold past each threshold gives the next title and a
+// higher threshold, all the way to the last title.
+TEST_F(TitleOnShippedTablesTest, EachThresholdPassedGivesTheNextTitle)
+{
+    InitGameManagers();
+    TitleManager& titles = TitleManager::Instance();
+    MainManager& wallet = MainManager::Instance();
+    for (int step = 0; step < 1000 && titles.HasNext(); ++step)
+    {
+        const int title = titles.GetCurTitle();
+        const BigNumber need = *titles.GetNextGold();
+        wallet.AddGold(need - wallet.GetTotalGold() + need * 0.001);
+        EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
+        ASSERT_GT(titles.GetCurTitle(), title) << "past " << need.ToString();
+        if (titles.HasNext())
+            ASSERT_TRUE(titles.GetNextGold()->IsBiggerThan(need)) << "title " << titles.GetCurTitle();
+    }
+    EXPECT_FALSE(titles.HasNext());
+    EXPECT_GT(titles.GetCurTitle(), 1);
 }
 
 } // namespace
