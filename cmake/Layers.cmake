@@ -17,6 +17,7 @@ function(tenfold_layer target folder)
   target_link_libraries(${target} PUBLIC ${L_LINKS})
   add_dependencies(${target} tenfold_include_check)
   tenfold_warnings(${target})
+  tenfold_header_check(${target} ${folder})
 endfunction()
 
 # Unity build (TENFOLD_UNITY, on in the test and fuzz presets, off under ccache like the precompiled

@@ -2,6 +2,7 @@
 
 #include "core/DialogGate.h"
 #include "core/Launch.h"
+#include "core/SaveTimer.h"
 #include "core/UpdatorManager.h"
 #include "data/GameDataManager.h"
 #include "data/I18n.h"
@@ -116,6 +117,8 @@ std::vector<GameComposition::BootStep> GameComposition::BootSteps()
              QteManager::Instance().Init();
          }},
         {"SignManager", [] { SignManager::Instance().Init(); }},
+        // The timed flush restarts at every flush from here on, the wallet's offline check included.
+        {"SaveTimer", [] { SaveTimer::Instance().Init(); }},
         {"MainManager",
          []
          {
@@ -125,12 +128,6 @@ std::vector<GameComposition::BootStep> GameComposition::BootSteps()
                                [](float seconds) { return AdManager::Instance().IsBackFromAd(seconds); });
              wallet.SetRoleCardFactory([](std::int32_t itemId, std::int32_t roleType)
                                        { return std::make_unique<RoleCard>(itemId, roleType); });
-             wallet.SetBattleLevels(
-                 [](std::int32_t roleType)
-                 {
-                     const BattleManager& battles = BattleManager::Instance();
-                     return std::pair{battles.GetCurrentLevel(roleType), battles.GetNextLevel(roleType)};
-                 });
              wallet.Init();
          }},
         {"StatsManager", [] { StatsManager::Instance().Init(); }},
@@ -151,6 +148,8 @@ std::vector<GameComposition::TickStep> GameComposition::TickSteps()
     return {
         {"TaskManager", &TaskManager::Instance(), nullptr},
         {"QteManager", &QteManager::Instance(), nullptr},
+        // The timed flush comes right after the wallet's tick, so it saves what the roles paid this frame.
+        {"SaveTimer", &SaveTimer::Instance(), nullptr},
         {"MainManager", &MainManager::Instance(), nullptr},
         {"StatsManager", &StatsManager::Instance(), nullptr},
         {"RandomEventManager", &RandomEventManager::Instance(), nullptr},
@@ -173,7 +172,7 @@ void GameComposition::RegisterComponentTypes(engine::ComponentRegistry& registry
 {
     // The boot controller, the localised label and the ad-state probe of the lower layers.
     registry.Register<Launch>("Launch");
-    registry.Register<I18n>("I18n");
+    registry.RegisterTextKey<I18n>("I18n", "m_key");
     registry.Register<AdState>("AdState");
     CommonComponents::Register(registry);
     ShopComponents::Register(registry);

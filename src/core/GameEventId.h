@@ -1,5 +1,5 @@
 #pragma once
-// Every event id of the game. 10001..10005 are framework events, 1000001..1000024 game events.
+// Every event id of the game. 10001..10005 are framework events, 1000001..1000025 game events.
 // Stored and passed as 32-bit integers.
 
 #include <cstdint>
@@ -39,4 +39,7 @@ enum GameEventId : std::int32_t
     GE_SIGN_CHANGED = 1000023,
     // The language or the number notation changed: every text on screen is written again.
     GE_TEXTS_CHANGED = 1000024,
+    // A change of the double-gold time was saved (the offer, an absence): the time left is shown again at
+    // once rather than at the main screen's next second.
+    GE_DOUBLE_GOLD_TIME_SAVED = 1000025,
 };

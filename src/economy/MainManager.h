@@ -1,17 +1,25 @@
 #pragma once
-// The player's wallet and the owner of the ten roles: gold, lifetime gold, diamonds and double-gold
-// time. Ticks the roles every frame and announces gold changes once a frame; writes its in-memory state
-// at every flush of the save store and starts a flush itself after 20 s without one; checks once a
-// minute for a new calendar day; computes the gold earned while the game was away.
+// The player's state behind one door: the wallet (gold and lifetime gold), the diamonds, the double-gold
+// time, the offline gold, the ten roles, and the name and day. Each is a class of its own; this one keeps
+// the single interface the game calls, ticks them (the roles, then one GE_GOLD_CHANGED a frame, the
+// double-gold time, the once-a-minute day check) and makes them write their state at every flush
+// (GE_SAVE_BEGIN). The timed flush itself is the save store's (core/SaveTimer.h).
 //
 // Sections: life cycle / gold / diamonds / double-gold time / offline gold / roles / player name and
 // new day / hooks.
 
 #include "core/BigNumber.h"
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
+#include "economy/Diamonds.h"
+#include "economy/DoubleGold.h"
+#include "economy/OfflineEarnings.h"
+#include "economy/PlayerRecord.h"
 #include "economy/Role.h"
+#include "economy/Roster.h"
+#include "economy/Wallet.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,26 +33,23 @@ class MainManager : public Singleton<MainManager>, public IUpdator, public IEven
     friend class Singleton<MainManager>;
 
 public:
-    static constexpr const char* SAVE_KEY_GOLD = "save_key_gold";
-    static constexpr const char* SAVE_KEY_TOTAL_GOLD = "save_key_total_gold";
-    static constexpr const char* SAVE_KEY_DIAMOND = "save_key_diamond";
-    static constexpr const char* SAVE_KEY_DOUBLE_GOLD_TIME = "save_key_double_gold_time";
-    static constexpr const char* SAVE_KEY_LAST_DATE = "save_key_last_date";
-    static constexpr const char* SAVE_KEY_LAST_LOGIN = "save_key_last_login";
-    static constexpr const char* SAVE_KEY_MASTER_NAME = "masterName";
-    static constexpr int ROLE_COUNT = 10;
-    static constexpr float SAVE_INTERVAL = 20.0f;
-    static constexpr float FIRST_SAVE_TIME = 10.0f; // the first timed flush comes 10 s after start
-    static constexpr float CHECK_NEW_DAY_INTERVAL = 60.0f;
-    // An absence of this many seconds or less earns nothing.
-    static constexpr std::int64_t MIN_OFFLINE_SECONDS = 300;
-    static constexpr float BACK_FROM_AD_TIME = 0.2f;
-    static constexpr std::int32_t ALL_ROLES = 99;
+    static constexpr const char* SAVE_KEY_GOLD = Wallet::SAVE_KEY_GOLD;
+    static constexpr const char* SAVE_KEY_TOTAL_GOLD = Wallet::SAVE_KEY_TOTAL_GOLD;
+    static constexpr const char* SAVE_KEY_DIAMOND = Diamonds::SAVE_KEY_DIAMOND;
+    static constexpr const char* SAVE_KEY_DOUBLE_GOLD_TIME = DoubleGold::SAVE_KEY_DOUBLE_GOLD_TIME;
+    static constexpr const char* SAVE_KEY_LAST_DATE = PlayerRecord::SAVE_KEY_LAST_DATE;
+    static constexpr const char* SAVE_KEY_LAST_LOGIN = OfflineEarnings::SAVE_KEY_LAST_LOGIN;
+    static constexpr const char* SAVE_KEY_MASTER_NAME = PlayerRecord::SAVE_KEY_MASTER_NAME;
+    static constexpr int ROLE_COUNT = Roster::ROLE_COUNT;
+    static constexpr float CHECK_NEW_DAY_INTERVAL = PlayerRecord::CHECK_NEW_DAY_INTERVAL;
+    static constexpr std::int64_t MIN_OFFLINE_SECONDS = OfflineEarnings::MIN_OFFLINE_SECONDS;
+    static constexpr float BACK_FROM_AD_TIME = OfflineEarnings::BACK_FROM_AD_TIME;
+    static constexpr std::int32_t ALL_ROLES = Roster::ALL_ROLES;
 
     ~MainManager() override;
 
     // --- Life cycle
-    // Registers for the save events, loads the wallet, builds the roles, computes offline gold and checks
+    // Listens for GE_SAVE_BEGIN, loads the wallet, builds the roles, computes offline gold and checks
     // for a new day (GE_NEW_DAY may be sent from here). The composition adds the wallet to the tick driver.
     void Init();
     bool HasInit() const { return m_init; }
@@ -58,8 +63,8 @@ public:
 
     // --- Gold
     // Read it; do not keep or change it.
-    const BigNumber& GetGold() const { return m_gold; }
-    BigNumber GetTotalGold() const { return m_totalGold; }
+    const BigNumber& GetGold() const { return m_wallet.Gold(); }
+    BigNumber GetTotalGold() const { return m_wallet.Total(); }
     void AddGold(const BigNumber& bigNumber);
     void ReduceGold(const BigNumber& bigNumber);
     // Strictly more gold than val: an amount equal to the gold is not enough.
@@ -77,34 +82,35 @@ public:
     void AddIncomeHours(double hours);
 
     // --- Diamonds
-    std::int32_t GetDiamond() const { return m_diamond; }
-    bool IsDiamondEnough(std::int32_t val) const { return m_diamond >= val; }
+    std::int32_t GetDiamond() const { return m_diamonds.Count(); }
+    bool IsDiamondEnough(std::int32_t val) const { return m_diamonds.IsEnough(val); }
     // Adds val (negative to spend). A change that would leave fewer than 0 is refused with a log line
     // (false, nothing changes); an increase past the largest count stops there instead of wrapping.
     bool ChangeDiamond(std::int32_t val);
 
     // --- Double-gold time
-    bool IsDoubleGoldTime() const { return m_doubleGoldTime > 0.0f; }
-    float GetDoubleGoldTime() const { return m_doubleGoldTime; }
-    // Announces the start and the end of the doubling; with save, flushes and refreshes the main screen.
+    bool IsDoubleGoldTime() const { return m_doubleGold.IsOn(); }
+    float GetDoubleGoldTime() const { return m_doubleGold.Seconds(); }
+    // Announces the start and the end of the doubling; with save, flushes and sends
+    // GE_DOUBLE_GOLD_TIME_SAVED.
     void ChangeDoubleGoldTime(float changeValue, bool save);
 
     // --- Offline gold
     void CheckOfflineGold();
-    bool HasOffLineGold() const { return m_hasOffLineGold; }
-    const BigNumber& GetOffLineGold() const { return m_offLineGold; }
-    std::int64_t GetOffLineTime() const { return m_offLineTime; }
+    bool HasOffLineGold() const { return m_offline.Has(); }
+    const BigNumber& GetOffLineGold() const { return m_offline.Gold(); }
+    std::int64_t GetOffLineTime() const { return m_offline.Seconds(); }
     // Collects the waiting offline gold (doubled after an ad) and flushes. Without offline gold waiting it
     // does nothing, so a second call (ad reward, then the panel's close) never pays twice.
     void AddOffLineGold(bool isDouble);
 
     // --- Roles
-    const std::vector<std::unique_ptr<Role>>& GetRoles() const { return m_roleList; }
+    const std::vector<std::unique_ptr<Role>>& GetRoles() const { return m_roster.Roles(); }
     // Null when no role has the type.
-    Role* GetRole(std::int32_t roleType) const;
+    Role* GetRole(std::int32_t roleType) const { return m_roster.Get(roleType); }
     // For 99, the lowest level of all roles (a locked role counts 0); 0 for a type without a role.
-    std::int32_t GetRoleLevel(std::int32_t roleType) const;
-    void SetRoleLevelZero();
+    std::int32_t GetRoleLevel(std::int32_t roleType) const { return m_roster.Level(roleType); }
+    void SetRoleLevelZero() { m_roster.SetLevelZero(); }
 
     // --- Player name and new day
     // A stored name that is not valid UTF-8 comes back with U+FFFD for each broken sequence (logged once).
@@ -114,46 +120,25 @@ public:
     void CheckIsNewDay();
 
     // --- Hooks for what comes with the screens and the ads
-    // Called after a saved double-gold change, for the main screen's double-gold label.
-    void SetDoubleGoldRefresh(std::function<void()> refresh) { m_doubleGoldRefresh = std::move(refresh); }
     // Builds each role's cards; set before Init. Without it the roles have no cards.
     void SetRoleCardFactory(IRoleCard::Factory factory) { m_roleCardFactory = std::move(factory); }
-    // A role's battle milestone levels for its panel: the last reached (1 when none) and the next (the
-    // last reached when every one is). The battles feature answers; without it a role has none (1, 1).
-    using BattleLevels = std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t roleType)>;
-    void SetBattleLevels(BattleLevels levels) { m_battleLevels = std::move(levels); }
-    std::pair<std::int32_t, std::int32_t> GetBattleLevels(std::int32_t roleType) const
-    {
-        return m_battleLevels ? m_battleLevels(roleType) : std::pair<std::int32_t, std::int32_t>{1, 1};
-    }
     // Whether an ad is on screen, and whether one closed less than `seconds` ago. Without them: no ad.
     void SetAdState(std::function<bool()> isPlayingAd, std::function<bool(float seconds)> isBackFromAd)
     {
-        m_isPlayingAd = std::move(isPlayingAd);
-        m_isBackFromAd = std::move(isBackFromAd);
+        m_offline.SetAdState(std::move(isPlayingAd), std::move(isBackFromAd));
     }
 
 private:
-    IRoleCard::Factory m_roleCardFactory;
     MainManager() = default;
-    static bool IsFiniteAmount(const BigNumber& amount, const BigNumber& gold, const BigNumber& total);
 
-    BigNumber m_gold;
-    BigNumber m_totalGold;
-    std::int32_t m_diamond = 0;
-    std::vector<std::unique_ptr<Role>> m_roleList;
-    bool m_goldChange = false;
-    float m_doubleGoldTime = 0.0f;
-    float m_saveTime = FIRST_SAVE_TIME;
-    float m_checkNewDayTime = 0.0f;
-    std::int64_t m_lastDate = 0;
+    Wallet m_wallet;
+    Diamonds m_diamonds;
+    DoubleGold m_doubleGold;
+    OfflineEarnings m_offline;
+    Roster m_roster;
+    PlayerRecord m_record;
     bool m_init = false;
-    bool m_hasOffLineGold = false;
-    BigNumber m_offLineGold;
-    std::int64_t m_offLineTime = 0;
+    EventSubscription m_events;
 
-    std::function<void()> m_doubleGoldRefresh;
-    BattleLevels m_battleLevels;
-    std::function<bool()> m_isPlayingAd;
-    std::function<bool(float)> m_isBackFromAd;
+    IRoleCard::Factory m_roleCardFactory;
 };

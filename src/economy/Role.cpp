@@ -201,16 +201,6 @@ bool Role::IsCanAdUnlock() const
     return false;
 }
 
-std::int32_t Role::GetBattleCurLevel() const
-{
-    return MainManager::Instance().GetBattleLevels(m_type).first;
-}
-
-std::int32_t Role::GetBattleNextLevel() const
-{
-    return MainManager::Instance().GetBattleLevels(m_type).second;
-}
-
 IRoleCard* Role::GetRoleCard(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_roleCard.size()))

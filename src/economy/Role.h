@@ -97,13 +97,6 @@ public:
     // The level's values; unset until the level first rises above 0.
     const std::optional<RoleLevelData>& GetRoleLevelData() const { return m_roleLevelData; }
 
-    // --- Battle milestones, for the role panel's level bar
-    // The highest milestone level this role has reached; 1 when it has reached none.
-    std::int32_t GetBattleCurLevel() const;
-    // The lowest milestone level not reached yet; with every milestone reached, GetBattleCurLevel()
-    // (the panel then shows its bar full).
-    std::int32_t GetBattleNextLevel() const;
-
     // --- Cards
     static constexpr int CARD_COUNT = 4;
     // Position 0..3; null outside.

@@ -7,6 +7,9 @@
 // object that does not exist or lacks the wanted widget all fail the load. Every such error is logged
 // with the file and the object path, and the load returns false. Game components get their fields
 // after the whole tree is built and before any of them is awake.
+//
+// The work is LayoutReader's (files), LayoutProps' (the keys of one object), LayoutWidgets' (the
+// engine's widgets), LayoutFieldBinder's (game component fields) and LayoutBuilder's (the tree).
 
 #include "engine/ComponentRegistry.h"
 
@@ -18,6 +21,7 @@ namespace engine
 {
 
 class GameObject;
+class LayoutBuilder;
 class Scene;
 
 class LayoutLoader
@@ -59,8 +63,7 @@ public:
                          std::vector<std::string>* errors = nullptr);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<LayoutBuilder> m_builder;
 };
 
 } // namespace engine

@@ -15,14 +15,15 @@ namespace
 {
 
 const std::vector<std::string> BOOT_ORDER = {
-    "BuffManager", "ItemManager",  "JitianManager", "TaskManager",   "QteManager",    "SignManager",
-    "MainManager", "StatsManager", "InvestManager", "BattleManager", "RewardManager", "RandomEventManager",
-    "BoxManager",  "RankManager",  "TitleManager",  "ShopManager",
+    "BuffManager",        "ItemManager", "JitianManager", "TaskManager",   "QteManager",    "SignManager",
+    "SaveTimer",          "MainManager", "StatsManager",  "InvestManager", "BattleManager", "RewardManager",
+    "RandomEventManager", "BoxManager",  "RankManager",   "TitleManager",  "ShopManager",
 };
 
 // In the order they are added after the event bus; the driver ticks them from the last to the first.
-const std::vector<std::string> TICK_LIST = {"TaskManager",  "QteManager",         "MainManager",
-                                            "StatsManager", "RandomEventManager", "TitleManager"};
+const std::vector<std::string> TICK_LIST = {"TaskManager", "QteManager",   "SaveTimer",
+                                            "MainManager", "StatsManager", "RandomEventManager",
+                                            "TitleManager"};
 
 template <typename Steps> std::vector<std::string> Names(const Steps& steps)
 {
@@ -38,14 +39,14 @@ class CompositionOrderTest : public GameFixture
 
 } // namespace
 
-// All sixteen boot steps, each once, in their order.
+// All seventeen boot steps, each once, in their order.
 TEST_F(CompositionOrderTest, BootOrder)
 {
     EXPECT_EQ(Names(GameComposition::BootSteps()), BOOT_ORDER);
 }
 
 // The driver's list after a first start (a next title exists, so the titles tick): the event bus
-// first, then the six updaters in the order of the tick list, each registered once.
+// first, then the seven updaters in the order of the tick list, each registered once.
 TEST_F(CompositionOrderTest, TickOrder)
 {
     const std::vector<GameComposition::TickStep> steps = GameComposition::TickSteps();

@@ -260,7 +260,7 @@ TEST_F(LanguageTest, I18nSetsItsLabelWhenFirstActive)
 TEST_F(LanguageTest, LayoutLabelWithKeyGetsItsText)
 {
     engine::ComponentRegistry registry;
-    registry.Register<I18n>("I18n");
+    registry.RegisterTextKey<I18n>("I18n", "m_key");
     const char* layout = R"({"name": "Root", "children": [
         {"name": "Caption", "components": [{"type": "Label", "i18n": "title"}]}]})";
     engine::LayoutLoader loader(registry);

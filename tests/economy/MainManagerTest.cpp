@@ -164,18 +164,19 @@ TEST_F(MainManagerTest, DoubleGoldTimeRunsOut)
     EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_STATE_CHANGED), 1);
 }
 
-// A saved double-gold change flushes the store at once and refreshes the main screen's label.
-TEST_F(MainManagerTest, SavedDoubleGoldChangeFlushesAndRefreshes)
+// A saved double-gold change flushes the store at once and then says so, for the main screen's label;
+// a change without saving says nothing.
+TEST_F(MainManagerTest, SavedDoubleGoldChangeFlushesAndAnnounces)
 {
     InitGameManagers();
     Tick(FRAME); // the flush of Init's writes
-    EventRecorder events({GE_SAVE_DONE, GE_DOUBLE_GOLD_STATE_CHANGED});
-    int refreshed = 0;
-    Wallet().SetDoubleGoldRefresh([&] { ++refreshed; });
+    EventRecorder events({GE_SAVE_DONE, GE_DOUBLE_GOLD_STATE_CHANGED, GE_DOUBLE_GOLD_TIME_SAVED});
     Wallet().ChangeDoubleGoldTime(10800.0f, true);
     EXPECT_EQ(events.Count(GE_SAVE_DONE), 1);
     EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_STATE_CHANGED), 1);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_TIME_SAVED), 1);
+    Wallet().ChangeDoubleGoldTime(-60.0f, false);
+    EXPECT_EQ(events.Count(GE_DOUBLE_GOLD_TIME_SAVED), 1);
     EXPECT_FLOAT_EQ(SaveDataTools::GetFloat("save_key_double_gold_time", 0.0f), 10800.0f);
 }
 

@@ -89,7 +89,7 @@ protected:
         WritePngHeader("Image/ui/panel", 64, 64);
         WritePngHeader("Image/ui/bg", 720, 1280);
         registry.Register<TipView>("TipView");
-        registry.Register<TextKey>("I18n");
+        registry.RegisterTextKey<TextKey>("I18n", "m_key");
     }
     // A canvas with a "Marker" object, and the panel text loaded under it.
     GameObject* LoadPanel(const std::string& text, LayoutLoader& loader)
@@ -229,14 +229,14 @@ TEST_F(LayoutLoaderTest, BrokenPanelsFailLoudlyNamingFileAndObject)
 
 TEST_F(LayoutLoaderTest, LabelKeyNeedsTheGameTextComponent)
 {
-    // A label with a language key in a program that registered no "I18n" type fails rather than
-    // showing its placeholder forever.
+    // A label with a language key in a program that registered no text-key component fails rather
+    // than showing its placeholder forever.
     ComponentRegistry bare;
     LayoutLoader loader(bare);
     EXPECT_EQ(LoadPanel(R"({"name": "P", "components": [{"type": "Label", "i18n": "count"}]})", loader),
               nullptr);
     ASSERT_EQ(loader.Errors().size(), 1u);
-    EXPECT_NE(loader.Errors()[0].find("\"I18n\""), std::string::npos) << loader.Errors()[0];
+    EXPECT_NE(loader.Errors()[0].find("text-key component"), std::string::npos) << loader.Errors()[0];
 }
 
 TEST_F(LayoutLoaderTest, SceneFileIncludesPanelsInOrderThroughTheSceneManager)

@@ -1,17 +1,11 @@
 #include "ui/boxes/BoxItemView.h"
 
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/MainManager.h"
 #include "ui/common/GameTools.h"
 
 #include <string>
-
-BoxItemView::~BoxItemView()
-{
-    Unregister();
-}
 
 void BoxItemView::Awake()
 {
@@ -34,21 +28,17 @@ void BoxItemView::Awake()
 void BoxItemView::OnEnable()
 {
     UiUpdate();
-    if (!m_registered)
-    {
-        EventManager::GetInstance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
-        m_registered = true;
-    }
+    m_events.Listen(this, {GE_DIAMOND_CHANGED});
 }
 
 void BoxItemView::OnDisable()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void BoxItemView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void BoxItemView::OnEvent(GameEvent& e)
@@ -87,12 +77,4 @@ void BoxItemView::ClickOpen()
         return;
     BoxManager::Instance().UseBox(m_boxType, useBox);
     UiUpdate();
-}
-
-void BoxItemView::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
-    m_registered = false;
 }

@@ -4,6 +4,7 @@
 // Both buttons open one box through BoxManager; buying first asks GameTools whether the diamonds
 // suffice (the tip "diamondNotEnough" when not).
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -21,8 +22,6 @@ public:
     static constexpr engine::Color PRICE_SHORT = {255, 0, 0, 255};
     // (0.984, 0.976, 0.796) on the 0..1 scale.
     static constexpr engine::Color PRICE_OK = {251, 249, 203, 255};
-
-    ~BoxItemView() override;
 
     void Fields(engine::FieldVisitor& f)
     {
@@ -63,6 +62,5 @@ public:
     engine::FreshOnCopy<std::int32_t> m_boxPrice;
 
 private:
-    void Unregister();
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

@@ -14,7 +14,6 @@ InvestView* InvestView::m_instance = engine::StaticResets::Registered<InvestView
 
 InvestView::~InvestView()
 {
-    Unregister();
     if (m_instance == this)
         m_instance = nullptr;
 }
@@ -26,8 +25,7 @@ InvestView* InvestView::GetInstance()
 
 void InvestView::Start()
 {
-    EventManager::GetInstance().RegisterEventReceiver(this, GE_INVEST_CHANGED);
-    m_registered = true;
+    m_events.Listen(this, {GE_INVEST_CHANGED});
     m_oneKeyBtn->AddListener([this] { ClickOneKey(); });
     m_closeBtn->AddListener([this] { ClickClose(); });
     for (int i = 0; i < INVEST_ITEM_COUNT; ++i)
@@ -66,7 +64,7 @@ void InvestView::Update()
 
 void InvestView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void InvestView::OnEvent(GameEvent& e)
@@ -106,12 +104,4 @@ void InvestView::ClickClose()
 {
     EventManager::GetInstance().SendEvent(GE_INVEST_VIEW_CLOSED);
     SetActive(false);
-}
-
-void InvestView::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_INVEST_CHANGED);
-    m_registered = false;
 }

@@ -5,6 +5,7 @@
 // the panel is open the buttons follow the gold once a second. Closing it sends GE_INVEST_VIEW_CLOSED, so
 // the main screen's red point follows at once.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -61,10 +62,8 @@ public:
     engine::Label* m_emptyText = nullptr;
 
 private:
-    void Unregister();
-
     engine::FreshOnCopy<float> m_updateTime;
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
     engine::FreshOnCopy<std::vector<InvestItemView*>> m_items;
     static InvestView* m_instance;
 };

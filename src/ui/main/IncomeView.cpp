@@ -1,7 +1,6 @@
 #include "ui/main/IncomeView.h"
 
 #include "core/BigNumber.h"
-#include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "economy/MainManager.h"
 
@@ -16,35 +15,16 @@ constexpr std::int32_t INCOME_EVENTS[] = {
 
 } // namespace
 
-IncomeView::~IncomeView()
-{
-    Unregister();
-}
-
 void IncomeView::Start()
 {
     SetFeedsScreenOnly(true);
     UiUpdate();
-    if (m_registered)
-        return;
-    for (std::int32_t id : INCOME_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    m_registered = true;
+    m_events.Listen(this, INCOME_EVENTS);
 }
 
 void IncomeView::OnDestroy()
 {
-    Unregister();
-}
-
-void IncomeView::Unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (EventManager::Exists())
-        for (std::int32_t id : INCOME_EVENTS)
-            EventManager::GetInstance().UnRegisterEventReceiver(this, id);
+    m_events.Clear();
 }
 
 void IncomeView::Update()

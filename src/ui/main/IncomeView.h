@@ -3,8 +3,8 @@
 // refreshed whenever something that moves it is announced (gold, levels, unlocks, bonuses, double gold),
 // or, while nobody watches the screen, at the next frame that is watched.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
-#include "engine/FreshOnCopy.h"
 #include "engine/HeldRefresh.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
@@ -12,8 +12,6 @@
 class IncomeView : public engine::LayoutComponent<IncomeView>, public IEventReceiver
 {
 public:
-    ~IncomeView() override;
-
     void Fields(engine::FieldVisitor& f) { f("m_value", m_value); }
 
     void Start() override;
@@ -26,8 +24,6 @@ public:
     engine::Label* m_value = nullptr;
 
 private:
-    void Unregister();
-
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
     engine::HeldRefresh m_refresh;
 };

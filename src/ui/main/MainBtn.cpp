@@ -1,6 +1,5 @@
 #include "ui/main/MainBtn.h"
 
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "engine/Engine.h"
@@ -23,19 +22,12 @@ constexpr std::int32_t RED_POINT_EVENTS[] = {
 
 } // namespace
 
-MainBtn::~MainBtn()
-{
-    Unregister();
-}
-
 void MainBtn::Start()
 {
     if (m_redPoint)
         m_redPoint->SetActive(false);
     Refresh();
-    for (std::int32_t id : RED_POINT_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    m_registered = true;
+    m_events.Listen(this, RED_POINT_EVENTS);
 }
 
 void MainBtn::Update()
@@ -51,7 +43,7 @@ void MainBtn::Update()
 
 void MainBtn::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void MainBtn::OnEvent(GameEvent& e)
@@ -108,13 +100,4 @@ bool MainBtn::RefreshesOn(Type type, std::int32_t eventId)
         return eventId == GE_TASK_COMPLETED;
     }
     return false;
-}
-
-void MainBtn::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    for (std::int32_t id : RED_POINT_EVENTS)
-        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
-    m_registered = false;
 }

@@ -7,6 +7,7 @@
 // A feature whose manager is not part of the game yet never shows its point (RedPointRule says so in
 // one place); its button is hidden by the main screen anyway.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -29,8 +30,6 @@ public:
     };
 
     static constexpr float UPDATE_RED_POINT_TIME = 5.0f;
-
-    ~MainBtn() override;
 
     void Fields(engine::FieldVisitor& f)
     {
@@ -56,7 +55,5 @@ public:
     engine::FreshOnCopy<float> m_updateTime;
 
 private:
-    void Unregister();
-
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

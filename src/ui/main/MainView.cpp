@@ -2,7 +2,6 @@
 
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
@@ -33,8 +32,15 @@ namespace
 {
 
 constexpr std::int32_t MAIN_VIEW_EVENTS[] = {
-    GE_GOLD_CHANGED,        GE_DIAMOND_CHANGED, GE_TITLE_CHANGED,
-    GE_MASTER_NAME_CHANGED, GE_SIGN_CHANGED,    GE_TEXTS_CHANGED,
+    GE_GOLD_CHANGED,
+    GE_DIAMOND_CHANGED,
+    GE_TITLE_CHANGED,
+    GE_MASTER_NAME_CHANGED,
+    GE_SIGN_CHANGED,
+    GE_TEXTS_CHANGED,
+    // The doubling's start and end, and a saved change of its time, show at once.
+    GE_DOUBLE_GOLD_STATE_CHANGED,
+    GE_DOUBLE_GOLD_TIME_SAVED,
 };
 
 constexpr float MATCH_TIP_TIME = 2.0f;
@@ -83,11 +89,6 @@ void SetButtonVisible(engine::Button* button, bool visible)
 
 } // namespace
 
-MainView::~MainView()
-{
-    Unregister();
-}
-
 // ------------------------------------------------------------------------------------------------
 // Life cycle
 
@@ -102,7 +103,7 @@ void MainView::Start()
     BuildRolePanels();
     InitOffLineView();
     UiUpdateDoubleGoldTime();
-    RegisterEvents();
+    m_events.Listen(this, MAIN_VIEW_EVENTS);
     SoundManager::PlayMusic();
     m_started = true;
 }
@@ -122,7 +123,7 @@ void MainView::Update()
 
 void MainView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void MainView::OnEvent(GameEvent& e)
@@ -144,6 +145,10 @@ void MainView::OnEvent(GameEvent& e)
         break;
     case GE_SIGN_CHANGED:
         UiUpdateFeatureButtons();
+        break;
+    case GE_DOUBLE_GOLD_STATE_CHANGED:
+    case GE_DOUBLE_GOLD_TIME_SAVED:
+        UiUpdateDoubleGoldTime();
         break;
     case GE_TEXTS_CHANGED:
         UiUpdateGold();
@@ -173,28 +178,6 @@ void MainView::OnApplicationPause(bool paused)
 void MainView::OnApplicationQuit()
 {
     SaveDataTools::Save();
-}
-
-void MainView::RegisterEvents()
-{
-    if (m_registered)
-        return;
-    for (std::int32_t id : MAIN_VIEW_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    MainManager::Instance().SetDoubleGoldRefresh([this] { UiUpdateDoubleGoldTime(); });
-    m_registered = true;
-}
-
-void MainView::Unregister()
-{
-    if (!m_registered)
-        return;
-    m_registered = false;
-    if (EventManager::Exists())
-        for (std::int32_t id : MAIN_VIEW_EVENTS)
-            EventManager::GetInstance().UnRegisterEventReceiver(this, id);
-    if (MainManager::Exists())
-        MainManager::Instance().SetDoubleGoldRefresh(nullptr);
 }
 
 void MainView::BuildRolePanels()

@@ -10,6 +10,7 @@
 // its panel exists under the UI root (the table FEATURE_BUTTONS in MainView.cpp decides, in one place);
 // the rest of the screen works without them.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -31,8 +32,6 @@ public:
     static constexpr float UPDATE_TIME = 1.0f;
     static constexpr const char* E_TIME_ZERO = "00:00:00";
     static constexpr const char* GAME_OBJECT_NAME = "MainView";
-
-    ~MainView() override;
 
     // --- Layout fields
     void Fields(engine::FieldVisitor& f)
@@ -131,8 +130,6 @@ public:
 private:
     void AttachListeners();
     void BuildRolePanels();
-    void RegisterEvents();
-    void Unregister();
     // Plays the button sound, then shows the feature panel of that object name.
     void OpenFeaturePanel(const char* panelName);
     void ClickAddDiamond();
@@ -148,6 +145,6 @@ private:
     engine::FreshOnCopy<engine::GameObject*> m_jitianView;
     engine::FreshOnCopy<InfoView*> m_infoView;
     engine::FreshOnCopy<DoubleGoldTimeView*> m_doubleGoldTimeView;
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
     engine::FreshOnCopy<bool> m_started;
 };

@@ -4,15 +4,13 @@
 // Its object must be visible at scene start so that the component starts and registers; it then hides
 // itself while saves work.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
-#include "engine/FreshOnCopy.h"
 #include "engine/LayoutComponent.h"
 
 class SaveWarningView : public engine::LayoutComponent<SaveWarningView>, public IEventReceiver
 {
 public:
-    ~SaveWarningView() override;
-
     void Fields(engine::FieldVisitor&) {}
 
     void Start() override;
@@ -21,8 +19,6 @@ public:
     void UiUpdate();
 
 private:
-    void Unregister();
-
     // A copy starts unregistered.
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

@@ -1,28 +1,19 @@
 #include "ui/role/RoleFeedback.h"
 
 #include "core/BigNumber.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/Role.h"
 #include "engine/Engine.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Label.h"
-#include "engine/StaticResets.h"
 #include "engine/TweenSequence.h"
 #include "ui/common/SoundManager.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/common/ViewPreferences.h"
 #include "ui/role/RoleView.h"
 
 #include <string>
-
-namespace
-{
-
-[[maybe_unused]] const bool s_reset = engine::StaticResets::Add(engine::StaticResets::Layer::Game,
-                                                                [] { RoleFeedback::SetReduceMotion(false); });
-
-} // namespace
 
 void RoleFeedback::Fields(engine::FieldVisitor& f)
 {
@@ -31,32 +22,16 @@ void RoleFeedback::Fields(engine::FieldVisitor& f)
     f("m_levelUpTemplate", m_levelUpTemplate);
 }
 
-RoleFeedback::~RoleFeedback()
-{
-    Unregister();
-}
-
 void RoleFeedback::Start()
 {
     // Floats and bursts are for eyes only: a fast run without a screen skips them.
     SetFeedsScreenOnly(true);
-    if (!m_registered)
-    {
-        EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
-        m_registered = true;
-    }
+    m_events.Listen(this, {GE_ROLE_LEVEL_UP});
 }
 
 void RoleFeedback::OnDestroy()
 {
-    Unregister();
-}
-
-void RoleFeedback::Unregister()
-{
-    if (m_registered && EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
-    m_registered = false;
+    m_events.Clear();
 }
 
 void RoleFeedback::Update()
@@ -86,7 +61,8 @@ void RoleFeedback::OnEvent(GameEvent& e)
 
 engine::GameObject* RoleFeedback::Spawn(const engine::GameObject* templ)
 {
-    if (!templ || s_reduceMotion || !Owner().ActiveInHierarchy() || !engine::Engine::ScreenWatchedThisFrame())
+    if (!templ || ViewPreferences::IsReduceMotion() || !Owner().ActiveInHierarchy() ||
+        !engine::Engine::ScreenWatchedThisFrame())
         return nullptr;
     engine::GameObject* copy = engine::GameObject::Instantiate(*templ, templ->Parent());
     copy->SetActive(true);
@@ -128,7 +104,7 @@ void RoleFeedback::RefuseAtMaxLevel()
 void RoleFeedback::Refuse(engine::Button* button)
 {
     SoundManager::PlaySfx(SFX_REFUSED);
-    if (s_reduceMotion || !button)
+    if (ViewPreferences::IsReduceMotion() || !button)
     {
         if (TipInfoView* tip = TipInfoView::GetInstance())
             tip->ShowInfoByLanguageKey("goldNotEnough", REFUSED_TIP_TIME);

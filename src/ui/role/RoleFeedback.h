@@ -5,9 +5,10 @@
 // than the wallet holds. It sits on the row beside RoleView and only displays: the role and the wallet
 // decide everything.
 //
-// With reduced motion nothing moves: no float, no burst, no shake; a refusal shows the "goldNotEnough"
-// tip instead. A press at the role's top level always shows the "roleMaxLevel" tip.
+// With reduced motion (ViewPreferences) nothing moves: no float, no burst, no shake; a refusal shows the
+// "goldNotEnough" tip instead. A press at the role's top level always shows the "roleMaxLevel" tip.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -26,13 +27,8 @@ public:
     static constexpr float BURST_TIME = 0.45f;
     static constexpr float REFUSED_TIP_TIME = 1.5f;
 
-    ~RoleFeedback() override;
-
     // Defined beside the code: the view's field needs RoleView complete.
     void Fields(engine::FieldVisitor& f);
-
-    static void SetReduceMotion(bool reduce) { s_reduceMotion = reduce; }
-    static bool IsReduceMotion() { return s_reduceMotion; }
 
     void Start() override;
     void Update() override;
@@ -54,12 +50,9 @@ private:
     void ShowPayout();
     void ShowLevelUp();
     engine::GameObject* Spawn(const engine::GameObject* templ);
-    void Unregister();
-
-    static inline bool s_reduceMotion = false;
 
     // The role's cycle time at the last frame: it falls back when the role pays.
     engine::FreshOnCopy<float> m_lastCycleTime;
     engine::FreshOnCopy<bool> m_tracking;
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

@@ -1,27 +1,20 @@
 #include "ui/role/RoleLevelLock.h"
 
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/GameObject.h"
 
-RoleLevelLock::~RoleLevelLock()
-{
-    Unregister();
-}
-
 void RoleLevelLock::Start()
 {
-    EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_UNLOCKED);
-    m_registered = true;
+    m_events.Listen(this, {GE_ROLE_UNLOCKED});
     UiUpdate();
 }
 
 void RoleLevelLock::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void RoleLevelLock::OnEvent(GameEvent& e)
@@ -34,12 +27,4 @@ void RoleLevelLock::UiUpdate()
 {
     const Role* role = MainManager::Instance().GetRole(m_role);
     Owner().SetActive(role && !role->IsLock());
-}
-
-void RoleLevelLock::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    EventManager::GetInstance().UnRegisterEventReceiver(this, GE_ROLE_UNLOCKED);
-    m_registered = false;
 }

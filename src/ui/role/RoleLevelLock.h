@@ -4,8 +4,8 @@
 // component starts and registers; it then hides itself while the role is locked and shows again when
 // GE_ROLE_UNLOCKED names that role.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
-#include "engine/FreshOnCopy.h"
 #include "engine/LayoutComponent.h"
 
 #include <cstdint>
@@ -13,8 +13,6 @@
 class RoleLevelLock : public engine::LayoutComponent<RoleLevelLock>, public IEventReceiver
 {
 public:
-    ~RoleLevelLock() override;
-
     void Fields(engine::FieldVisitor& f) { f("m_role", m_role); }
 
     // A role type 1 to 10.
@@ -26,8 +24,6 @@ public:
     void UiUpdate();
 
 private:
-    void Unregister();
-
     // A copy starts unregistered.
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

@@ -2,7 +2,6 @@
 
 #include "core/BigNumber.h"
 #include "core/CommonTools.h"
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "data/Language.h"
@@ -13,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Runtime.h"
+#include "features/battle/BattleManager.h"
 #include "services/AdManager.h"
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
@@ -51,11 +51,6 @@ void SetVisible(engine::Component* component, bool visible)
 
 } // namespace
 
-RoleView::~RoleView()
-{
-    Unregister();
-}
-
 // ------------------------------------------------------------------------------------------------
 // Life cycle
 
@@ -71,7 +66,7 @@ void RoleView::Start()
         portrait->AddListener([this] { ClickShowImg(); });
     m_roomBtn->AddListener([this] { ClickRoomBtn(); });
     UiUpdate();
-    RegisterEvents();
+    m_events.Listen(this, ROLE_VIEW_EVENTS);
 }
 
 void RoleView::Update()
@@ -88,7 +83,7 @@ void RoleView::Update()
 
 void RoleView::OnDestroy()
 {
-    Unregister();
+    m_events.Clear();
 }
 
 void RoleView::OnEvent(GameEvent& e)
@@ -121,24 +116,6 @@ void RoleView::OnEvent(GameEvent& e)
     default:
         break;
     }
-}
-
-void RoleView::RegisterEvents()
-{
-    if (m_registered)
-        return;
-    for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::GetInstance().RegisterEventReceiver(this, id);
-    m_registered = true;
-}
-
-void RoleView::Unregister()
-{
-    if (!m_registered || !EventManager::Exists())
-        return;
-    for (std::int32_t id : ROLE_VIEW_EVENTS)
-        EventManager::GetInstance().UnRegisterEventReceiver(this, id);
-    m_registered = false;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -185,7 +162,8 @@ void RoleView::UiUpdateUnlock()
     m_level->SetText(Language::GetContent("roleLevel", {m_role->GetLevel()}));
 
     m_levelImg->SetFillAmount(
-        GetMilestoneFill(m_role->GetLevel(), m_role->GetBattleCurLevel(), m_role->GetBattleNextLevel()));
+        GetMilestoneFill(m_role->GetLevel(), BattleManager::Instance().GetCurrentLevel(m_role->GetRoleType()),
+                         BattleManager::Instance().GetNextLevel(m_role->GetRoleType())));
 
     if (IsShowAddGoldBar())
     {

@@ -12,6 +12,7 @@
 //
 // The panel only shows: every price, count and rule comes from the role and the wallet.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -38,8 +39,6 @@ public:
     // The level-up button's price text at the top level, and the tip of a press there.
     static constexpr const char* LEVEL_UP_MAX_KEY = "levelUpMax";
     static constexpr const char* MAX_LEVEL_TIP_KEY = "roleMaxLevel";
-
-    ~RoleView() override;
 
     // --- Layout fields
     void Fields(engine::FieldVisitor& f)
@@ -152,8 +151,6 @@ private:
     // The role said no: the wallet is short (the row's feedback shows it, when the row has one), or
     // the role is at its top level (the "roleMaxLevel" tip).
     void Refused(engine::Button* button, bool atMaxLevel = false);
-    void RegisterEvents();
-    void Unregister();
 
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

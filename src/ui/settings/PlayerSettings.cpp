@@ -8,7 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/WindowControl.h"
 #include "ui/common/SoundManager.h"
-#include "ui/role/RoleFeedback.h"
+#include "ui/common/ViewPreferences.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ void PlayerSettings::SetMusicOn(bool on)
 void PlayerSettings::SetReduceMotion(bool reduce)
 {
     SaveDataTools::SetBool(KEY_REDUCE_MOTION, reduce);
-    RoleFeedback::SetReduceMotion(reduce);
+    ViewPreferences::SetReduceMotion(reduce);
 }
 
 bool PlayerSettings::IsFullScreen()
@@ -202,5 +202,5 @@ void PlayerSettings::Load()
     SoundManager::SetMusicMuted(!IsMusicOn());
     SoundManager::SetSfxVolume(GetSfxVolume());
     SoundManager::SetMusicVolume(GetMusicVolume());
-    RoleFeedback::SetReduceMotion(IsReduceMotion());
+    ViewPreferences::SetReduceMotion(IsReduceMotion());
 }

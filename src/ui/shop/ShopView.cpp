@@ -1,6 +1,5 @@
 #include "ui/shop/ShopView.h"
 
-#include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "economy/MainManager.h"
@@ -15,8 +14,6 @@ ShopView::~ShopView()
 {
     if (m_instance == this)
         m_instance = nullptr;
-    if (m_registered && EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
 }
 
 ShopView* ShopView::GetInstance()
@@ -39,18 +36,12 @@ void ShopView::ClickCloseBtn()
 void ShopView::OnEnable()
 {
     UiUpdateDiamond();
-    if (!m_registered)
-    {
-        EventManager::GetInstance().RegisterEventReceiver(this, GE_DIAMOND_CHANGED);
-        m_registered = true;
-    }
+    m_events.Listen(this, {GE_DIAMOND_CHANGED});
 }
 
 void ShopView::OnDisable()
 {
-    if (m_registered && EventManager::Exists())
-        EventManager::GetInstance().UnRegisterEventReceiver(this, GE_DIAMOND_CHANGED);
-    m_registered = false;
+    m_events.Clear();
 }
 
 void ShopView::OnEvent(GameEvent& e)

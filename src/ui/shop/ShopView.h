@@ -3,9 +3,9 @@
 // button. The main screen's add-diamond buttons open it. The cells stay between openings. While it is
 // shown, the player's diamonds (optional label) follow every change, so a purchase shows at once.
 
+#include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
 #include "engine/Button.h"
-#include "engine/FreshOnCopy.h"
 #include "engine/Label.h"
 #include "ui/common/ViewComponent.h"
 
@@ -40,5 +40,5 @@ private:
     void UiUpdateDiamond();
 
     static ShopView* m_instance;
-    engine::FreshOnCopy<bool> m_registered;
+    EventSubscription m_events;
 };

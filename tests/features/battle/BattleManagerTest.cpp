@@ -152,9 +152,8 @@ TEST_F(BattleManagerTest, CurrentAndNextLevelsThroughTheRole)
         LoadGameData();
         SaveLevel(1, c.level);
         InitGameManagers();
-        const Role& role = *Wallet().GetRole(1);
-        EXPECT_EQ(role.GetBattleCurLevel(), c.cur);
-        EXPECT_EQ(role.GetBattleNextLevel(), c.next);
+        EXPECT_EQ(Battles().GetCurrentLevel(1), c.cur);
+        EXPECT_EQ(Battles().GetNextLevel(1), c.next);
         const auto last = Battles().GetLastCompleteBattle(1);
         EXPECT_EQ(last.has_value(), c.cur > 1);
         if (last)
@@ -164,17 +163,16 @@ TEST_F(BattleManagerTest, CurrentAndNextLevelsThroughTheRole)
     }
 }
 
-// The role accessors follow a level-up at once.
-TEST_F(BattleManagerTest, RoleAccessorsFollowALevelUp)
+// The milestone levels the role panel shows follow a level-up at once.
+TEST_F(BattleManagerTest, MilestoneLevelsFollowALevelUp)
 {
     SaveLevel(3, 20);
     InitGameManagers();
-    const Role& role = *Wallet().GetRole(3);
-    EXPECT_EQ(role.GetBattleCurLevel(), 10);
-    EXPECT_EQ(role.GetBattleNextLevel(), 25);
+    EXPECT_EQ(Battles().GetCurrentLevel(3), 10);
+    EXPECT_EQ(Battles().GetNextLevel(3), 25);
     LevelTo(3, 26);
-    EXPECT_EQ(role.GetBattleCurLevel(), 25);
-    EXPECT_EQ(role.GetBattleNextLevel(), 50);
+    EXPECT_EQ(Battles().GetCurrentLevel(3), 25);
+    EXPECT_EQ(Battles().GetNextLevel(3), 50);
 }
 
 // The panel's list: at most the count asked for, in table order; fewer when fewer remain.

@@ -128,20 +128,21 @@ TEST_F(MainViewTest, DoubleGoldTimerCarriesTheRemainder)
 {
     StartGame();
     Main()->m_updateTime = 0.0f;
-    Wallet().ChangeDoubleGoldTime(100.0f, false); // unsaved: the label waits for its timer
-    EXPECT_EQ(Text(DOUBLE_TIME), "00:00:00");
+    Wallet().ChangeDoubleGoldTime(100.0f, false); // the doubling's start shows at once
+    EXPECT_EQ(Text(DOUBLE_TIME), "00:01:40");
     EngineFrame(2.5f); // the screen refreshes before the wallet ticks in a frame
     EXPECT_EQ(Text(DOUBLE_TIME), "00:01:40");
     EXPECT_NEAR(Main()->m_updateTime, 1.5f, 1e-4f);
 
-    Wallet().ChangeDoubleGoldTime(50.0f, false); // 147.5 s left
+    Wallet().ChangeDoubleGoldTime(50.0f, false); // 147.5 s left, unsaved: the label waits for its timer
+    EXPECT_EQ(Text(DOUBLE_TIME), "00:01:40");
     EngineFrame(0.01f);
     EXPECT_EQ(Text(DOUBLE_TIME), "00:02:28");
     EXPECT_NEAR(Main()->m_updateTime, 0.51f, 1e-4f);
 }
 
 // Regression: after the double-gold offer's ad the label waited up to a second for its timer. A saved
-// change refreshes it at once through the wallet's hook.
+// change refreshes it at once through the wallet's event.
 TEST_F(MainViewTest, SavedDoubleGoldChangeRefreshesAtOnce)
 {
     StartGame();
@@ -151,7 +152,8 @@ TEST_F(MainViewTest, SavedDoubleGoldChangeRefreshesAtOnce)
     EXPECT_FALSE(Visible(DOUBLE_EFFECT));
 }
 
-// Regression: the wallet kept calling the hook of a main screen that was gone (a scene change).
+// Regression: the wallet kept calling the hook of a main screen that was gone (a scene change); its
+// events must not reach it either.
 TEST_F(MainViewTest, WalletForgetsADestroyedMainScreen)
 {
     StartGame();

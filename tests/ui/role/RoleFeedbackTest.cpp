@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/NullAudio.h"
 #include "engine/Runtime.h"
+#include "ui/common/ViewPreferences.h"
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/support/MainScreenFixture.h"
 
@@ -134,7 +135,7 @@ TEST_F(RoleFeedbackTest, ReducedMotionKeepsStillAndSaysItInWords)
 {
     // Scenario: with reduced motion a payout and a level-up show no moving copies, and a refused tap
     // leaves the button in place and shows the "not enough gold" tip.
-    RoleFeedback::SetReduceMotion(true);
+    ViewPreferences::SetReduceMotion(true);
     Play(1.2);
     EXPECT_TRUE(Copies("PayoutFloat").empty());
 

@@ -15,7 +15,7 @@
 #include "engine/WindowControl.h"
 #include "features/titles/TitleManager.h"
 #include "ui/common/SoundManager.h"
-#include "ui/role/RoleFeedback.h"
+#include "ui/common/ViewPreferences.h"
 #include "ui/settings/PlayerSettings.h"
 #include "ui/support/MainScreenFixture.h"
 
@@ -77,7 +77,7 @@ TEST_F(SettingsViewTest, SwitchesActAtOnceAndAreSaved)
 
     ASSERT_TRUE(Click(PANEL + "/Motion/Btn"));
     EXPECT_EQ(Text(PANEL + "/Motion/Btn/Text"), "On");
-    EXPECT_TRUE(RoleFeedback::IsReduceMotion());
+    EXPECT_TRUE(ViewPreferences::IsReduceMotion());
 
     EXPECT_FALSE(SaveDataTools::GetBool(PlayerSettings::KEY_SFX, true));
     EXPECT_FALSE(SaveDataTools::GetBool(PlayerSettings::KEY_MUSIC, true));
@@ -96,7 +96,7 @@ TEST_F(SettingsViewTest, SavedChoicesApplyWhenTheScreenStarts)
     SaveDataTools::SetBool(PlayerSettings::KEY_REDUCE_MOTION, true);
     StartGame();
     EXPECT_FALSE(m_audio->MusicPlaying());
-    EXPECT_TRUE(RoleFeedback::IsReduceMotion());
+    EXPECT_TRUE(ViewPreferences::IsReduceMotion());
     Open();
     EXPECT_EQ(Text(PANEL + "/Music/Btn/Text"), "Off");
     EXPECT_EQ(Text(PANEL + "/Sfx/Btn/Text"), "On");
