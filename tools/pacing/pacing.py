@@ -34,7 +34,7 @@ import sys
 import tempfile
 
 DAY = 86400.0
-END_OF_UNITS = 306.0  # log10 of the top of the unit table
+END_OF_UNITS = 306.0  # log10 of the old top of the unit table (the largest double), drawn as a marker
 
 
 def read_report(path):
@@ -166,7 +166,7 @@ def measures(lines):
         else:
             out[name] = ("not reached", None)
     end = lifetime_reached(lines, END_OF_UNITS)
-    out["end of the unit table (10^306)"] = (
+    out["lifetime gold past 10^306"] = (
         (f"{play_time(end['t'])}, prestige {len([p for p in prestiges if p['t'] <= end['t']])}", end["t"])
         if end else ("not reached", None))
     last = lines[-1]
@@ -278,6 +278,8 @@ def run_reports(program, modes, seeds, days, out, jobs):
 
 def mode_of(lines):
     start = lines[0]
+    if start.get("policy") == "idle":
+        return "idle"  # its own visits, whatever the sessions
     return f"{start.get('policy')}, {start.get('sessions') or 'always'} sessions"
 
 
@@ -334,7 +336,7 @@ def summary(reports, aims):
     for path, lines in reports:
         groups.setdefault(mode_of(lines), []).append(lines)
     names = [n for n, (_, s) in measures(reports[0][1]).items()]
-    timed = [n for n in names if n.startswith(("role ", "first prestige", "prestige ", "end of the unit"))
+    timed = [n for n in names if n.startswith(("role ", "first prestige", "prestige ", "lifetime gold past"))
              and n != "prestige gaps never shrink" and not n.startswith("prestige gaps")]
     header = "| target | aim | " + " | ".join(f"{m} ({len(g)} seeds)" for m, g in groups.items()) + " |"
     rows = ["Median (lowest – highest) over the seeds.", "", header, "|---|---|" + "---|" * len(groups)]
