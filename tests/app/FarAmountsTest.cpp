@@ -43,7 +43,7 @@ const Far FAR[] = {
 };
 constexpr double TOP_LOG10 = 3000.0; // the tables' design top (units.json)
 
-class FarAmountsTest : public GameFixture
+class FarAmountsTest : public ShippedTablesFixture
 {
 protected:
     static MainManager& Wallet() { return MainManager::Instance(); }

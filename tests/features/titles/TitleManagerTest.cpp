@@ -1,4 +1,3 @@
-#include "data/GameDataManager.h"
 #include "features/titles/TitleManager.h"
 
 #include "core/DialogGate.h"
@@ -6,6 +5,7 @@
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
 #include "economy/MainManager.h"
 #include "features/tasks/TaskManager.h"
 #include "support/BigNumberAssert.h"
