@@ -14,6 +14,7 @@
 #include "engine/StaticResets.h"
 #include "features/items/Item.h"
 #include "features/items/ItemManager.h"
+#include "rules/RulesComposition.h"
 
 #include <cmath>
 #include <cstdio>
@@ -80,7 +81,7 @@ engine::FakeClock& Clock()
 void LoadTables()
 {
     GameDataManager& data = GameDataManager::GetInstance();
-    GameComposition::LoadTables();
+    RulesComposition::LoadTables();
     for (int round = 0; round < 1000 && !data.IsInitComplete(); ++round)
     {
         engine::Runtime::Assets().WaitIdle();
@@ -98,7 +99,7 @@ void BootManagers()
 {
     // The event bus ticks from the boot controller's start, before the managers (as in the fixture).
     UpdatorManager::GetInstance().Init();
-    GameComposition::InitGameManagers();
+    RulesComposition::InitGameManagers();
 }
 
 void PlayBriefly()

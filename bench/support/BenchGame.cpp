@@ -4,6 +4,7 @@
 #include "data/GameDataManager.h"
 #include "engine/Runtime.h"
 #include "engine/StaticResets.h"
+#include "rules/RulesComposition.h"
 
 #include <chrono>
 
@@ -17,7 +18,7 @@ std::shared_ptr<engine::FakeClock> BenchGame::Reset()
 bool BenchGame::LoadTables()
 {
     auto& data = GameDataManager::GetInstance();
-    GameComposition::LoadTables();
+    RulesComposition::LoadTables();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!data.IsInitComplete() && std::chrono::steady_clock::now() < deadline)
     {
@@ -29,5 +30,5 @@ bool BenchGame::LoadTables()
 
 void BenchGame::InitGameManagers()
 {
-    GameComposition::InitGameManagers();
+    RulesComposition::InitGameManagers();
 }

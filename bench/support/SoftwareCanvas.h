@@ -1,7 +1,8 @@
 #pragma once
 // The design-size canvas the draw benchmarks draw into: SDL's software renderer on a surface of the
 // given pixel format, and the Chinese font the game uses. Open answers false with the reason when no font
-// or no SDL is to be had; whatever was opened is closed in reverse order when the canvas goes.
+// or no SDL is to be had (a missing font is the machine's lack, marked so for bench/check); whatever was
+// opened is closed in reverse order when the canvas goes.
 
 #include "engine/RectTransform.h"
 #include "engine/sdl/FontLocator.h"
@@ -31,7 +32,10 @@ public:
     {
         m_font = engine::sdl::FontLocator::FindChineseFont(&why);
         if (!m_font)
+        {
+            why = "unavailable here: " + why;
             return false;
+        }
         m_acquired = engine::sdl::SdlLibraries::Acquire(&why);
         if (!m_acquired)
             return false;

@@ -16,6 +16,7 @@
 #include "engine/LayoutLoader.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "engine/PrefsTransfer.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/ScriptRunner.h"
@@ -59,21 +60,6 @@ engine::LocalDateTime Now()
     return engine::FromTicks(engine::Runtime::Clock().NowTicks());
 }
 
-// The file a player named is the live save (or its log): writing there would destroy it.
-bool IsSaveFile(const std::filesystem::path& file, const std::filesystem::path& database)
-{
-    std::error_code ec;
-    const auto target = std::filesystem::weakly_canonical(file, ec);
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-    {
-        std::filesystem::path own = database;
-        own += suffix;
-        if (target == std::filesystem::weakly_canonical(own, ec))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Game::Game(AppOptions options) : m_options(std::move(options)) {}
@@ -94,15 +80,12 @@ int Game::Run()
     engine::SqlitePrefsStore::Values imported;
     if (!m_options.importSave.empty())
     {
-        std::string why;
-        auto values = engine::SqlitePrefsStore::ReadChecked(m_options.importSave, why);
-        if (!values)
+        const engine::TransferResult checked = engine::PrefsTransfer::Check(m_options.importSave, imported);
+        if (!checked.ok)
         {
-            std::cerr << "tenfold: " << m_options.importSave << " is not a save that can be imported: " << why
-                      << "; the current save was not changed\n";
+            std::cerr << "tenfold: " << checked.reason << "\n";
             return 1;
         }
-        imported = std::move(*values);
     }
     // The script is read first: a missing or broken one is refused before the data directory is opened.
     engine::ScriptRunner* script = nullptr;
@@ -187,6 +170,15 @@ bool Game::OpenSave(std::string& error)
         error = "no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir DIR";
         return false;
     }
+    const std::filesystem::path database = dir / "tenfold.db";
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(database, ec);
+    // A mistyped --data-dir must not become a new folder with an empty save to export.
+    if (!m_options.exportSave.empty() && !existed)
+    {
+        error = "there is no save in " + dir.string() + " to export (is --data-dir right?)";
+        return false;
+    }
     if (!DataDirectory::Prepare(dir, error))
         return false;
     // Two copies on one save would overwrite each other's progress: the lock lasts as long as the process.
@@ -207,9 +199,6 @@ bool Game::OpenSave(std::string& error)
         engine::Runtime::SetClock(m_clock);
 
     // Progress must not silently go to a store that is never written: refuse to start instead.
-    const std::filesystem::path database = dir / "tenfold.db";
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(database, ec);
     m_backups = std::make_unique<engine::PrefsBackups>(database, dir / "backups");
     engine::PrefsOpenError why = engine::PrefsOpenError::None;
     std::shared_ptr<engine::SqlitePrefsStore> store = m_backups->OpenOrRecover(Now(), &why);
@@ -224,6 +213,7 @@ bool Game::OpenSave(std::string& error)
         return false;
     }
     m_store = store;
+    m_backups->RepairOnDamage(*store, &Now);
     engine::Runtime::SetPrefs(store);
     engine::Log::Info("save database {} ({})", database.string(), existed ? "existing" : "new");
     if (std::string backupError; !m_backups->MakeDaily(*store, Now(), backupError))
@@ -233,49 +223,28 @@ bool Game::OpenSave(std::string& error)
 
 int Game::ExportSave()
 {
-    const std::filesystem::path target = m_options.exportSave;
-    if (IsSaveFile(target, m_store->File()))
+    const engine::TransferResult result = engine::PrefsTransfer::Export(*m_store, m_options.exportSave);
+    if (!result.ok)
     {
-        std::cerr << "tenfold: " << target.string() << " is the save itself; export it to another file\n";
+        std::cerr << "tenfold: " << result.reason << "\n";
         return 1;
     }
-    std::string error;
-    if (!m_store->CopyTo(target, error))
-    {
-        std::cerr << "tenfold: the save could not be exported to " << target.string() << ": " << error
-                  << "\n";
-        return 1;
-    }
-    engine::Log::Info("save exported to {}", target.string());
-    std::cout << "tenfold: save exported to " << target.string() << "\n";
+    std::cout << "tenfold: save exported to " << m_options.exportSave << "\n";
     return 0;
 }
 
 int Game::ImportSave(const engine::SqlitePrefsStore::Values& values)
 {
-    // The save being replaced stays in the backup folder, outside the rotation of daily copies.
-    const engine::LocalDateTime now = Now();
-    const std::filesystem::path keep =
-        m_dataDir / "backups" /
-        fmt::format("tenfold-before-import-{:04}-{:02}-{:02}-{:02}{:02}{:02}.db", now.year, now.month,
-                    now.day, now.hour, now.minute, now.second);
-    std::string error;
-    if (!m_store->CopyTo(keep, error))
+    const engine::TransferResult result =
+        engine::PrefsTransfer::Import(*m_store, values, m_dataDir / "backups", Now());
+    if (!result.ok)
     {
-        std::cerr << "tenfold: the current save could not be backed up to " << keep.string() << " (" << error
-                  << "); nothing was imported\n";
+        std::cerr << "tenfold: " << result.reason << "\n";
         return 1;
     }
-    m_store->ReplaceAll(values);
-    if (!m_store->Flush())
-    {
-        std::cerr << "tenfold: the imported save could not be written; the current save was not changed\n";
-        return 1;
-    }
-    engine::Log::Info("save imported from {} ({} values); the previous save is kept as {}",
-                      m_options.importSave, values.size(), keep.string());
+    engine::Log::Info("save imported from {}", m_options.importSave);
     std::cout << "tenfold: save imported from " << m_options.importSave << "; the previous one is kept as "
-              << keep.string() << "\n";
+              << result.kept.string() << "\n";
     return 0;
 }
 
@@ -407,10 +376,14 @@ void Game::RunFast(double seconds)
     // that are looked at (the script announces them; the last frame comes before the screenshot). The
     // flushes of a fast run are a fraction of a millisecond apart: they are committed without waiting
     // for the disk (a killed process still loses nothing committed), and the final save waits again.
+    // A run of a set length flushes only every few game minutes: a game day of flushes at the end of
+    // every frame that wrote cost a sixth of its time. A script's run keeps the usual cadence.
     const engine::Ticks start = m_clock->NowTicks();
     engine::Engine::SetScreenWatched(false);
     if (m_store)
         m_store->SetSyncEveryFlush(false);
+    if (m_options.runSeconds)
+        SaveDataTools::SetFlushSpacing(FAST_RUN_FLUSH_SPACING_SECONDS);
     // A sum of a hundred thousand frame lengths drifts by far more than 1e-9 s; a micro-second margin
     // keeps a long run from playing one frame past its end, and is far below any frame length.
     constexpr double END_MARGIN = 1e-6;
@@ -446,6 +419,7 @@ void Game::RunFast(double seconds)
     if (m_report)
         m_report->Finish(elapsed);
     engine::Engine::SetScreenWatched(true);
+    SaveDataTools::SetFlushSpacing(0.0);
     if (m_store)
         m_store->SetSyncEveryFlush(true);
 }
@@ -501,9 +475,9 @@ bool Game::Quit()
     // its game time from the end of start-up, as --run-seconds does.
     engine::Log::Info(
         "tenfold stopped after {:.1f} s of game time, {} frames, after {:.1f} s and {} frames of "
-        "start-up",
+        "start-up; {} saves",
         engine::Engine::Time() - m_startUpSeconds, engine::Engine::FrameCount() - m_startUpFrames,
-        m_startUpSeconds, m_startUpFrames);
+        m_startUpSeconds, m_startUpFrames, SaveDataTools::FlushCount());
     if (SaveDataTools::SavesFailing())
     {
         std::cerr << "tenfold: the last save failed, so the progress of this run since the last good save is "

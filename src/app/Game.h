@@ -75,4 +75,7 @@ private:
     static constexpr double STARTUP_LIMIT_SECONDS = 60.0;
     // Frames of no game time that let the screens show what the grants and purchases changed.
     static constexpr int SETTLE_FRAMES = 2;
+    // A --run-seconds run saves once every five game minutes (a few milliseconds of real time) instead of
+    // at the end of every frame that wrote and every 20 game seconds; its last save is the same.
+    static constexpr double FAST_RUN_FLUSH_SPACING_SECONDS = 300.0;
 };

@@ -1,13 +1,7 @@
 #pragma once
-// The game, put together once: which managers exist and their boot order, the hooks through which a
-// lower layer reaches a higher one, what ticks every frame, and which layout component types the
-// screens register. The program, the test fixtures and the benchmarks all boot through these, so a
-// manager added here starts everywhere.
-
-#include <functional>
-#include <vector>
-
-class IUpdator;
+// The screen composition: the rules (rules/RulesComposition) with the screens on top, the dialog
+// handlers through which the managers show what they granted and every layout component type. The
+// program, the screen tests and the drawing benchmarks boot through it; the rules boot without it.
 
 namespace engine
 {
@@ -17,40 +11,10 @@ class ComponentRegistry;
 class GameComposition
 {
 public:
-    // Installs the boot controller's steps and the dialog gates. Once per process, and again after
-    // every reset of the static state (tests).
+    // The rules' boot steps, then the dialog handlers. Once per process, and again after every reset
+    // of the static state (tests).
     static void Install();
 
-    // Analytics, then the ad service; after the purchase service, before the tick loop.
-    static void StartServices();
-    // Starts the read of every table (the loader posts GE_DATA_INIT_COMPLETE).
-    static void LoadTables();
-    // The managers in their boot order, each given its hooks first, then the per-frame tick list.
-    // The tables must be loaded. Once per process (per reset in tests).
-    static void InitGameManagers();
-
+    // The rules' component types, then every screen's.
     static void RegisterComponentTypes(engine::ComponentRegistry& registry);
-
-    // The managers by name in their boot order, each step giving its manager its hooks and calling Init.
-    struct BootStep
-    {
-        const char* name;
-        std::function<void()> init;
-    };
-    static std::vector<BootStep> BootSteps();
-    // The per-frame updaters by name, in the order they are added after the event bus. An updater
-    // with a condition is added only when it holds at the end of the boot.
-    struct TickStep
-    {
-        const char* name;
-        IUpdator* updator;
-        std::function<bool()> when;
-        bool IsOn() const { return !when || when(); }
-    };
-    static std::vector<TickStep> TickSteps();
-
-private:
-    // What the tick driver calls every frame, in the order it is added (the driver walks it from the
-    // last added to the first).
-    static void RegisterTickers();
 };

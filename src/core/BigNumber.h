@@ -21,6 +21,7 @@
 //   Unit names          SetUnitNames
 //   Display             SetNotation, GetNotation
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -99,15 +100,16 @@ public:
     // (1 at unit 2 and 1000 at unit 1) and amounts within rounding of each other are not bigger.
     bool IsBiggerThan(const BigNumber& val) const
     {
-        // Amounts as the game makes them (mantissas of sums and products) compare as they are, without
-        // normalising: this one is read at val's unit. Zero, huge or tiny mantissas, infinities and NaN
-        // normalise copies first.
+        // Amounts as the game makes them (positive mantissas of sums and products) compare as they are,
+        // without normalising: this one is read at val's unit, less the tolerance, in one product. For
+        // x, y > 0, x - y > tolerance × x is x × (1 - tolerance) > y. Zero, negative, huge or tiny
+        // mantissas, infinities and NaN normalise copies first.
         if (AreDirectlyComparable(m_num, val.m_num)) [[likely]]
         {
             std::int64_t gap = static_cast<std::int64_t>(m_unit) - val.m_unit;
             gap = gap < DIRECT_GAP ? gap : DIRECT_GAP;
             gap = gap > -DIRECT_GAP ? gap : -DIRECT_GAP;
-            return IsBiggerByTolerance(m_num * SCALE[MAX_TABLE_UNIT + gap], val.m_num);
+            return m_num * SCALE_LESS_TOLERANCE[MAX_TABLE_UNIT + gap] > val.m_num;
         }
         BigNumber a = *this;
         BigNumber b = val;
@@ -208,6 +210,14 @@ private:
         1e270,  1e273,  1e276,  1e279,  1e282,  1e285,  1e288,  1e291,  1e294,  1e297,  1e300,  1e303,
         1e306,
     };
+    // SCALE[i] × (1 - EQUAL_TOLERANCE), for the direct comparison.
+    static constexpr auto SCALE_LESS_TOLERANCE = []
+    {
+        std::array<double, 2 * MAX_TABLE_UNIT + 1> t{};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = SCALE[i] * (1.0 - EQUAL_TOLERANCE);
+        return t;
+    }();
 
     static std::span<const std::string_view> s_unitNames;
     static Notation s_notation;
@@ -258,21 +268,22 @@ private:
         const double minusY = -y;
         return x - y > EQUAL_TOLERANCE * (x > minusY ? x : minusY);
     }
-    // Mantissas of 1.8e-15..8.7e99 in size (either sign) compare as they are. Read at the other's unit
+    // Positive mantissas of 1.8e-15..8.7e99 compare as they are. Read at the other's unit
     // across at most DIRECT_GAP units, such a mantissa stays between 1e-222 and 1e307, every digit kept.
     // Further apart, the higher unit decides whatever the mantissas, and so does the capped gap: the
     // higher side is still more than 1e90 times the lower.
     static constexpr std::int64_t DIRECT_GAP = 69;
     static constexpr std::uint64_t DIRECT_LOW_EXPONENT = 1023 - 49; // 2^-49 is about 1.8e-15
     static constexpr std::uint64_t DIRECT_EXPONENT_SPAN = 49 + 332; // 2^332 is about 8.7e99
-    // The bits shifted left by one lose the sign and start with the exponent, so one subtraction and one
-    // unsigned comparison of the whole pattern test the exponent's range.
-    static constexpr std::uint64_t DIRECT_LOW_BITS = DIRECT_LOW_EXPONENT << 53;
-    static constexpr std::uint64_t DIRECT_BITS_SPAN = (DIRECT_EXPONENT_SPAN + 1) << 53;
+    // Positive doubles order like their bit patterns and a set sign bit puts a pattern above every
+    // positive one, so one subtraction and one unsigned comparison of the whole pattern test both the
+    // sign and the exponent's range.
+    static constexpr std::uint64_t DIRECT_LOW_BITS = DIRECT_LOW_EXPONENT << 52;
+    static constexpr std::uint64_t DIRECT_BITS_SPAN = (DIRECT_EXPONENT_SPAN + 1) << 52;
     static bool AreDirectlyComparable(double a, double b)
     {
-        const std::uint64_t ea = (std::bit_cast<std::uint64_t>(a) << 1) - DIRECT_LOW_BITS;
-        const std::uint64_t eb = (std::bit_cast<std::uint64_t>(b) << 1) - DIRECT_LOW_BITS;
+        const std::uint64_t ea = std::bit_cast<std::uint64_t>(a) - DIRECT_LOW_BITS;
+        const std::uint64_t eb = std::bit_cast<std::uint64_t>(b) - DIRECT_LOW_BITS;
         return (ea > eb ? ea : eb) < DIRECT_BITS_SPAN;
     }
     // Table index of 1000^-gap for a gap of 0 or more, the gap capped at the table's end.

@@ -239,12 +239,30 @@ void SaveDataTools::Update()
     Save();
 }
 
+void SaveDataTools::SetFlushSpacing(double seconds)
+{
+    m_flushSpacingTicks =
+        seconds > 0.0 ? static_cast<std::int64_t>(std::llround(seconds * engine::TICKS_PER_SECOND)) : 0;
+    m_lastFlushTicks = engine::Runtime::Clock().NowTicks();
+}
+
 void SaveDataTools::Save()
 {
     if (FlushHeld())
     {
         m_flushAsked = true;
         return;
+    }
+    if (m_flushSpacingTicks > 0)
+    {
+        const std::int64_t now = engine::Runtime::Clock().NowTicks();
+        // A clock set back is no reason to stop saving.
+        if (now >= m_lastFlushTicks && now - m_lastFlushTicks < m_flushSpacingTicks)
+        {
+            m_needSave = true; // the frame's end asks again
+            return;
+        }
+        m_lastFlushTicks = now;
     }
     EventManager::GetInstance().SendEvent(GE_SAVE_BEGIN);
     if (!Store().Flush())
@@ -260,6 +278,7 @@ void SaveDataTools::Save()
     m_needSave = false;
     m_retryWait = 0;
     m_savesFailing = false;
+    ++m_flushCount;
     EventManager::GetInstance().SendEvent(GE_SAVE_DONE);
 }
 

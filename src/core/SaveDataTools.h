@@ -83,6 +83,15 @@ public:
     static void Save();
     // Whether the last flush was refused: progress is not being saved until one succeeds.
     static bool SavesFailing() { return m_savesFailing; }
+    // Flushes that reached the store in this process (refused ones not counted).
+    static std::int64_t FlushCount() { return m_flushCount; }
+
+    // A run of game time as fast as the machine allows asks for thousands of flushes a game day, each a
+    // fraction of a millisecond of real time after the last. With a spacing above 0, a flush asked less
+    // than `seconds` of the game clock (engine::Runtime::Clock()) after the last one waits, its changes
+    // pending, until the spacing has passed; 0 (the default) flushes whenever asked. Setting it back to
+    // 0 lets the next Save flush at once, so the run still ends with its whole save.
+    static void SetFlushSpacing(double seconds);
 
     // Logs, once per key and run, that the stored value of key was not used. `what` says why.
     static void RefuseLoaded(const std::string& key, const std::string& what, const std::string& defaultText);
@@ -109,6 +118,9 @@ public:
         RefusedKeys().clear();
         m_holdDepth = 0;
         m_flushAsked = false;
+        m_flushCount = 0;
+        m_flushSpacingTicks = 0;
+        m_lastFlushTicks = 0;
     }
 
     static constexpr int FAILED_FLUSH_RETRY_FRAMES = 30;
@@ -123,6 +135,10 @@ private:
     static inline bool m_savesFailing = false;
     static inline int m_holdDepth = 0;
     static inline bool m_flushAsked = false;
+    static inline std::int64_t m_flushCount = 0;
+    static inline std::int64_t m_flushSpacingTicks = 0;
+    // Clock ticks of the last flush, or of the moment the spacing was set.
+    static inline std::int64_t m_lastFlushTicks = 0;
 };
 
 template <class T> void SaveDataTools::SetObject(const std::string& key, const T& nativeRecord)

@@ -1,7 +1,7 @@
 #pragma once
-// A folder that one process at a time may use: an exclusive flock on a lock file in it, held while the
-// object lives. The kernel drops the lock when the process ends however it ends (a kill too), so a lock
-// is never left behind.
+// A folder that one process at a time may use: an exclusive flock on the folder itself (which deleting a
+// file cannot undo) and on a lock file in it that names the holder, held while the object lives. The kernel
+// drops the lock when the process ends however it ends (a kill too), so a lock is never left behind.
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +23,8 @@ public:
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
 private:
-    explicit DirectoryLock(int fd) : m_fd(fd) {}
+    DirectoryLock(int dirFd, int fd) : m_dirFd(dirFd), m_fd(fd) {}
+    int m_dirFd;
     int m_fd;
 };
 

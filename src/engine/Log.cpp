@@ -1,13 +1,17 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine
 {
@@ -39,6 +43,37 @@ protected:
 
 private:
     std::vector<LogLine>* m_lines;
+};
+
+// Appends to a file opened by the caller; each line reaches the file with one write, so a crash or a kill
+// keeps the lines before it.
+class FileSink : public spdlog::sinks::base_sink<std::mutex>
+{
+public:
+    explicit FileSink(int fd) : m_fd(fd) {}
+    ~FileSink() override { ::close(m_fd); }
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override
+    {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        for (std::size_t done = 0; done < line.size();)
+        {
+            const ssize_t n = ::write(m_fd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return; // a full disk: the console still has the line
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    void flush_() override {}
+
+private:
+    int m_fd;
 };
 
 // One logger for the process. Sinks change only under m_mutex, which every line also holds, so a
@@ -95,17 +130,26 @@ bool Log::OpenFile(const std::filesystem::path& path)
     std::error_code ec;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    spdlog::sink_ptr sink;
-    try
+    // Never through a symbolic link (the lines would land in someone else's file), and only a regular
+    // file: a FIFO put in its place would stall every line.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st = {};
+    std::string fault;
+    if (fd < 0)
+        fault = errno == ELOOP ? "it is a symbolic link, which is not followed" : std::strerror(errno);
+    else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        fault = "it is not a regular file";
+    if (!fault.empty())
     {
-        sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), false);
-        sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-    }
-    catch (const spdlog::spdlog_ex& e)
-    {
-        Error("cannot open log file '{}': {}", path.string(), e.what());
+        if (fd >= 0)
+            ::close(fd);
+        Error("cannot open log file '{}': {}; the log goes to the console only", path.string(), fault);
         return false;
     }
+    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    auto sink = std::make_shared<FileSink>(fd);
+    sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     auto& sinks = s.logger->sinks();

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine
@@ -146,16 +147,15 @@ Problem FromCode(sqlite3* db)
             sqlite3_errmsg(db)};
 }
 
-// What is wrong with an open database, found by reading only: SQLite's own check (`full`: the whole
-// integrity check, else the quicker one that skips index contents), then the layout. A database without
-// any table is a new one and passes; `hasTable` tells which it was.
-std::optional<Problem> Inspect(sqlite3* db, bool full, bool& hasTable)
+// What is wrong with an open database, found by reading only: SQLite's whole integrity check (the quick
+// one skips the index contents, where one flipped bit fails every later write), then the layout. A
+// database without any table is a new one and passes; `hasTable` tells which it was.
+std::optional<Problem> Inspect(sqlite3* db, bool& hasTable)
 {
     hasTable = false;
     sqlite3_stmt* stmt = nullptr;
     // The first statement is where a file that is not a database shows itself.
-    if (sqlite3_prepare_v2(db, full ? "PRAGMA integrity_check" : "PRAGMA quick_check", -1, &stmt, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
         return FromCode(db);
     int rc = sqlite3_step(stmt);
     std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
@@ -211,21 +211,47 @@ bool SyncPath(const std::filesystem::path& path, int flags)
     return ok;
 }
 
-// VACUUM INTO a file beside `target`, then sync, rename onto `target` and sync the folder, so a crash
-// leaves either the old target or the whole copy. The target name is bound, never spliced into SQL.
-bool VacuumInto(sqlite3* db, const std::filesystem::path& target, std::string& error)
+// A copy only ever replaces a regular file: renamed onto a device node or a FIFO it would put a file
+// in its place (/dev/null itself, for root); a symbolic link is refused too, so nobody mistakes where
+// the copy went.
+bool RegularOrAbsent(const std::filesystem::path& target, std::string& error)
 {
-    std::filesystem::path partial = target;
-    partial += ".partial";
+    struct stat st = {};
+    if (::lstat(target.c_str(), &st) != 0)
+    {
+        if (errno == ENOENT)
+            return true;
+        error = std::string("cannot look at the target: ") + std::strerror(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode))
+        return true;
+    error = S_ISLNK(st.st_mode) ? "it is a symbolic link, not a file" : "it is not a regular file";
+    return false;
+}
+
+// The empty file a copy is written into before it takes its name: made here, new, so nothing that stood
+// at that name (a link, a pipe) is written through.
+bool MakePartial(const std::filesystem::path& partial, std::string& error)
+{
     std::error_code ec;
     std::filesystem::remove(partial, ec);
-    sqlite3_stmt* stmt = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK &&
-              sqlite3_bind_text(stmt, 1, partial.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-              sqlite3_step(stmt) == SQLITE_DONE;
-    if (!ok)
-        error = sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        error = "cannot create " + partial.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Syncs the finished copy at `partial`, renames it onto `target` and syncs the folder, so a crash
+// leaves either the old target or the whole copy. The partial file is gone either way.
+bool PlaceFile(const std::filesystem::path& partial, const std::filesystem::path& target, std::string& error)
+{
+    std::error_code ec;
+    bool ok = RegularOrAbsent(target, error);
     if (ok && !SyncPath(partial, O_RDONLY))
     {
         ok = false;
@@ -248,6 +274,54 @@ bool VacuumInto(sqlite3* db, const std::filesystem::path& target, std::string& e
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     SyncPath(folder, O_RDONLY | O_DIRECTORY);
     return true;
+}
+
+std::filesystem::path PartialOf(const std::filesystem::path& target)
+{
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    return partial;
+}
+
+// VACUUM INTO a new file beside `target`, then PlaceFile. The target name is bound, never spliced into
+// SQL.
+bool VacuumInto(sqlite3* db, const std::filesystem::path& target, std::string& error)
+{
+    const std::filesystem::path partial = PartialOf(target);
+    if (!RegularOrAbsent(target, error) || !MakePartial(partial, error))
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr) == SQLITE_OK &&
+                    sqlite3_bind_text(stmt, 1, partial.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+                    sqlite3_step(stmt) == SQLITE_DONE;
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    if (!ok)
+    {
+        std::error_code ec;
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return PlaceFile(partial, target, error);
+}
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// A read-only connection: checking or copying a file never changes it, not even to roll back a journal
+// left beside it. Nothing, with `why`, when it cannot be opened.
+Connection OpenReadOnly(const std::filesystem::path& file, std::string& why)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    Connection connection(db, sqlite3_close_v2);
+    if (rc != SQLITE_OK)
+    {
+        why = std::string("it cannot be opened: ") + (db ? sqlite3_errmsg(db) : "out of memory");
+        return Connection(nullptr, sqlite3_close_v2);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return connection;
 }
 
 // Equal values of one kind; floating-point ones bit for bit, so 0 and -0 (or two NaNs) are told apart
@@ -283,6 +357,26 @@ int BindValue(sqlite3_stmt* stmt, const PrefsValue& value)
         value);
 }
 
+// One row through `stmt` (the upsert, or with no value the delete), left ready for the next.
+bool WriteRow(sqlite3_stmt* stmt, const std::string& key, const PrefsValue* value)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    bool ok =
+        sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    if (ok && value)
+        ok = sqlite3_bind_int(stmt, 2, static_cast<int>(value->index())) == SQLITE_OK &&
+             BindValue(stmt, *value) == SQLITE_OK;
+    ok = ok && sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_reset(stmt);
+    return ok;
+}
+
+// The write-ahead log is folded back into the database once it holds 64 pages, and cut back to 256 KB
+// after that, so the save's files stay a few hundred kilobytes beside a save of tens: the game keeps
+// saving on a disk with little room left. A checkpoint costs a sync, once every few dozen flushes.
+constexpr const char* WAL_LIMITS = "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144";
+
 } // namespace
 
 struct SqlitePrefsStore::Impl
@@ -294,20 +388,27 @@ struct SqlitePrefsStore::Impl
     // A flush's two ends, prepared once: a fast run flushes thousands of times.
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
+    bool syncEveryFlush = true;
     std::map<std::string, PrefsValue> values;
     // Changes since the last successful flush: a value to write, or nothing for a delete.
     std::map<std::string, std::optional<PrefsValue>> pending;
+    DamageHandler onDamage;
 
-    ~Impl()
+    ~Impl() { Close(); }
+
+    void Close()
     {
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(remove);
-        sqlite3_finalize(begin);
-        sqlite3_finalize(commit);
+        for (sqlite3_stmt** stmt : {&upsert, &remove, &begin, &commit})
+        {
+            sqlite3_finalize(*stmt);
+            *stmt = nullptr;
+        }
         sqlite3_close_v2(db);
+        db = nullptr;
     }
 
-    std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+    std::string Message() const { return db ? sqlite3_errmsg(db) : "the file is not open"; }
+    int Code() const { return db ? sqlite3_extended_errcode(db) : SQLITE_MISUSE; }
 
     bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     // Runs a prepared statement that returns no rows, leaving it ready for the next time.
@@ -318,6 +419,60 @@ struct SqlitePrefsStore::Impl
         return done;
     }
 
+    // Opens the file, checks it in full before anything is written, then makes one real write. False,
+    // with a logged error naming the file and `why` set, when refused.
+    bool Connect(PrefsOpenError& why)
+    {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
+        {
+            Log::Error("prefs file '{}' cannot be opened: {}", file, Message());
+            why = PrefsOpenError::CannotOpen;
+            return false;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        bool hasTable = false;
+        if (auto problem = Inspect(db, hasTable))
+        {
+            if (problem->kind == PrefsOpenError::Damaged)
+                Log::Error("prefs file '{}' is not a sound preferences database ({}); it was not changed",
+                           file, problem->what);
+            else if (problem->kind == PrefsOpenError::WrongLayout)
+                Log::Error("prefs file '{}' is not a preferences database: {}; it was not changed", file,
+                           problem->what);
+            else
+                Log::Error("prefs file '{}' cannot be read: {}", file, problem->what);
+            why = problem->kind;
+            return false;
+        }
+        // WAL with full sync: a committed flush survives a kill and a power cut; a torn one rolls back.
+        // Then one real write (the format number in the header): a read-only file or a full disk shows
+        // here, at the start, rather than as flushes that fail for the whole run.
+        if (!Exec("PRAGMA journal_mode=WAL") ||
+            !Exec(syncEveryFlush ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL") ||
+            !Exec(WAL_LIMITS) || !Exec(SCHEMA) || !Exec("PRAGMA user_version = 1") ||
+            sqlite3_db_readonly(db, "main") == 1)
+        {
+            const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
+            // A write refused for the file's own fault is damage, not a full disk.
+            why = !readOnly && IsDamage(Code()) ? PrefsOpenError::Damaged : PrefsOpenError::NotWritable;
+            Log::Error("prefs file '{}' cannot be written: {}", file,
+                       readOnly ? "it is read-only" : Message());
+            return false;
+        }
+        if (sqlite3_prepare_v2(db, UPSERT_SQL, -1, &upsert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, DELETE_SQL, -1, &remove, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) != SQLITE_OK)
+        {
+            Log::Error("prefs file '{}' has an unexpected layout: {}", file, Message());
+            why = PrefsOpenError::WrongLayout;
+            return false;
+        }
+        return true;
+    }
+
     bool Load()
     {
         sqlite3_stmt* select = nullptr;
@@ -326,10 +481,7 @@ struct SqlitePrefsStore::Impl
         int rc;
         while ((rc = sqlite3_step(select)) == SQLITE_ROW)
         {
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            std::string key =
-                keyText ? std::string(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)))
-                        : std::string();
+            const std::string key = ColumnText(select, 0);
             const int kind = sqlite3_column_int(select, 1);
             if (auto value = ReadValue(select, kind))
                 values[key] = std::move(*value);
@@ -345,23 +497,11 @@ struct SqlitePrefsStore::Impl
     bool WritePending(std::string& failedKey)
     {
         for (const auto& [key, value] : pending)
-        {
-            sqlite3_stmt* stmt = value ? upsert : remove;
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            bool ok = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-                      SQLITE_OK;
-            if (ok && value)
-                ok = sqlite3_bind_int(stmt, 2, static_cast<int>(value->index())) == SQLITE_OK &&
-                     BindValue(stmt, *value) == SQLITE_OK;
-            ok = ok && sqlite3_step(stmt) == SQLITE_DONE;
-            if (!ok)
+            if (!WriteRow(value ? upsert : remove, key, value ? &*value : nullptr))
             {
                 failedKey = key;
                 return false;
             }
-            sqlite3_reset(stmt);
-        }
         return true;
     }
 };
@@ -369,12 +509,6 @@ struct SqlitePrefsStore::Impl
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file,
                                                          PrefsOpenError* error)
 {
-    auto refuse = [&](PrefsOpenError why) -> std::unique_ptr<SqlitePrefsStore>
-    {
-        if (error)
-            *error = why;
-        return nullptr;
-    };
     if (error)
         *error = PrefsOpenError::None;
     auto impl = std::make_unique<Impl>();
@@ -384,75 +518,55 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
     }
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(impl->file.c_str(), &impl->db, flags, nullptr) != SQLITE_OK)
-    {
-        Log::Error("prefs file '{}' cannot be opened: {}", impl->file, impl->Message());
-        return refuse(PrefsOpenError::CannotOpen);
-    }
-    sqlite3_extended_result_codes(impl->db, 1);
-    sqlite3_busy_timeout(impl->db, 2000);
-    bool hasTable = false;
-    if (auto problem = Inspect(impl->db, false, hasTable))
-    {
-        if (problem->kind == PrefsOpenError::Damaged)
-            Log::Error("prefs file '{}' is not a sound preferences database ({}); it was not changed",
-                       impl->file, problem->what);
-        else if (problem->kind == PrefsOpenError::WrongLayout)
-            Log::Error("prefs file '{}' is not a preferences database: {}; it was not changed", impl->file,
-                       problem->what);
-        else
-            Log::Error("prefs file '{}' cannot be read: {}", impl->file, problem->what);
-        return refuse(problem->kind);
-    }
-    // WAL with full sync: a committed flush survives a kill and a power cut; a torn one rolls back.
-    // Then one real write (the format number in the header): a read-only file or a full disk shows here,
-    // at the start, rather than as flushes that fail for the whole run.
-    if (!impl->Exec("PRAGMA journal_mode=WAL") || !impl->Exec("PRAGMA synchronous=FULL") ||
-        !impl->Exec(SCHEMA) || !impl->Exec("PRAGMA user_version = 1") ||
-        sqlite3_db_readonly(impl->db, "main") == 1)
-    {
-        Log::Error("prefs file '{}' cannot be written: {}", impl->file,
-                   sqlite3_db_readonly(impl->db, "main") == 1 ? "it is read-only" : impl->Message());
-        return refuse(PrefsOpenError::NotWritable);
-    }
-    if (sqlite3_prepare_v2(impl->db, UPSERT_SQL, -1, &impl->upsert, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(impl->db, DELETE_SQL, -1, &impl->remove, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(impl->db, "BEGIN IMMEDIATE", -1, &impl->begin, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(impl->db, "COMMIT", -1, &impl->commit, nullptr) != SQLITE_OK)
-    {
-        Log::Error("prefs file '{}' has an unexpected layout: {}", impl->file, impl->Message());
-        return refuse(PrefsOpenError::WrongLayout);
-    }
-    if (!impl->Load())
+    PrefsOpenError why = PrefsOpenError::None;
+    if (impl->Connect(why) && !impl->Load())
     {
         Log::Error("prefs file '{}' cannot be read: {}", impl->file, impl->Message());
-        return refuse(IsDamage(sqlite3_errcode(impl->db)) ? PrefsOpenError::Damaged
-                                                          : PrefsOpenError::CannotOpen);
+        why = IsDamage(impl->Code()) ? PrefsOpenError::Damaged : PrefsOpenError::CannotOpen;
+    }
+    if (why != PrefsOpenError::None)
+    {
+        if (error)
+            *error = why;
+        return nullptr;
     }
     return std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(std::move(impl)));
+}
+
+bool SqlitePrefsStore::CheckFile(const std::filesystem::path& file, std::string& why)
+{
+    why.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+    {
+        why = "it is not a file";
+        return false;
+    }
+    if (std::filesystem::file_size(file, ec) == 0 && !ec)
+        return true; // what SQLite makes a new database of
+    const Connection db = OpenReadOnly(file, why);
+    bool hasTable = false;
+    if (db)
+        if (auto problem = Inspect(db.get(), hasTable))
+            why = problem->what;
+    return db && why.empty();
 }
 
 std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std::filesystem::path& file,
                                                                       std::string& why)
 {
+    why.clear();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
     {
         why = "it is not a file";
         return std::nullopt;
     }
-    sqlite3* db = nullptr;
-    // Read-only: checking a file never changes it, not even to roll back a journal left beside it.
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
-    if (rc != SQLITE_OK)
-    {
-        why = std::string("it cannot be opened: ") + (db ? sqlite3_errmsg(db) : "out of memory");
+    const Connection db = OpenReadOnly(file, why);
+    if (!db)
         return std::nullopt;
-    }
     bool hasTable = false;
-    if (auto problem = Inspect(db, true, hasTable))
+    if (auto problem = Inspect(db.get(), hasTable))
     {
         why = problem->what;
         return std::nullopt;
@@ -463,10 +577,10 @@ std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std:
         return std::nullopt;
     }
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value, typeof(key) FROM prefs", -1, &select, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db.get(), "SELECT key, kind, value, typeof(key) FROM prefs", -1, &select,
+                           nullptr) != SQLITE_OK)
     {
-        why = sqlite3_errmsg(db);
+        why = sqlite3_errmsg(db.get());
         return std::nullopt;
     }
     Values values;
@@ -484,7 +598,10 @@ std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std:
         values[key] = std::move(*value);
     }
     if (step != SQLITE_DONE && why.empty())
-        why = sqlite3_errmsg(db);
+        why = sqlite3_errmsg(db.get());
+    // A table without rows would wipe whatever save it replaced.
+    if (why.empty() && values.empty())
+        why = "it holds no saved values";
     sqlite3_finalize(select);
     if (!why.empty())
         return std::nullopt;
@@ -494,21 +611,88 @@ std::optional<SqlitePrefsStore::Values> SqlitePrefsStore::ReadChecked(const std:
 bool SqlitePrefsStore::CopyFile(const std::filesystem::path& source, const std::filesystem::path& target,
                                 std::string& error)
 {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(source.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
-    if (rc != SQLITE_OK)
+    std::string why;
+    const Connection db = OpenReadOnly(source, why);
+    if (!db)
     {
-        error = std::string("cannot open ") + source.string() + ": " +
-                (db ? sqlite3_errmsg(db) : "out of memory");
+        error = "cannot open " + source.string() + ": " + why;
         return false;
     }
-    return VacuumInto(db, target, error);
+    return VacuumInto(db.get(), target, error);
+}
+
+bool SqlitePrefsStore::IsSound(std::string& why)
+{
+    if (!m_impl->db)
+    {
+        why = m_impl->Message();
+        return false;
+    }
+    bool hasTable = false;
+    if (auto problem = Inspect(m_impl->db, hasTable))
+    {
+        why = problem->what;
+        return false;
+    }
+    return true;
 }
 
 bool SqlitePrefsStore::CopyTo(const std::filesystem::path& target, std::string& error)
 {
+    // A copy of a damaged file would carry the damage into the backups and exports that are meant to
+    // outlive it.
+    if (std::string why; !IsSound(why))
+    {
+        error = "the save fails its full check (" + why + "); no copy was made";
+        return false;
+    }
     return VacuumInto(m_impl->db, target, error);
+}
+
+bool SqlitePrefsStore::WriteAllTo(const std::filesystem::path& target, std::string& error) const
+{
+    const std::filesystem::path partial = PartialOf(target);
+    if (!RegularOrAbsent(target, error) || !MakePartial(partial, error))
+        return false;
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Connection db(raw, sqlite3_close_v2);
+    sqlite3_stmt* upsert = nullptr;
+    bool ok = rc == SQLITE_OK && sqlite3_exec(raw, SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_exec(raw, "PRAGMA user_version = 1; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(raw, UPSERT_SQL, -1, &upsert, nullptr) == SQLITE_OK;
+    for (auto it = m_impl->values.begin(); ok && it != m_impl->values.end(); ++it)
+        ok = WriteRow(upsert, it->first, &it->second);
+    sqlite3_finalize(upsert);
+    ok = ok && sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok)
+        error = raw ? sqlite3_errmsg(raw) : "out of memory";
+    db.reset();
+    if (!ok)
+    {
+        std::error_code ec;
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return PlaceFile(partial, target, error);
+}
+
+bool SqlitePrefsStore::ReopenAfter(const std::function<bool()>& swap, bool holdsEverything)
+{
+    m_impl->Close();
+    const bool swapped = swap();
+    PrefsOpenError why = PrefsOpenError::None;
+    if (!m_impl->Connect(why))
+        return false;
+    if (swapped && holdsEverything)
+        m_impl->pending.clear();
+    return swapped;
+}
+
+void SqlitePrefsStore::SetDamageHandler(DamageHandler handler)
+{
+    m_impl->onDamage = std::move(handler);
 }
 
 void SqlitePrefsStore::ReplaceAll(const Values& values)
@@ -524,6 +708,16 @@ void SqlitePrefsStore::ReplaceAll(const Values& values)
 const std::string& SqlitePrefsStore::File() const
 {
     return m_impl->file;
+}
+
+std::size_t SqlitePrefsStore::Size() const
+{
+    return m_impl->values.size();
+}
+
+SqlitePrefsStore::Values SqlitePrefsStore::Snapshot() const
+{
+    return m_impl->values;
 }
 
 SqlitePrefsStore::SqlitePrefsStore(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -563,6 +757,7 @@ void SqlitePrefsStore::SetSyncEveryFlush(bool on)
 {
     // In WAL mode a commit at FULL syncs the whole log, so the next flush also makes the unsynced
     // commits before it safe.
+    m_impl->syncEveryFlush = on;
     if (!m_impl->Exec(on ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
         Log::Error("prefs file '{}': cannot switch the sync of flushes: {}", m_impl->file, m_impl->Message());
 }
@@ -571,15 +766,16 @@ bool SqlitePrefsStore::Flush()
 {
     if (m_impl->pending.empty())
         return true;
+    int code = SQLITE_OK;
     if (!Impl::Run(m_impl->begin))
     {
+        code = m_impl->Code();
         Log::Error("prefs file '{}': flush of {} changes failed to start: {}; they stay pending",
                    m_impl->file, m_impl->pending.size(), m_impl->Message());
-        return false;
     }
-    std::string failedKey;
-    if (!m_impl->WritePending(failedKey) || !Impl::Run(m_impl->commit))
+    else if (std::string failedKey; !m_impl->WritePending(failedKey) || !Impl::Run(m_impl->commit))
     {
+        code = m_impl->Code();
         const std::string why = m_impl->Message();
         sqlite3_reset(m_impl->upsert);
         sqlite3_reset(m_impl->remove);
@@ -588,10 +784,19 @@ bool SqlitePrefsStore::Flush()
             "prefs file '{}': flush of {} changes failed{}: {}; nothing was written and they stay pending",
             m_impl->file, m_impl->pending.size(), failedKey.empty() ? "" : " at key '" + failedKey + "'",
             why);
-        return false;
     }
-    m_impl->pending.clear();
-    return true;
+    else
+    {
+        m_impl->pending.clear();
+        return true;
+    }
+    if ((code & 0xff) == SQLITE_FULL)
+        m_impl->Exec("PRAGMA wal_checkpoint(TRUNCATE)"); // what the log gives back is room for the retry
+    // A file that refuses writes for its own fault would refuse every flush of every session: it is set
+    // aside and written anew from the values held here, which are every value of the game.
+    if (IsDamage(code) && m_impl->onDamage)
+        return m_impl->onDamage(*this);
+    return false;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,28 +90,52 @@ public:
     using Values = std::map<std::string, PrefsValue>;
 
     // Opens or creates the database (and its folder), checks it and loads every value. The check runs
-    // before anything is written: a file that is not a database, fails SQLite's quick check or has
+    // before anything is written: a file that is not a database, fails SQLite's integrity check or has
     // another layout is refused untouched (Damaged, WrongLayout). A good file must then take a real
-    // write (NotWritable otherwise), so a save that could never be flushed is refused at once.
+    // write (NotWritable otherwise, Damaged when SQLite finds the file at fault), so a save that could
+    // never be flushed is refused at once. The write-ahead log is kept to a few hundred kilobytes.
     // Nothing, with a logged error naming the file and `error` set, when refused.
     // A row whose value does not fit its kind is logged with its key and skipped; the rest loads.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file,
                                                   PrefsOpenError* error = nullptr);
     // Reads a database file without changing it and checks it fully: SQLite's integrity check, the
-    // layout, and every row a value of its kind. The values, or nothing with `why` saying what is wrong.
+    // layout, every row a value of its kind, and at least one row. The values, or nothing with `why`
+    // saying what is wrong.
     static std::optional<Values> ReadChecked(const std::filesystem::path& file, std::string& why);
+    // Whether `file` passes SQLite's integrity check and has the layout (an empty file, which SQLite
+    // takes as a new database, passes); read only. False with `why`.
+    static bool CheckFile(const std::filesystem::path& file, std::string& why);
     // A consistent copy of `source` (a closed database file) at `target`, as CopyTo does.
     static bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target,
                          std::string& error);
     ~SqlitePrefsStore() override;
 
-    // A consistent copy of what was flushed, written by SQLite (VACUUM INTO) to a file beside `target`,
-    // synced and renamed onto it, so `target` is either the old file or the whole copy. The copy is a
-    // plain database (no write-ahead log). False, with `error` saying why, when it cannot be written.
+    // Whether the open file passes SQLite's integrity check and has the layout; false with `why`.
+    bool IsSound(std::string& why);
+    // A consistent copy of what was flushed, written by SQLite (VACUUM INTO) to a new file beside
+    // `target`, synced and renamed onto it, so `target` is either the old file or the whole copy. The
+    // copy is a plain database (no write-ahead log). Refused, with `error` saying why, when the file
+    // fails its full check (the damage would spread to the copy), when `target` is there and is not a
+    // regular file (a device, a FIFO, a symbolic link: never written through or replaced), or when it
+    // cannot be written.
     bool CopyTo(const std::filesystem::path& target, std::string& error);
+    // A new database holding every value held here, flushed or not, made as CopyTo makes its copies
+    // (from the values, not from the file, so it is sound whatever the file has become).
+    bool WriteAllTo(const std::filesystem::path& target, std::string& error) const;
+    // Closes the file, lets `swap` put another in its place, and opens the file again with the checks of
+    // Open (the values held stay). `holdsEverything`: the new file holds every value, so nothing stays
+    // pending. False when `swap` failed or the file cannot be opened again (flushes then fail).
+    bool ReopenAfter(const std::function<bool()>& swap, bool holdsEverything);
+    // Called by a flush that failed for the file's own fault (SQLite finds it damaged; not a full disk).
+    // True when it put a sound file holding every value in place: the flush counts as done.
+    using DamageHandler = std::function<bool(SqlitePrefsStore&)>;
+    void SetDamageHandler(DamageHandler handler);
     // Makes `values` the whole content: keys not in it are deleted. Durable at the next Flush.
     void ReplaceAll(const Values& values);
     const std::string& File() const;
+    // How many values are held, and all of them.
+    std::size_t Size() const;
+    Values Snapshot() const;
 
     bool HasKey(const std::string& key) const override;
     std::optional<PrefsValue> Get(const std::string& key) const override;

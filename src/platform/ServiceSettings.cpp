@@ -269,9 +269,17 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::filesystem::path& dir)
 {
     const std::filesystem::path file = dir / FILE_NAME;
     // Non-blocking, so a pipe put in the file's place cannot hang the start; no controlling terminal.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Never through a symbolic link: its target would be read and narrowed to 600.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT)
         return CreateDefaultFile(file);
+    if (fd < 0 && errno == ELOOP)
+    {
+        engine::Log::Error("{}: is a symbolic link, which is not followed; every service setting keeps its "
+                           "default",
+                           file.string());
+        return Defaults();
+    }
     if (fd < 0)
     {
         engine::Log::Error("{}: cannot be read ({}); every service setting keeps its default", file.string(),
@@ -292,7 +300,7 @@ ServiceSettings ServiceSettings::LoadOrCreate(const std::filesystem::path& dir)
 ServiceSettings ServiceSettings::CreateDefaultFile(const std::filesystem::path& file)
 {
     // Created readable by the owner alone from the start: the file will hold the keys once they are set.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     const std::string text = DefaultFileText();
     bool written = fd >= 0;
     for (std::size_t done = 0; written && done < text.size();)

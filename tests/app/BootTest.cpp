@@ -2,7 +2,6 @@
 // starts the services and the table load, the loader's own completion boots the managers in their
 // order with their hooks and the tick list, and "Game" appears.
 
-#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/InitializeOnLoad.h"
@@ -18,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StaticResets.h"
+#include "rules/RulesComposition.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
     {
         engine::Log::SetConsole(false);
         engine::StaticResets::ResetAll();
-        GameComposition::Install();
+        RulesComposition::Install();
         auto disk = std::make_shared<engine::AssetReader>(std::make_shared<engine::DiskAssetSource>(
             std::vector<std::filesystem::path>{TENFOLD_BINARY_DIR "/assets", TENFOLD_SOURCE_DIR "/assets"}));
         ASSERT_FALSE(disk->Source().Locate("GameData/role_base_data.fpb").empty())
@@ -73,8 +73,8 @@ TEST_F(BootTest, RealTablesBootTheManagersAndShowTheGame)
     for (int card = 0; card < Role::CARD_COUNT; ++card)
         EXPECT_NE(MainManager::Instance().GetRole(1)->GetRoleCard(card), nullptr) << "card " << card;
     const auto& ticked = UpdatorManager::GetInstance().Updators();
-    std::vector<GameComposition::TickStep> steps = GameComposition::TickSteps();
-    std::erase_if(steps, [](const GameComposition::TickStep& step) { return !step.IsOn(); });
+    std::vector<RulesComposition::TickStep> steps = RulesComposition::TickSteps();
+    std::erase_if(steps, [](const RulesComposition::TickStep& step) { return !step.IsOn(); });
     ASSERT_EQ(ticked.size(), steps.size() + 1);
     EXPECT_EQ(ticked[0], &EventManager::GetInstance());
     for (std::size_t i = 0; i < steps.size(); ++i)

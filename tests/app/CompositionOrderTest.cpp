@@ -1,10 +1,10 @@
 // The managers boot in one fixed order and the updaters tick in one fixed order. The
 // composition names each step, and the test holds its lists against the whole orders.
 
-#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
+#include "rules/RulesComposition.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +42,14 @@ class CompositionOrderTest : public GameFixture
 // All seventeen boot steps, each once, in their order.
 TEST_F(CompositionOrderTest, BootOrder)
 {
-    EXPECT_EQ(Names(GameComposition::BootSteps()), BOOT_ORDER);
+    EXPECT_EQ(Names(RulesComposition::BootSteps()), BOOT_ORDER);
 }
 
 // The driver's list after a first start (a next title exists, so the titles tick): the event bus
 // first, then the seven updaters in the order of the tick list, each registered once.
 TEST_F(CompositionOrderTest, TickOrder)
 {
-    const std::vector<GameComposition::TickStep> steps = GameComposition::TickSteps();
+    const std::vector<RulesComposition::TickStep> steps = RulesComposition::TickSteps();
     EXPECT_EQ(Names(steps), TICK_LIST);
     InitGameManagers();
     const std::vector<IUpdator*>& updators = UpdatorManager::GetInstance().Updators();

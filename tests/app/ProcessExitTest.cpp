@@ -1,10 +1,10 @@
 // Leaving the process after play: no manager is torn down by static destruction, so none of their
 // destructors can unregister from a tick driver or an event bus that exit has already freed.
 
-#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/UpdatorManager.h"
 #include "economy/MainManager.h"
+#include "rules/RulesComposition.h"
 #include "support/GameFixture.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ TEST_F(ProcessExitTest, ExitAfterPlayLeavesTheManagersAlone)
             MakeLastAtExit();
             ResetWorld();
             LoadGameData();
-            GameComposition::InitGameManagers();
+            RulesComposition::InitGameManagers();
             UpdatorManager::GetInstance().Init();
             Frames(90, FRAME);
             std::exit(0);

@@ -139,6 +139,43 @@ TEST_F(SaveDataToolsTest, HeldStepFlushesOnceAtItsEnd)
     EXPECT_EQ(m_store->FlushCount(), 1);
 }
 
+// A fast run's spacing: flushes asked for (a frame's writes, an explicit Save) within the spacing of the
+// game clock wait with their changes pending, and the first frame past it writes them all in one flush,
+// announced once. Setting the spacing back to 0 lets the next Save flush at once, with the values of
+// GE_SAVE_BEGIN's listeners, so the run ends with its whole save.
+TEST_F(SaveDataToolsTest, SpacedFlushesWaitForTheGameClockAndTheLastSaveIsWhole)
+{
+    SaveDataTools::SetFlushSpacing(300.0);
+    SaveDataTools::SetInt("role_3", 12);
+    Frame();
+    m_clock->AdvanceSeconds(200.0);
+    SaveDataTools::SetInt("role_4", 5);
+    SaveDataTools::Save();
+    Frame();
+    EXPECT_EQ(m_store->FlushCount(), 0);
+    EXPECT_EQ(m_listener.begins, 0);
+    EXPECT_TRUE(SaveDataTools::NeedSave());
+
+    m_clock->AdvanceSeconds(100.0);
+    Frame();
+    EXPECT_EQ(m_store->FlushCount(), 1);
+    EXPECT_EQ(m_listener.begins, 1);
+    EXPECT_EQ(SaveDataTools::FlushCount(), 1);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+
+    int written = 0;
+    m_listener.onBegin = [&written] { SaveDataTools::SetInt("save_key_gold", ++written); };
+    m_clock->AdvanceSeconds(10.0);
+    SaveDataTools::SetInt("role_3", 13);
+    Frame();
+    EXPECT_EQ(m_store->FlushCount(), 1);
+    SaveDataTools::SetFlushSpacing(0.0);
+    SaveDataTools::Save();
+    EXPECT_EQ(m_store->FlushCount(), 2);
+    EXPECT_EQ(written, 1);
+    EXPECT_FALSE(SaveDataTools::NeedSave());
+}
+
 // A flush the store refuses is not reported as done: the store stays dirty, GE_SAVE_DONE is not sent,
 // and the flush is tried again after a short wait instead of every frame.
 TEST_F(SaveDataToolsTest, RefusedFlushStaysPendingAndIsRetried)

@@ -31,6 +31,19 @@ TEST(DirectoryLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo)
     EXPECT_NE(second, nullptr) << error;
 }
 
+TEST(DirectoryLockTest, DeletingTheLockFileDoesNotFreeTheFolder)
+{
+    // Regression: with the lock file deleted under a running game, a second copy made a new one, locked
+    // it and opened the same save.
+    enginetest::TempDir dir;
+    std::string error;
+    auto first = DirectoryLock::Acquire(dir.Path(), "game.lock", error);
+    ASSERT_NE(first, nullptr) << error;
+    std::filesystem::remove(dir.Path() / "game.lock");
+    EXPECT_EQ(DirectoryLock::Acquire(dir.Path(), "game.lock", error), nullptr);
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+}
+
 TEST(DirectoryLockTest, AFolderThatCannotHoldTheLockFileIsAnError)
 {
     // A missing folder: no lock, and the message names it.

@@ -57,4 +57,21 @@ TEST_F(LogTest, UnopenableFileIsReportedAndLoggingGoesOn)
     EXPECT_TRUE(log.Contains("still here"));
 }
 
+TEST_F(LogTest, ASymbolicLinkIsNotFollowed)
+{
+    // Regression: a symbolic link in the log's place had every line appended to its target, someone
+    // else's file. It is refused with a line naming it, and the target keeps every byte.
+    enginetest::TempDir dir;
+    const auto target = dir.Path() / "foreign.txt";
+    std::ofstream(target) << "theirs";
+    const auto file = dir.Path() / "tenfold.log";
+    std::filesystem::create_symlink(target, file);
+    LogCapture log;
+    EXPECT_FALSE(Log::OpenFile(file));
+    EXPECT_EQ(log.Count(LogLevel::Error, file.string() + "': it is a symbolic link"), 1);
+    Log::Info("a line for the log");
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "theirs");
+}
+
 } // namespace

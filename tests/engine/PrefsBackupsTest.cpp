@@ -5,6 +5,8 @@
 #include "EngineTestSupport.h"
 #include "support/PrefsFiles.h"
 
+#include <unistd.h>
+
 using namespace engine;
 using namespace enginetest;
 
@@ -25,6 +27,21 @@ protected:
     {
         return Folder() /
                ("tenfold-2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ".db");
+    }
+    std::filesystem::path Restore() const { return dir.Path() / "tenfold.db.restore"; }
+    void WriteDay(const std::filesystem::path& file, int day) const
+    {
+        WriteSave(file, "INSERT INTO prefs VALUES('day', 1, " + std::to_string(day) + ")");
+    }
+    int DamagedFiles() const
+    {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        {
+            const std::string name = entry.path().filename().string();
+            count += name.find("-damaged-") != std::string::npos && entry.path().extension() == ".db" ? 1 : 0;
+        }
+        return count;
     }
     TempDir dir;
     PrefsBackups backups{Database(), Folder()};
@@ -105,6 +122,117 @@ TEST_F(PrefsBackupsTest, WithoutAGoodCopyANewSaveStartsAndTheOldOneIsKept)
     }
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "tenfold-damaged-2026-03-05-100000.db"));
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "tenfold-damaged-2026-03-05-100000-2.db"));
+}
+
+TEST_F(PrefsBackupsTest, ARecoveryCutShortIsFinishedByTheNextOpen)
+{
+    // Regression: the damaged save was renamed away before its replacement was in place, so a kill in
+    // between left no save and the next start began an empty game. Now each state a kill can leave is
+    // picked up by the next open: the damaged file is kept once, and a replacement written whole (here
+    // day 5, newer than any backup) is the one that comes back.
+    struct Case
+    {
+        const char* name;
+        bool keptAside;   // the damaged file already has its second name
+        bool restoreDone; // the replacement was written whole
+        bool restoreHalf; // a replacement was cut short
+        int expectedDay;
+    };
+    const Case cases[] = {
+        {"kept aside, nothing written yet", true, false, false, 2},
+        {"replacement written, not swapped in", true, true, false, 5},
+        {"replacement cut short", true, false, true, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(Folder());
+        WriteDay(Copy(2), 2);
+        WriteDamagedSave(Database());
+        if (c.keptAside)
+        {
+            ASSERT_EQ(
+                ::link(Database().c_str(), (dir.Path() / "tenfold-damaged-2026-03-04-075900.db").c_str()), 0);
+        }
+        if (c.restoreDone)
+            WriteDay(Restore(), 5);
+        if (c.restoreHalf)
+            WriteBytes(dir.Path() / "tenfold.db.restore.partial", "SQLite format 3");
+        auto store = backups.OpenOrRecover({2026, 3, 4, 8, 0, 0}, nullptr);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("day"), c.expectedDay);
+        EXPECT_EQ(DamagedFiles(), 1) << "the damaged file is kept once";
+        EXPECT_FALSE(std::filesystem::exists(Restore()));
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "tenfold.db.restore.partial"));
+    }
+}
+
+TEST_F(PrefsBackupsTest, ANewSaveTakesNoSlotAndTheLastGoodCopyIsNeverRotatedOut)
+{
+    // Regression: a new empty save took the day's slot, and the rotation deleted the only copy that
+    // still passed the full check once damaged copies filled the newer days, so a week later no backup
+    // could be restored. Days 2 to 9 are damaged copies, day 1 the only good one.
+    std::filesystem::create_directories(Folder());
+    WriteDay(Copy(1), 1);
+    for (int day = 2; day <= 9; ++day)
+        WriteDamagedSave(Copy(day));
+    auto store = SqlitePrefsStore::Open(Database());
+    ASSERT_NE(store, nullptr);
+    std::string error;
+    ASSERT_TRUE(backups.MakeDaily(*store, Day(10), error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(Copy(10))) << "an empty save was backed up";
+
+    store->Set("day", std::int32_t(9));
+    ASSERT_TRUE(store->Flush());
+    LogCapture log;
+    ASSERT_TRUE(backups.MakeDaily(*store, Day(9), error)) << error; // day 9 has its copy already
+    EXPECT_TRUE(std::filesystem::exists(Copy(1)));
+    EXPECT_FALSE(std::filesystem::exists(Copy(2)));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "backup " + Copy(1).string() + " is kept"), 1);
+}
+
+TEST_F(PrefsBackupsTest, ADamagedLiveSaveIsNeverCopiedAndIsWrittenAnewFromItsValues)
+{
+    // Regression: a save damaged under a running game was copied into the backups and exports, damage
+    // included, and failed every flush for the rest of the run. A copy is now refused; the failed flush
+    // keeps the damaged file aside and writes the save anew from the values the game holds, so nothing
+    // is lost and the day's copy is sound.
+    auto store = SqlitePrefsStore::Open(Database());
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 50; ++i)
+        store->Set("role_" + std::to_string(i), std::int32_t(i));
+    store->Set("gold", 1.5);
+    ASSERT_TRUE(store->Flush());
+    backups.RepairOnDamage(*store, [] { return Day(4); });
+    DamageKeyIndex(Database(), "gold"); // only the full check sees this
+    std::string error;
+    EXPECT_FALSE(store->CopyTo(dir.Path() / "export.db", error));
+    EXPECT_NE(error.find("full check"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "export.db"));
+
+    // And this fails every write. The write of another program first, so the store's connection reads
+    // the file again rather than its cache.
+    RunSql(Database(), "PRAGMA user_version = 2");
+    DamageTable(Database());
+
+    store->Set("gold", 9.5);
+    LogCapture log;
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(log.Count(LogLevel::Error, "is damaged"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "tenfold-damaged-2026-03-04-100000.db"));
+    std::string why;
+    const auto onDisk = SqlitePrefsStore::ReadChecked(Database(), why);
+    ASSERT_TRUE(onDisk) << why;
+    EXPECT_TRUE(*onDisk == store->Snapshot());
+    EXPECT_EQ(onDisk->size(), 51u);
+
+    store->Set("gold", 10.5); // the file takes flushes again
+    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(backups.MakeDaily(*store, Day(4), error)) << error;
+    const auto copy = SqlitePrefsStore::ReadChecked(Copy(4), why);
+    ASSERT_TRUE(copy) << why;
+    EXPECT_TRUE(copy->at("gold") == PrefsValue(10.5));
 }
 
 TEST_F(PrefsBackupsTest, ASaveThatCannotBeWrittenIsNotMovedAside)

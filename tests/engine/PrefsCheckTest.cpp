@@ -41,6 +41,14 @@ TEST_F(PrefsCheckTest, ARefusedFileIsNotChangedByTheRefusal)
         {"prefs table of another shape",
          [](const std::filesystem::path& f) { RunSql(f, "CREATE TABLE prefs(name TEXT, value)"); },
          PrefsOpenError::WrongLayout},
+        // Regression: it passed the quick check, then every flush of every session failed on it.
+        {"damaged key index",
+         [](const std::filesystem::path& f)
+         {
+             WriteSave(f, "INSERT INTO prefs VALUES('gold', 4, 2.5), ('role_1', 1, 3)");
+             DamageKeyIndex(f, "gold");
+         },
+         PrefsOpenError::Damaged},
     };
     for (const Case& c : cases)
     {
@@ -96,6 +104,13 @@ TEST_F(PrefsCheckTest, TheFullCheckAcceptsOnlyAWholeSave)
         {"not a database", [](const std::filesystem::path& f) { WriteBytes(f, std::string(8192, 'x')); },
          "not a database"},
         {"damaged", &WriteDamagedSave, "fails its check"},
+        {"damaged key index",
+         [](const std::filesystem::path& f)
+         {
+             WriteSave(f, "INSERT INTO prefs VALUES('gold', 4, 2.5)");
+             DamageKeyIndex(f, "gold");
+         },
+         "index"},
         {"another layout", [](const std::filesystem::path& f) { RunSql(f, "CREATE TABLE notes(body TEXT)"); },
          "no prefs table"},
         {"empty database", [](const std::filesystem::path& f) { WriteBytes(f, ""); },
@@ -164,6 +179,30 @@ TEST_F(PrefsCheckTest, ACopyHoldsTheLastFlushWhileItIsStillOnlyInTheLog)
     const SqlitePrefsStore::Values expected = {{"gold", 2.0}, {"role_1", std::int32_t(3)}};
     EXPECT_TRUE(*values == expected);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "copy.db.partial"));
+}
+
+TEST_F(PrefsCheckTest, TheWriteAheadLogStaysSmallOverAThousandFlushes)
+{
+    // Regression: the log grew to megabytes beside a save of kilobytes (it was folded back only at 1000
+    // pages and never cut back), so a nearly full disk failed every flush. Each flush here changes forty
+    // values; the save's files together stay below half a megabyte after every one.
+    const auto file = dir.Path() / "prefs.db";
+    auto store = SqlitePrefsStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::uintmax_t largest = 0;
+    for (int flush = 0; flush < 1000; ++flush)
+    {
+        for (int key = 0; key < 40; ++key)
+            store->Set("value_" + std::to_string(key), static_cast<double>(flush * 40 + key));
+        ASSERT_TRUE(store->Flush());
+        std::error_code ec;
+        const std::uintmax_t walBytes =
+            std::filesystem::exists(wal) ? std::filesystem::file_size(wal, ec) : 0;
+        largest = std::max(largest, std::filesystem::file_size(file) + walBytes);
+    }
+    EXPECT_LT(largest, 512u * 1024u);
 }
 
 TEST_F(PrefsCheckTest, ReplacingEverythingDeletesWhatTheNewValuesLack)

@@ -149,8 +149,9 @@ TEST_F(ServiceSettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
 {
     // Regression: a pipe in the file's place hung the start (deaf to SIGTERM) and a link to /dev/zero ran
     // out of memory. Anything but a regular file of at most MAX_FILE_BYTES keeps every default with one
-    // error line naming the file, and is left as it is.
+    // error line naming the file, and is left as it is; a symbolic link is not followed.
     const auto file = m_dir / ServiceSettings::FILE_NAME;
+    const auto elsewhere = m_dir / "elsewhere.json";
     struct Case
     {
         const char* what;
@@ -160,7 +161,17 @@ TEST_F(ServiceSettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
     const Case cases[] = {
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
         {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); },
-         "is not a regular file"},
+         "is a symbolic link"},
+        // Regression: the link was followed, its target read and narrowed to 600.
+        {"a link to another settings file",
+         [&]
+         {
+             std::ofstream(elsewhere) << R"({"ads": {"simulate": true}})";
+             std::filesystem::permissions(elsewhere, std::filesystem::perms::others_read,
+                                          std::filesystem::perm_options::add);
+             std::filesystem::create_symlink(elsewhere, file);
+         },
+         "is a symbolic link"},
         {"a folder", [&] { std::filesystem::create_directory(file); }, "is not a regular file"},
         {"a huge file",
          [&] { Write(R"({"ads": {"simulate": true}})" + std::string(ServiceSettings::MAX_FILE_BYTES, ' ')); },
@@ -179,6 +190,9 @@ TEST_F(ServiceSettingsTest, OnlyARegularFileOfBoundedSizeIsRead)
         EXPECT_EQ(s.store.prices.size(), 6u);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file)));
     }
+    EXPECT_NE(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none)
+        << "the link's target was changed";
     std::filesystem::remove_all(file);
     Write(R"({"ads": {"simulate": true}})" + std::string(ServiceSettings::MAX_FILE_BYTES - 40, ' '));
     EXPECT_TRUE(ServiceSettings::LoadOrCreate(m_dir).simulateAds); // just under the bound: read

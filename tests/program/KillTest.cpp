@@ -4,9 +4,14 @@
 // showed just before the kill (the last flush it had seen).
 //
 // TENFOLD_KILLS sets the number of kills (default 16, a few seconds); the figures are printed.
+//
+// The same through the recovery of a damaged save: TENFOLD_RECOVERY_KILLS kills (default 20) at random
+// moments of starts that find the save damaged; none may leave a save with less than the last good
+// backup held.
 
 #include "ProgramRun.h"
 #include "engine/Clock.h"
+#include "support/PrefsFiles.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -112,6 +117,94 @@ TEST(KillTest, RandomKillsNeverCorruptTheSaveNorLoseAFlushedValue)
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(corrupt, 0);
     EXPECT_EQ(failedStarts, 0);
+}
+
+// Whether `state` holds at least what `backup` held.
+bool HoldsAll(const SaveState& state, const SaveState& backup)
+{
+    bool all = state.integrityOk && !Behind(state.totalGold, backup.totalGold);
+    for (const auto& [role, level] : backup.levels)
+        all = all && state.levels.count(role) && state.levels.at(role) >= level;
+    return all;
+}
+
+TEST(KillTest, KillsDuringTheRecoveryOfADamagedSaveNeverLoseTheBackup)
+{
+    // Regression: a kill between moving the damaged save aside and putting the backup in its place left
+    // no save, and the next start began an empty game. Two days of play leave a backup; then, round
+    // after round, the save is damaged (unless a recovery is still to finish) and a start is killed a
+    // random moment after it opened its log, the recovery's first step. After each kill the save either
+    // holds every value of that backup, or a later start still has a damaged save to recover (pending);
+    // the last start must end with the backup's values.
+    const char* setting = std::getenv("TENFOLD_RECOVERY_KILLS");
+    const int kills = setting ? std::max(1, std::atoi(setting)) : 20;
+    Folder folder;
+    const auto data = folder.Path() / "data";
+    const auto database = data / "tenfold.db";
+    for (const char* day : {"2026-03-01T09:00:00", "2026-03-02T09:00:00"})
+        ASSERT_EQ(RunProgram({"--headless", "--data-dir", data.string(), "--run-seconds", "60",
+                              "--start-time", day, "--buy", "level:1:10"})
+                      .status,
+                  0);
+    const SaveState backup = ReadSave(data / "backups" / "tenfold-2026-03-02.db");
+    ASSERT_GT(backup.totalGold, 0);
+
+    std::mt19937 random(20270104);
+    std::uniform_int_distribution<int> delayMs(0, 80);
+    int killed = 0, lost = 0, pending = 0, failedStarts = 0;
+    const auto log = data / "tenfold.log";
+    for (int round = 1; killed < kills; ++round)
+    {
+        if (HoldsAll(ReadSave(database), backup))
+            enginetest::DamageTable(database);
+        std::error_code ec;
+        const auto logged = std::filesystem::file_size(log, ec);
+        Running game({"--headless", "--data-dir", data.string(), "--run-seconds", "100000", "--start-time",
+                      "2026-03-03T09:00:00"},
+                     folder.Path());
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::filesystem::file_size(log, ec) <= logged && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        game.Signal(SIGKILL);
+        const auto status = game.Wait(10s);
+        ASSERT_TRUE(status);
+        if (*status != -SIGKILL)
+        {
+            ++failedStarts;
+            ADD_FAILURE() << "round " << round << ": the start ended on its own (status " << *status << "):\n"
+                          << game.Err();
+            continue;
+        }
+        ++killed;
+        const SaveState after = ReadSave(database);
+        if (HoldsAll(after, backup))
+            continue;
+        // Not recovered yet: a damaged save (the kill came before the recovery was done) is fine, for the
+        // next start recovers it; an empty or missing one is the fault.
+        const bool damaged = std::filesystem::exists(database) && !after.integrityOk;
+        pending += damaged ? 1 : 0;
+        if (!damaged)
+        {
+            ++lost;
+            ADD_FAILURE() << "round " << round << ": the save lost the backup's values (lifetime gold "
+                          << static_cast<double>(after.totalGold) << " < "
+                          << static_cast<double>(backup.totalGold) << ", or a level fell, or no save)";
+        }
+    }
+    const Finished final = RunProgram({"--headless", "--data-dir", data.string(), "--run-seconds", "1",
+                                       "--start-time", "2026-03-03T10:00:00", "--print-state"});
+    EXPECT_EQ(final.status, 0) << final.err;
+    failedStarts += final.status == 0 ? 0 : 1;
+    const SaveState last = ReadSave(database);
+    const int corrupt = last.integrityOk ? 0 : 1;
+    lost += HoldsAll(last, backup) ? 0 : 1;
+    std::printf(
+        "recovery kills %d (%d before the recovery was done), values lost %d, corrupt saves %d, failed "
+        "starts %d\n",
+        killed, pending, lost, corrupt, failedStarts);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(corrupt, 0);
 }
 
 } // namespace

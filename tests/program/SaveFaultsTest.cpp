@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace programtest;
 using namespace std::chrono_literals;
@@ -51,6 +52,11 @@ TEST_F(SaveFaultsTest, ASecondCopyOnTheSameDataDirectoryIsRefused)
     EXPECT_NE(second.err.find("data directory " + Data().string() + " is in use"), std::string::npos)
         << second.err;
     EXPECT_FALSE(first.Wait(0ms)) << "the first copy stopped";
+    // Regression: with the lock file deleted, the second copy made a new one and opened the same save.
+    std::filesystem::remove(Data() / "tenfold.lock");
+    const Finished third = RunProgram(Headless("2026-03-01T09:00:00", "1"));
+    EXPECT_EQ(third.status, 1);
+    EXPECT_NE(third.err.find("is in use"), std::string::npos) << third.err;
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(30s), 0) << first.Err();
 }
@@ -78,8 +84,9 @@ TEST_F(SaveFaultsTest, ADiskThatFillsDuringTheRunEndsItWithAFailure)
     // Regression: with the disk full every flush failed and the run still exited 0, losing the session.
     // The start works, then the save's files may grow no further (a file size limit, as a disk filling
     // up): the run ends with status 1 and a line saying the last save failed, and the save keeps its
-    // last good flush, intact.
-    const Finished run = RunProgram(Headless("2026-03-01T09:00:00", "1200"), Limits{64 * 1024});
+    // last good flush, intact. A fast run saves every five game minutes: two game hours make two dozen
+    // saves, far more than the limit holds.
+    const Finished run = RunProgram(Headless("2026-03-01T09:00:00", "7200"), Limits{64 * 1024});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("tenfold: the last save failed"), std::string::npos) << run.err;
     const SaveState save = ReadSave(Database());
@@ -111,6 +118,72 @@ TEST_F(SaveFaultsTest, ADamagedSaveIsSetAsideAndTheNewestBackupRestored)
     const SaveState now = ReadSave(Database());
     EXPECT_TRUE(now.integrityOk);
     EXPECT_GE(now.totalGold, backedUp.totalGold);
+}
+
+TEST_F(SaveFaultsTest, ASaveThatFailsEveryWriteForItsOwnFaultIsRecovered)
+{
+    // Regression: one flipped letter in the save's key index passed the start's check, then every flush
+    // of every session failed and the run exited 1, the file never set aside. It is now refused at the
+    // start like any damaged save: kept aside, the newest backup restored, and the runs save again.
+    ASSERT_EQ(RunProgram(Headless("2026-03-01T09:00:00")).status, 0);
+    ASSERT_EQ(RunProgram(Headless("2026-03-02T09:00:00")).status, 0);
+    const SaveState backedUp = ReadSave(Data() / "backups" / "tenfold-2026-03-02.db");
+    enginetest::DamageKeyIndex(Database(), "save_key_gold");
+
+    const Finished run = RunProgram(Headless("2026-03-03T09:00:00"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string log = ReadFile(Data() / "tenfold.log");
+    EXPECT_NE(log.find("moved aside to " + (Data() / "tenfold-damaged-2026-03-03-090000.db").string()),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("flush of"), std::string::npos) << "a flush failed";
+    const SaveState now = ReadSave(Database());
+    EXPECT_TRUE(now.integrityOk) << now.integrity;
+    EXPECT_GE(now.totalGold, backedUp.totalGold);
+    EXPECT_EQ(RunProgram(Headless("2026-03-04T09:00:00")).status, 0);
+}
+
+TEST_F(SaveFaultsTest, ExportAndImportRefuseWhatWouldLoseASave)
+{
+    // Regressions: an export from a mistyped --data-dir made that folder and exported its empty new save
+    // (exit 0); an export onto a FIFO replaced it with a file; an import of a file without values wiped
+    // the save; two imports in one second kept one copy of what they replaced. Each refusal is exit 1
+    // with one line, and nothing changes.
+    ASSERT_EQ(RunProgram(Headless("2026-03-01T09:00:00")).status, 0);
+    const auto mistyped = folder.Path() / "dta";
+    const Finished fromNowhere =
+        RunProgram({"--data-dir", mistyped.string(), "--export-save", (folder.Path() / "x.db").string()});
+    EXPECT_EQ(fromNowhere.status, 1);
+    EXPECT_EQ(Lines(fromNowhere.err), 1) << fromNowhere.err;
+    EXPECT_NE(fromNowhere.err.find("no save in " + mistyped.string()), std::string::npos) << fromNowhere.err;
+    EXPECT_FALSE(std::filesystem::exists(mistyped));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.db"));
+
+    const auto fifo = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Finished ontoFifo = RunProgram({"--data-dir", Data().string(), "--export-save", fifo.string()});
+    EXPECT_EQ(ontoFifo.status, 1);
+    EXPECT_NE(ontoFifo.err.find("not a regular file"), std::string::npos) << ontoFifo.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    const std::string before = DumpSave(Database());
+    const auto empty = folder.Path() / "empty.db";
+    enginetest::WriteSave(empty);
+    const Finished emptyImport = RunProgram({"--data-dir", Data().string(), "--import-save", empty.string()});
+    EXPECT_EQ(emptyImport.status, 1);
+    EXPECT_NE(emptyImport.err.find("holds no saved values"), std::string::npos) << emptyImport.err;
+    EXPECT_EQ(DumpSave(Database()), before);
+
+    const auto file = folder.Path() / "moved.db";
+    ASSERT_EQ(RunProgram({"--data-dir", Data().string(), "--export-save", file.string()}).status, 0);
+    for (int import = 0; import < 2; ++import)
+        ASSERT_EQ(RunProgram({"--data-dir", Data().string(), "--import-save", file.string(), "--start-time",
+                              "2026-03-05T10:00:00"})
+                      .status,
+                  0);
+    for (const char* kept :
+         {"tenfold-before-import-2026-03-05-100000.db", "tenfold-before-import-2026-03-05-100000-2.db"})
+        EXPECT_EQ(DumpSave(Data() / "backups" / kept), before) << kept;
 }
 
 TEST_F(SaveFaultsTest, ASaveMovesThroughAFileAndABadFileIsRefused)

@@ -1,6 +1,5 @@
 #include "support/GameFixture.h"
 
-#include "app/GameComposition.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
@@ -12,6 +11,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
 #include "engine/StaticResets.h"
+#include "rules/RulesComposition.h"
 
 #include <cstdio>
 #include <map>
@@ -84,13 +84,18 @@ void GameFixture::ResetWorld()
     m_clock = engine::StaticResets::ResetAll();
     if (m_tables == Tables::Fixture)
         engine::Runtime::SetAssets(FixtureTableAssets());
-    GameComposition::Install();
+    InstallComposition();
+}
+
+void GameFixture::InstallComposition()
+{
+    RulesComposition::Install();
 }
 
 void GameFixture::LoadGameData()
 {
     GameDataManager& data = GameDataManager::GetInstance();
-    GameComposition::LoadTables();
+    RulesComposition::LoadTables();
     // Reads finish on worker threads; each pump runs the completions that arrived.
     for (int round = 0; round < 1000 && !data.IsInitComplete(); ++round)
     {
@@ -108,7 +113,7 @@ void GameFixture::InitGameManagers()
     // The boot controller has the event bus ticking before the tables load; the fixture loads them
     // without it, so the bus joins here, first, as in the program.
     UpdatorManager::GetInstance().Init();
-    GameComposition::InitGameManagers();
+    RulesComposition::InitGameManagers();
 }
 
 void GameFixture::Tick(float dt)

@@ -5,9 +5,12 @@
 // no figure a rule test asserts; ShippedTablesFixture boots on the shipped tables instead, for the one
 // test per feature that holds the shipped data to the rules.
 //
-//   SetUp            every static reset (engine::StaticResets) and the game's hooks installed; the
+//   SetUp            every static reset (engine::StaticResets) and the rules' hooks installed; the
 //                    tables loaded; no manager yet
-//   InitGameManagers the game's boot of its managers (GameComposition), as the program runs it
+//   InitGameManagers the game's boot of its managers (RulesComposition), as the program runs it
+//   InstallComposition
+//                    the rules alone; a screen fixture installs the screen composition instead, so
+//                    that the managers' dialogs show
 //   Tick / Frames    advance the clock and run the tick driver (updaters, then the save flush)
 //   EngineFrame      the same through the engine's whole frame loop
 //   UseSqliteStore / RestartProcess
@@ -47,6 +50,7 @@ protected:
     // Every static back to its start and the engine services to their test defaults (clock at
     // 2026-01-01 12:00:00, seed 1, empty in-memory store); the composition's hooks installed.
     void ResetWorld();
+    virtual void InstallComposition();
     // Issues the table reads and pumps completions until GE_DATA_INIT_COMPLETE has been delivered.
     void LoadGameData();
     void InitGameManagers();

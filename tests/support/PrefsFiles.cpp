@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 namespace enginetest
 {
@@ -49,6 +50,63 @@ void WriteDamagedSave(const std::filesystem::path& file)
     // Page 2 is the table's root: its cell pointers now point outside the page.
     for (std::size_t i = 4096 + 12; i < 4096 + 200; ++i)
         bytes[i] = 'Z';
+    WriteBytes(file, bytes);
+}
+
+namespace
+{
+
+// The pages of the table or index `name` in the save at `file`, after its log was folded in.
+std::vector<int> PagesOf(const std::filesystem::path& file, const std::string& name, int& pageSize)
+{
+    RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+    std::vector<int> pages;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 ORDER BY path", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        pages.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr);
+    pageSize = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return pages;
+}
+
+} // namespace
+
+void DamageKeyIndex(const std::filesystem::path& file, const std::string& key)
+{
+    int pageSize = 0;
+    const std::vector<int> pages = PagesOf(file, "sqlite_autoindex_prefs_1", pageSize);
+    std::string bytes = ReadBytes(file);
+    for (int page : pages)
+    {
+        const std::size_t start = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
+        const std::size_t at = bytes.find(key, start);
+        if (at != std::string::npos && at + key.size() <= start + static_cast<std::size_t>(pageSize))
+        {
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+            WriteBytes(file, bytes);
+            return;
+        }
+    }
+    ADD_FAILURE() << "key '" << key << "' not found in the key index of " << file;
+}
+
+void DamageTable(const std::filesystem::path& file)
+{
+    int pageSize = 0;
+    const std::vector<int> pages = PagesOf(file, "prefs", pageSize);
+    ASSERT_FALSE(pages.empty()) << file;
+    std::string bytes = ReadBytes(file);
+    const std::size_t start =
+        static_cast<std::size_t>(pages.front() - 1) * static_cast<std::size_t>(pageSize);
+    for (std::size_t i = start; i < start + 200; ++i)
+        bytes[i] = 'Z'; // from the page type on, which no page has
     WriteBytes(file, bytes);
 }
 

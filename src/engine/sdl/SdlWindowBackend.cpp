@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/UiInput.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/GpuDevices.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/TreeRenderer.h"
 
@@ -108,7 +109,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
         return fail(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(backend->m_window, MIN_WIDTH, MIN_HEIGHT);
     backend->m_onPlacementChanged = options.onPlacementChanged;
-    if (!options.software)
+    // Without a GPU device any OpenGL would be rejected below, after its driver had loaded for good.
+    const bool cpuOnly = !options.software && !GpuDevices::AnyUsable();
+    if (cpuOnly)
+        Log::Info("no graphics device here (/dev/dri/renderD*, /dev/nvidia*); using the software renderer");
+    if (options.software || cpuOnly)
+        // SDL would otherwise put the software renderer's pixels on screen through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
         backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_ACCELERATED);
     // An OpenGL that is itself drawn on the CPU (llvmpipe, softpipe) costs many times what SDL's own
     // software renderer with our compositor does: take that one instead.

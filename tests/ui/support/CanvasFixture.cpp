@@ -1,8 +1,14 @@
 #include "ui/support/CanvasFixture.h"
 
+#include "app/GameComposition.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+
+void CanvasFixture::InstallComposition()
+{
+    GameComposition::Install();
+}
 
 void CanvasFixture::Play(double seconds, float dt)
 {

@@ -14,6 +14,9 @@ class GameObject;
 class CanvasFixture : public GameFixture
 {
 protected:
+    // The screens' dialog handlers on top of the rules, after every reset.
+    void InstallComposition() override;
+
     // Engine frames of `dt` until `seconds` of game time have passed.
     void Play(double seconds, float dt = FRAME);
 
