@@ -68,8 +68,8 @@ public:
     static void ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
                                 const std::string& more = "", int scale = 1);
     // Writes values into the save database of data directory `dir` as the store keeps them (kind 0 a
-    // bool, 1 a 32-bit integer, 4 a double); a big number is a double under its key and an integer under
-    // the key + "Unit".
+    // bool, 1 a 32-bit integer, 2 a float, 3 a 64-bit integer, 4 a double); a big number is a double
+    // under its key and an integer under the key + "Unit".
     static void WriteSave(const std::filesystem::path& dir,
                           const std::vector<std::tuple<std::string, int, double>>& values);
     // Every value of that save whose key starts with `prefix`, as SQLite's text of it.

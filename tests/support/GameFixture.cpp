@@ -82,7 +82,7 @@ void GameFixture::TearDown()
 void GameFixture::ResetWorld()
 {
     m_clock = engine::StaticResets::ResetAll();
-    if (m_tables == Tables::Fixture)
+    if (!m_shippedTables)
         engine::Runtime::SetAssets(FixtureTableAssets());
     InstallComposition();
 }
@@ -103,7 +103,7 @@ void GameFixture::LoadGameData()
         engine::Runtime::Assets().PumpCompletions();
     }
     ASSERT_TRUE(data.IsInitComplete()) << "the built tables under GameData/ did not load ("
-                                       << (m_tables == Tables::Fixture ? "test-assets" : "assets") << ")";
+                                       << (m_shippedTables ? "assets" : "test-assets") << ")";
     // Delivers the posted GE_DATA_INIT_COMPLETE, so it does not land in a test's first frame.
     EventManager::GetInstance().UpdateByTime(0.0f);
 }
@@ -160,10 +160,13 @@ void GameFixture::UseSqliteStore()
 void GameFixture::RestartProcess(engine::Ticks now)
 {
     ASSERT_TRUE(m_sqlite) << "RestartProcess needs UseSqliteStore first";
+    // The machine stays in its time zone.
+    const engine::Ticks utcOffset = m_clock->NowTicks() - m_clock->NowUtcTicks();
     ResetWorld(); // drops the old store without a flush: unflushed writes are lost, as in a kill
     auto store = engine::SqlitePrefsStore::Open(m_tempDir / "tenfold.db");
     ASSERT_TRUE(store);
     engine::Runtime::SetPrefs(std::move(store));
+    m_clock->SetUtcOffset(utcOffset);
     m_clock->Set(now);
     LoadGameData();
     InitGameManagers();
@@ -176,6 +179,8 @@ void GameFixture::ExpectSavedFieldsSurviveRestart(const std::vector<SavedField>&
     InitGameManagers();
     const auto fresh = ReadAll(fields);
     play();
+    if (HasFatalFailure())
+        return; // the play stopped short: what it left proves nothing about the save
     SaveDataTools::Save();
     const auto played = ReadAll(fields);
     for (const SavedField& field : fields)

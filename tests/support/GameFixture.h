@@ -65,7 +65,7 @@ protected:
     // Puts a save database in this test's temp folder in place of the in-memory store.
     void UseSqliteStore();
     // Ends this "process" without any further flush and starts the next one on the same database at
-    // clock time `now`: tables reloaded, managers initialised.
+    // local clock time `now`, in the same time zone: tables reloaded, managers initialised.
     void RestartProcess(engine::Ticks now);
 
     // The whole save of a feature across a restart: a fresh game on a save database, `play`, a flush,
@@ -79,15 +79,11 @@ protected:
 
     static constexpr float FRAME = 1.0f / 30.0f;
 
-    enum class Tables
-    {
-        Fixture,
-        Shipped,
-    };
-    explicit GameFixture(Tables tables = Tables::Fixture) : m_tables(tables) {}
+    // From a derived fixture's constructor (before SetUp loads the tables): boot on the shipped tables.
+    void UseShippedTables() { m_shippedTables = true; }
 
 private:
-    Tables m_tables;
+    bool m_shippedTables = false;
     std::shared_ptr<engine::FakeClock> m_clock;
     std::filesystem::path m_tempDir;
     bool m_sqlite = false;
@@ -96,5 +92,5 @@ private:
 class ShippedTablesFixture : public GameFixture
 {
 protected:
-    ShippedTablesFixture() : GameFixture(Tables::Shipped) {}
+    ShippedTablesFixture() { UseShippedTables(); }
 };

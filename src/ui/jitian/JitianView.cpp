@@ -88,6 +88,12 @@ void JitianView::UiUpdate()
     SetVisible(m_isGoldReady, goldReady);
     SetVisible(m_isGoldNotReady, !goldReady);
 
+    const bool bracketReady = jitian.HasBracket();
+    SetVisible(m_isBracketReady, bracketReady);
+    SetVisible(m_isBracketNotReady, !bracketReady);
+    m_bracketText->SetText(bracketReady ? "" : Language::GetContent("ui_tour_bracket_top"));
+    m_jitianBtn->SetDimmed(!jitian.CanJitian());
+
     bool showNext = false;
     if (goldReady)
     {
@@ -97,7 +103,7 @@ void JitianView::UiUpdate()
         // Without a prestige bracket for the lifetime gold there is no next level to show.
         m_addGoldTimeText->SetText(
             changeBuff ? Language::GetContent("jitianCompleteInfo3", {FormatFactor(*changeBuff)}) : "");
-        if (timeReady && changeBuff && changeSl)
+        if (jitian.CanJitian() && changeBuff && changeSl)
         {
             m_nextSlText->SetText(changeSl->ToString());
             m_nextBuffText->SetText(Language::GetContent("jitianBuffAdd", {FormatFactor(*changeBuff)}));
@@ -136,7 +142,7 @@ std::string JitianView::GetNeedTimeText(const BigNumber& missingGold, const BigN
 
 std::string JitianView::FormatFactor(const BigNumber& factor)
 {
-    if (factor.IsBiggerThan(BigNumber(1.0, 2)))
+    if (!BigNumber(1.0, 2).IsBiggerThan(factor))
         return factor.ToString();
     return FormatFactor(factor.GetDouble());
 }
@@ -162,8 +168,23 @@ void JitianView::ClickSpeedUp()
         nullptr);
 }
 
+bool JitianView::TellRefusal()
+{
+    const std::optional<std::string> why = JitianManager::Instance().GetRefusalKey();
+    if (!why)
+        return false;
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey(*why, TIP_TIME);
+    return true;
+}
+
 void JitianView::ClickJitian()
 {
+    if (TellRefusal())
+    {
+        UiUpdate();
+        return;
+    }
     SetActive(false);
     if (JitianConfirmView* confirm = JitianConfirmView::GetView())
         confirm->SetActive(true);

@@ -95,6 +95,25 @@ TEST_F(JitianManagerTest, CooldownTruncatesToWholeSeconds)
     EXPECT_TRUE(Jitian().IsTimeEnough());
 }
 
+// Regression: a prestige made while the clock was ten years ahead left a cooldown of 310 635 589 s once
+// the clock was back. The rest is never longer than a fresh cooldown, is saved so, and runs down from
+// the new moment.
+TEST_F(JitianManagerTest, ClockBackFromTheFutureLeavesAtMostOneCooldown)
+{
+    UseSqliteStore();
+    const engine::Ticks now = Clock().NowTicks();
+    Clock().Set(now + 3650LL * 86400 * engine::TICKS_PER_SECOND);
+    InitGameManagers();
+    Jitian().ChangeTimeToNext();
+    SaveDataTools::Save();
+
+    RestartProcess(now);
+    EXPECT_EQ(Jitian().GetLeftJitianTime(), 10800);
+    EXPECT_EQ(SaveDataTools::GetLong("save_key_jitian_time", 0), now + JitianManager::JITIAN_COOLDOWN_TICKS);
+    Clock().AdvanceSeconds(10801);
+    EXPECT_TRUE(Jitian().IsTimeEnough());
+}
+
 // The multiplier is 2 % of the level per point times the JitianAdd total; a level not above 0 gives 1.
 TEST_F(JitianManagerTest, BuffValue)
 {
@@ -262,8 +281,8 @@ TEST_F(JitianStepTest, SecondPrestigeWaitsForTheCooldown)
     EXPECT_EQ(Jitian().GetJitianCount(), 2);
 }
 
-// With no bracket for the lifetime gold there is no new level to take: the prestige is refused and
-// changes nothing, gold included.
+// With no bracket for the lifetime gold there is no new level to take: CanJitian says so (the red point
+// and the panel follow it), and the prestige is refused and changes nothing, gold included.
 TEST_F(JitianStepTest, NoBracketRefusesThePrestige)
 {
     InitGameManagers();
@@ -275,7 +294,11 @@ TEST_F(JitianStepTest, NoBracketRefusesThePrestige)
     SeedRun();
     SetTotalGold(bound);
     InitGameManagers();
-    ASSERT_TRUE(Jitian().CanJitian());
+    ASSERT_TRUE(Jitian().IsGoldEnough());
+    ASSERT_TRUE(Jitian().IsTimeEnough());
+    EXPECT_FALSE(Jitian().HasBracket());
+    EXPECT_FALSE(Jitian().CanJitian());
+    EXPECT_EQ(Jitian().GetRefusalKey(), "jitianAtTop");
     EXPECT_FALSE(Jitian().Jitian(false));
     EXPECT_EQ(Jitian().GetJitianCount(), 0);
     EXPECT_TRUE(Wallet().GetGold().IsBiggerThanZero());

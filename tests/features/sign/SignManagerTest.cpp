@@ -170,3 +170,25 @@ TEST_F(SignManagerTest, ClockChangesAcrossRestartsPayAtMostOneDay)
     EXPECT_GE(gained, 50);
     EXPECT_LT(gained, 200);
 }
+
+// Regression: moving the clock between 31 December and 1 January opened a sign-in on every move (6 in
+// two days): the wallet sees a new day on each, but only a later day than the last reset reopens it.
+TEST_F(SignManagerTest, NewYearToggleSignsInOncePerDay)
+{
+    const engine::Ticks eve = engine::ToTicks({2026, 12, 31, 22, 0, 0});
+    const engine::Ticks newYear = engine::ToTicks({2027, 1, 1, 9, 0, 0});
+    Clock().Set(eve);
+    InitGameManagers();
+    int signIns = Sign().Sign() ? 1 : 0;
+    for (int toggle = 0; toggle < 3; ++toggle)
+        for (engine::Ticks to : {newYear, eve})
+        {
+            Clock().Set(to + toggle * engine::TICKS_PER_SECOND);
+            MainManager::Instance().CheckIsNewDay();
+            signIns += Sign().Sign() ? 1 : 0;
+        }
+    EXPECT_EQ(signIns, 2);
+    Clock().Set(engine::ToTicks({2027, 1, 2, 9, 0, 0}));
+    MainManager::Instance().CheckIsNewDay();
+    EXPECT_TRUE(Sign().Sign()) << "the next real day opens it again";
+}

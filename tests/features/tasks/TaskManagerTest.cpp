@@ -241,7 +241,9 @@ TEST_F(TaskOnShippedTablesTest, TargetsRiseAndTheFirstOnePays)
     {
         EXPECT_TRUE(task.GetTarget().IsBiggerThan(TaskManager::Instance().GetTaskBeginGold())) << id;
         if (previous)
+        {
             EXPECT_FALSE(previous->GetTarget().IsBiggerThan(task.GetTarget())) << id;
+        }
         previous = &task;
     }
 

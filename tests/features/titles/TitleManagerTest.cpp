@@ -6,6 +6,7 @@
 #include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
 #include "data/GameDataManager.h"
+#include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/tasks/TaskManager.h"
 #include "support/BigNumberAssert.h"
@@ -91,7 +92,9 @@ TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
 }
 
 // One reward past three thresholds (1e3, 1e5, 1e7) gains three titles in one chain: three rewards
-// paid, three GE_TITLE_CHANGED, "title" at 4, and every dialog request shows the reward of title 4.
+// paid, three GE_TITLE_CHANGED, "title" at 4. Regression: the dialog showed title 4's reward alone under
+// a generic headline; one request now names titles 2 to 4 and shows all three rewards, while its video
+// pays title 4's again, as before.
 TEST_F(TitleManagerTest, LargeRewardGainsSeveralTitlesInOneChain)
 {
     InitGameManagers();
@@ -102,9 +105,14 @@ TEST_F(TitleManagerTest, LargeRewardGainsSeveralTitlesInOneChain)
     EXPECT_EQ(SaveDataTools::GetInt("title", 0), 4);
     EXPECT_EQ(events.Count(GE_TITLE_CHANGED), 3);
     EXPECT_EQ(Wallet().GetDiamond(), diamonds + 20 + 25 + 30);
-    ASSERT_FALSE(m_shown.empty());
-    for (const DialogGate::Reward& reward : m_shown)
-        EXPECT_EQ(reward.diamond, 30);
+    ASSERT_EQ(m_shown.size(), 1u);
+    const DialogGate::Reward& reward = m_shown[0];
+    EXPECT_EQ(reward.diamond, 20 + 25 + 30);
+    EXPECT_EQ(reward.adDiamond, 30);
+    ASSERT_TRUE(reward.gold && reward.adGold);
+    EXPECT_TRUE(SameValue(*reward.gold, *reward.adGold * 3.0, 1e-9)); // a minute of the same income each
+    EXPECT_EQ(reward.info, Language::GetContent("titleReachedMany", {Language::GetContent("Title2"),
+                                                                     Language::GetContent("Title4"), 3}));
 }
 
 // Income alone is picked up by the timed check: after more than 7 s, not before.
@@ -189,7 +197,9 @@ TEST_F(TitleOnShippedTablesTest, EachThresholdPassedGivesTheNextTitle)
         EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
         ASSERT_GT(titles.GetCurTitle(), title) << "past " << need.ToString();
         if (titles.HasNext())
+        {
             ASSERT_TRUE(titles.GetNextGold()->IsBiggerThan(need)) << "title " << titles.GetCurTitle();
+        }
     }
     EXPECT_FALSE(titles.HasNext());
     EXPECT_GT(titles.GetCurTitle(), 1);

@@ -6,6 +6,8 @@
 #include "core/GameEventId.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "features/events/QteManager.h"
 #include "features/events/RandomEventManager.h"
@@ -76,7 +78,9 @@ TEST_F(DailyPanelsTest, SignInThroughTheVideo)
     EXPECT_EQ(Text("CommonRewardView/Panel/Info"), Language::GetContent("signGetInfo"));
     EXPECT_FALSE(Visible(SIGN_BTN));
 
-    EventManager::GetInstance().SendEvent(GE_NEW_DAY);
+    // The next calendar day, found by the wallet.
+    Clock().AdvanceSeconds(86400.0);
+    Wallet().CheckIsNewDay();
     EXPECT_TRUE(Visible(SIGN_BTN));
 }
 
@@ -119,27 +123,30 @@ TEST_F(DailyPanelsTest, RewardBoxCountsDownThenPaysAfterTheVideo)
     EXPECT_EQ(Text("RewardView/Panel/Waiting/Time/Value").substr(0, 3), "02:");
 }
 
-// The speed-up asks with the price of the moment; short of diamonds it refuses with the tip, with enough
-// it pays the price of the confirm moment and the box is ready for its video.
+// Short of diamonds the speed-up looks dimmed and a press says so at once, asking nothing; with enough it
+// asks with the price of the moment, pays the price of the confirm moment and the box is ready for its
+// video.
 TEST_F(DailyPanelsTest, SpeedUpConfirmsAndChargesAtConfirmTime)
 {
     StartGame();
     ASSERT_TRUE(Click(REWARD_BTN));
     Play(FRAME);
     const int asked = Reward().GetSpeedUpDiamonds();
+    EXPECT_TRUE(Object("RewardView/Panel/Waiting/SpeedUpBtn")->GetComponent<engine::Button>()->Dimmed());
     ASSERT_TRUE(Click("RewardView/Panel/Waiting/SpeedUpBtn"));
-    EXPECT_FALSE(Visible("RewardView"));
-    ASSERT_TRUE(Visible("ConfirmView"));
-    EXPECT_EQ(Text("ConfirmView/Panel/Text"), Language::GetContent("rewardSpeedUp", {asked}));
-
-    ASSERT_TRUE(Click("ConfirmView/Panel/ConfirmBtn"));
+    EXPECT_FALSE(Visible("ConfirmView"));
     EXPECT_EQ(TipText(), Language::GetContent("diamondNotEnough"));
     EXPECT_FALSE(Reward().CanGetReward());
+    ASSERT_TRUE(Click("RewardView/Panel/CloseBtn"));
 
     Wallet().ChangeDiamond(1000);
     ASSERT_TRUE(Click(REWARD_BTN));
     Play(FRAME);
+    EXPECT_FALSE(Object("RewardView/Panel/Waiting/SpeedUpBtn")->GetComponent<engine::Button>()->Dimmed());
     ASSERT_TRUE(Click("RewardView/Panel/Waiting/SpeedUpBtn"));
+    EXPECT_FALSE(Visible("RewardView"));
+    ASSERT_TRUE(Visible("ConfirmView"));
+    EXPECT_EQ(Text("ConfirmView/Panel/Text"), Language::GetContent("rewardSpeedUp", {asked}));
     Play(3600.0, 1.0f); // an hour passes while the question is open
     const int atConfirm = Reward().GetSpeedUpDiamonds();
     ASSERT_LT(atConfirm, asked);

@@ -4,14 +4,17 @@
 #include "core/BigNumber.h"
 #include "core/GameEventId.h"
 #include "data/GameDataManager.h"
+#include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/invest/InvestManager.h"
 #include "support/BigNumberAssert.h"
 #include "support/EventRecorder.h"
+#include "ui/common/GameTools.h"
 #include "ui/support/ProgressPanelsFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -31,18 +34,22 @@ TEST_F(InvestViewTest, SponsorsListAndSignOne)
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/InvestBtn"));
     ASSERT_TRUE(Visible("InvestView"));
     Play(0.1);
-    const Invest first = InvestManager::Instance().GetNotInvests(1).front();
+    const std::vector<Invest> offers = InvestManager::Instance().GetNotInvests(11);
+    ASSERT_EQ(offers.size(), 11u);
+    const Invest& first = offers.front();
     EXPECT_EQ(Text(Row(1) + "Price/Value"), first.GetGold().ToString());
-    EXPECT_NE(Text(Row(1) + "Buff").find("id: 1"), std::string::npos);
-    EXPECT_NE(Text(Row(10) + "Buff").find("id: 10"), std::string::npos);
-    EXPECT_TRUE(Interactable(Row(1) + "BuyBtn"));
-    EXPECT_FALSE(Interactable(Row(2) + "BuyBtn"));
+    // The rows show the bonus alone: the table id is not for players.
+    EXPECT_EQ(Text(Row(1) + "Buff"), GameTools::GetBuffString(&first.GetBuff()));
+    EXPECT_EQ(Text(Row(10) + "Price/Value"), offers[9].GetGold().ToString());
+    EXPECT_EQ(Text(Row(1) + "Buff").find("id:"), std::string::npos);
+    EXPECT_FALSE(Dimmed(Row(1) + "BuyBtn"));
+    EXPECT_TRUE(Dimmed(Row(2) + "BuyBtn"));
 
     const BigNumber income = Wallet().GetIncomePerSecond();
     ASSERT_TRUE(Click(Row(1) + "BuyBtn"));
     EXPECT_TRUE(SameValue(Wallet().GetIncomePerSecond(), income * 2.0, 1e-9));
-    EXPECT_NE(Text(Row(1) + "Buff").find("id: 2"), std::string::npos);
-    EXPECT_NE(Text(Row(10) + "Buff").find("id: 11"), std::string::npos);
+    EXPECT_EQ(Text(Row(1) + "Price/Value"), offers[1].GetGold().ToString());
+    EXPECT_EQ(Text(Row(10) + "Price/Value"), offers[10].GetGold().ToString());
 }
 
 // While the panel is open the sign buttons follow the gold within about a second.
@@ -52,12 +59,16 @@ TEST_F(InvestViewTest, SignButtonsFollowTheGold)
     SetGold(BigNumber());
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/InvestBtn"));
     Play(0.1);
-    ASSERT_FALSE(Interactable(Row(1) + "BuyBtn"));
-    ASSERT_FALSE(Interactable(INVEST + "OneKeyBtn"));
+    ASSERT_TRUE(Dimmed(Row(1) + "BuyBtn"));
+    ASSERT_TRUE(Dimmed(INVEST + "OneKeyBtn"));
+    // Out of reach, a press says why and buys nothing.
+    ASSERT_TRUE(Click(Row(1) + "BuyBtn"));
+    EXPECT_EQ(TipText(), Language::GetContent("goldNotEnough"));
+    EXPECT_TRUE(InvestManager::Instance().GetCompleteList().empty());
     Wallet().AddGold(BigNumber(1.0, 3));
     Play(1.2);
-    EXPECT_TRUE(Interactable(Row(1) + "BuyBtn"));
-    EXPECT_TRUE(Interactable(INVEST + "OneKeyBtn"));
+    EXPECT_FALSE(Dimmed(Row(1) + "BuyBtn"));
+    EXPECT_FALSE(Dimmed(INVEST + "OneKeyBtn"));
 }
 
 // Sign All buys the affordable prefix in order; with three left, the rows beyond hide themselves, and

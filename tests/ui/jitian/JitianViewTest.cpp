@@ -96,9 +96,11 @@ TEST_F(JitianViewTest, PlainTourThroughThePanels)
               CommonTools::GetTimeString(static_cast<float>(Tour().GetLeftJitianTime())));
     EXPECT_GT(Tour().GetLeftJitianTime(), 10790);
     Wallet().AddGold(BigNumber(1.0, 11)); // enough lifetime gold again
+    // Resting: the press is refused on the panel itself, with the reason.
     ASSERT_TRUE(Click(TOUR + "JitianBtn"));
-    ASSERT_TRUE(Click(CONFIRM + "NotAdBtn"));
+    EXPECT_TRUE(Visible("JitianView"));
     EXPECT_FALSE(Visible("JitianConfirmView"));
+    EXPECT_EQ(Text("TipInfoView/Text"), Language::GetContent("jitianTimeNotReady"));
     EXPECT_EQ(Tour().GetJitianCount(), 1);
 }
 

@@ -36,8 +36,9 @@ protected:
         engine::SceneManager::ResetForTests();
         GameFixture::TearDown();
     }
-    // Enough lifetime gold for the prestige (its cooldown has not started on a fresh game).
-    static void MakePrestigeReady() { MainManager::Instance().AddGold(BigNumber(1.0, 60)); }
+    // Enough lifetime gold for the prestige (its cooldown has not started on a fresh game), inside a
+    // bracket: 10^180 itself lies on a bracket bound, which no bracket holds.
+    static void MakePrestigeReady() { MainManager::Instance().AddGold(BigNumber(3.0, 60)); }
 };
 
 // The point starts from the rule; a later change shows only at the next 5-second refresh. A 7 s

@@ -3,6 +3,7 @@
 #include "ui/ranking/RankView.h"
 
 #include "core/SaveDataTools.h"
+#include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/ranking/RankManager.h"
 #include "ui/support/MainScreenFixture.h"
@@ -48,8 +49,12 @@ TEST_F(RankViewTest, RankingRowsAndClaim)
 
     const std::string above = "RankView/Panel/List/Content/Rank" + std::to_string(place - 1);
     const std::string below = "RankView/Panel/List/Content/Rank" + std::to_string(place + 1);
-    EXPECT_FALSE(Interactable(above + "/Reward/ClaimBtn"));
-    EXPECT_TRUE(Interactable(below + "/Reward/ClaimBtn"));
+    EXPECT_TRUE(Dimmed(above + "/Reward/ClaimBtn"));
+    EXPECT_FALSE(Dimmed(below + "/Reward/ClaimBtn"));
+    // A rival not passed: the press says why and pays nothing.
+    ASSERT_TRUE(Click(above + "/Reward/ClaimBtn"));
+    EXPECT_EQ(Text("TipInfoView/Text"), Language::GetContent("rankNotPassed"));
+    EXPECT_FALSE(Visible("CommonRewardView"));
     EXPECT_FALSE(Visible(below + "/Reward/Claimed"));
     ASSERT_TRUE(Click(below + "/Reward/ClaimBtn"));
     EngineFrame(FRAME);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace
 {
@@ -309,5 +310,54 @@ INSTANTIATE_TEST_SUITE_P(Saves, SavedVolumesTest,
                                            SavedVolumes{"LevelsChosen", 40, 0, "40%", "0%", 0.4f, 0.0f},
                                            SavedVolumes{"EditedByHand", 250, 64, "100%", "60%", 1.0f, 0.6f}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Every saved setting reads back the same after a restart: switches, loudness, language, notation and
+// the window's place.
+class PlayerSettingsSaveTest : public GameFixture
+{
+};
+
+TEST_F(PlayerSettingsSaveTest, EverySavedFieldSurvivesARestart)
+{
+    static const auto flag = [](bool on) { return std::string(on ? "on" : "off"); };
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"sound effects", [] { return flag(PlayerSettings::IsSfxOn()); }},
+            {"music", [] { return flag(PlayerSettings::IsMusicOn()); }},
+            {"reduce motion", [] { return flag(PlayerSettings::IsReduceMotion()); }},
+            {"full screen", [] { return flag(PlayerSettings::IsFullScreen()); }},
+            {"sound effects loudness", [] { return std::to_string(PlayerSettings::GetSfxVolume()); }},
+            {"music loudness", [] { return std::to_string(PlayerSettings::GetMusicVolume()); }},
+            {"language",
+             []
+             {
+                 const auto language = PlayerSettings::SavedLanguage();
+                 return language ? std::to_string(static_cast<int>(*language)) : std::string("none");
+             }},
+            {"notation", [] { return std::to_string(static_cast<int>(PlayerSettings::GetNotation())); }},
+            {"window place",
+             []
+             {
+                 const auto place = PlayerSettings::SavedWindowPlacement();
+                 return place ? std::to_string(place->x) + "," + std::to_string(place->y) + " " +
+                                    std::to_string(place->width) + "x" + std::to_string(place->height)
+                              : std::string("none");
+             }},
+        },
+        []
+        {
+            PlayerSettings::SetSfxOn(false);
+            PlayerSettings::SetMusicOn(false);
+            PlayerSettings::SetReduceMotion(true);
+            PlayerSettings::SetFullScreen(true);
+            PlayerSettings::SetSfxVolume(30);
+            PlayerSettings::SetMusicVolume(70);
+            PlayerSettings::SetLanguage(PlayerSettings::SavedLanguage() == engine::SystemLanguage::English
+                                            ? engine::SystemLanguage::ChineseSimplified
+                                            : engine::SystemLanguage::English);
+            PlayerSettings::SetNotation(BigNumber::Notation::Engineering);
+            PlayerSettings::SaveWindowPlacement({40, 60, 360, 640});
+        });
+}
 
 } // namespace

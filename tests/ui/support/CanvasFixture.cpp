@@ -50,6 +50,14 @@ bool CanvasFixture::Interactable(const std::string& path)
     return button && button->Interactable();
 }
 
+bool CanvasFixture::Dimmed(const std::string& path)
+{
+    engine::GameObject* object = Object(path);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    EXPECT_NE(button, nullptr) << "no button at " << path;
+    return button && button->Dimmed();
+}
+
 bool CanvasFixture::Click(const std::string& path)
 {
     engine::GameObject* object = Object(path);

@@ -27,6 +27,8 @@ protected:
     bool Visible(const std::string& path);
     // Whether the button at the path takes presses (a missing button fails the test).
     bool Interactable(const std::string& path);
+    // Whether the button at the path looks out of reach (it still takes presses, to say why).
+    bool Dimmed(const std::string& path);
     // Presses the button at the path; false when it was hidden or not interactable (a missing button
     // also fails the test).
     bool Click(const std::string& path);
