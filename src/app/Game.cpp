@@ -2,6 +2,7 @@
 
 #include "app/BootScene.h"
 #include "app/DataDirectory.h"
+#include "app/FirstHoursRandom.h"
 #include "app/GameComposition.h"
 #include "app/ScriptedPurchases.h"
 #include "app/StatePrinter.h"
@@ -10,6 +11,7 @@
 #include "core/SaveDataTools.h"
 #include "core/SaveFiles.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -260,8 +262,11 @@ bool Game::SetUp(std::string& error)
     // The outside services' keys and test switches (written with the defaults on the first start).
     platform::Services::SetSettings(platform::ServiceSettings::LoadOrCreate(dir));
 
-    if (m_options.seed)
-        engine::Runtime::SetRandom(std::make_shared<engine::SeededRandom>(*m_options.seed));
+    const std::uint64_t seed =
+        m_options.seed.value_or(static_cast<std::uint64_t>(engine::Runtime::Clock().NowTicks()));
+    engine::Runtime::SetRandom(
+        std::make_shared<FirstHoursRandom>(std::make_unique<engine::SeededRandom>(seed),
+                                           [] { return StatsManager::Instance().GetPlaySeconds(); }));
     // --lang holds for this run only; the player's saved choice beats the environment's.
     app.SetSystemLanguage(
         m_options.language.value_or(PlayerSettings::SavedLanguage().value_or(LanguageFromEnvironment())));

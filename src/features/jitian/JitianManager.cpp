@@ -178,6 +178,8 @@ bool JitianManager::Jitian(bool keepLevel)
     }
 
     DialogGate::ShowJitianComplete(DialogGate::JitianComplete{m_sl, *m_curBuff});
-    EventManager::GetInstance().PostEvent(GE_JITIAN_DONE);
+    GameEvent done;
+    done.AddParamData(keepLevel ? 1 : 0);
+    EventManager::GetInstance().PostEvent(GE_JITIAN_DONE, done);
     return true;
 }

@@ -323,7 +323,8 @@ TEST_F(RoleViewTest, TopLevelReadsMaxAndRefusesWithItsTip)
     role.SetLevel(top - 1, false);
     EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
     const std::string button = Panel(1) + "/Show/LevelUpBtn";
-    Wallet().AddGold(BigNumber(1.0, 110));
+    // Gold far beyond the last level's price, wherever the tables end.
+    Wallet().AddGold(GameDataManager::GetInstance().GetLevelUpCost(1, top - 1) * 1e6);
     EngineFrame(FRAME);
     EXPECT_EQ(Text(button + "/Num"), "Lv +1");
     EXPECT_NE(Text(button + "/Price"), "MAX");
