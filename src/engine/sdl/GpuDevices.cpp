@@ -28,6 +28,11 @@ bool AnyStartingWith(const std::filesystem::path& folder, const std::string& pre
 
 bool GpuDevices::AnyUsable(const std::filesystem::path& devices)
 {
+#ifdef __EMSCRIPTEN__
+    // In a page the renderer is the browser's WebGL, whatever the machine has.
+    (void)devices;
+    return true;
+#endif
     return AnyStartingWith(devices / "dri", "renderD") || AnyStartingWith(devices, "nvidia");
 }
 
