@@ -12,6 +12,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${TENFOLD_NODE_M
 
 # The game throws and catches (parsers of the data files and the command line).
 add_compile_options(-fexceptions)
+# What Emscripten's libc++ lacks of C++20, supplied without touching the game's sources.
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/WebCompat.h")
 add_link_options(-fexceptions)
 
 # The font: the CJK font cut down to the characters the texts use (about 0.7 MB instead of 19 MB).
@@ -41,7 +43,8 @@ function(tenfold_web_page)
   # The packed files keep the paths the game looks in (the source and build asset folders).
   target_link_options(tenfold PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+    # SDL's audio needs these JS helpers; the names start with '$', so they are read from a file.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebLibraryFunctions.json
     "SHELL:-s EXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]"
     -sEXIT_RUNTIME=0
     "SHELL:--preload-file ${assets}/Image@${assets}/Image"
@@ -50,10 +53,15 @@ function(tenfold_web_page)
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets/GameData@${CMAKE_BINARY_DIR}/assets/GameData"
     "SHELL:--preload-file ${font}@/fonts/tenfold-cjk.otf"
     "SHELL:--exclude-file *.md")
+  set(page_files)
   foreach(file index.html tenfold.js)
-    add_custom_command(TARGET tenfold POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/${file} ${TENFOLD_PAGE_DIR}/${file})
+    add_custom_command(OUTPUT ${TENFOLD_PAGE_DIR}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${TENFOLD_PAGE_DIR}/${file}
+      DEPENDS ${CMAKE_SOURCE_DIR}/web/${file} VERBATIM)
+    list(APPEND page_files ${TENFOLD_PAGE_DIR}/${file})
   endforeach()
+  add_custom_target(tenfold_web_files DEPENDS ${page_files})
+  add_dependencies(tenfold tenfold_web_files)
 endfunction()
 
 # The tables come from the host build's builder (scripts/web builds them first).
