@@ -52,12 +52,14 @@ async function open(browser) {
 const object = (page, path) => page.evaluate((p) => window.tenfold.object(p), path);
 const number = (text) => Number(String(text).replace(/[^0-9.]/g, ''));
 
-// The wallet pays only from strictly more gold than the price.
-async function goldAbove(page, amount, seconds) {
-  await page.waitForFunction((path, want) => {
+// The wallet pays only from strictly more gold than the price; the button's cover goes once it does
+// (the gold label may show its layout's placeholder for the first frames).
+async function goldAbove(page, amount, seconds, cover) {
+  await page.waitForFunction((path, want, coverPath) => {
     const gold = window.tenfold.object(path);
-    return gold && Number(String(gold.text).replace(/[^0-9.]/g, '')) > want;
-  }, { timeout: seconds * 1000, polling: 200 }, GOLD, amount);
+    const covered = coverPath && window.tenfold.object(coverPath);
+    return gold && Number(String(gold.text).replace(/[^0-9.]/g, '')) > want && !(covered && covered.visible);
+  }, { timeout: seconds * 1000, polling: 200 }, GOLD, amount, cover || null);
 }
 
 async function click(page, path) {
@@ -117,12 +119,12 @@ try {
 
   t = Date.now();
   const levelCost = number((await object(page, `${ROLE1}/Show/LevelUpBtn/Price`)).text);
-  await goldAbove(page, levelCost, 30);
+  await goldAbove(page, levelCost, 30, `${ROLE1}/Show/LevelUpBtn/Cover`);
   stage = 'level up role 1';
   await click(page, `${ROLE1}/Show/LevelUpBtn`);
   await page.waitForFunction((p) => window.tenfold.object(p).text === 'Lv.2', { timeout: 5000 }, `${ROLE1}/Show/Level`);
   const hireCost = number((await object(page, `${ROLE2}/Lock/UnlockBtn/Price`)).text);
-  await goldAbove(page, hireCost, 120);
+  await goldAbove(page, hireCost, 120, `${ROLE2}/Lock/UnlockBtn/Cover`);
   stage = 'hire role 2';
   await click(page, `${ROLE2}/Lock/UnlockBtn`);
   await page.waitForFunction((p) => { const o = window.tenfold.object(p); return o && o.visible && o.text === 'Lv.1'; },

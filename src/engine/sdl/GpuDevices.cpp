@@ -29,9 +29,10 @@ bool AnyStartingWith(const std::filesystem::path& folder, const std::string& pre
 bool GpuDevices::AnyUsable(const std::filesystem::path& devices)
 {
 #ifdef __EMSCRIPTEN__
-    // In a page the renderer is the browser's WebGL, whatever the machine has.
+    // In a page the software renderer draws only what changed and hands the page a picture; WebGL
+    // would redraw the whole screen every frame, which costs a browser without a GPU a core and more.
     (void)devices;
-    return true;
+    return false;
 #endif
     return AnyStartingWith(devices / "dri", "renderD") || AnyStartingWith(devices, "nvidia");
 }
