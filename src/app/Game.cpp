@@ -6,6 +6,7 @@
 #include "app/ScriptedPurchases.h"
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
+#include "core/Launch.h"
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
 #include "engine/Button.h"
@@ -137,7 +138,7 @@ int Game::Run()
     }
     RunFrames();
     int status = script ? script->ExitCode() : 0;
-    if (m_windowFailed || m_startUpFailed || engine::LayoutLoader::BuildFailed())
+    if (m_windowFailed || m_startUpFailed || m_reportFailed || engine::LayoutLoader::BuildFailed())
         status = 1;
     if (!ScriptedPurchases::Apply(m_options.grants, m_options.purchases, std::cerr))
         status = 1;
@@ -190,9 +191,10 @@ bool Game::OpenSave(std::string& error)
 
     // A fast run keeps the clock on game time as well, so the wall clock never lags what was played.
     if (m_options.startTime)
-        m_clock = std::make_shared<engine::FakeClock>(engine::ToTicks(*m_options.startTime));
+        m_clock =
+            std::make_shared<engine::SteppedClock>(engine::SteppedClock::UtcOfLocal(*m_options.startTime));
     else if (m_options.runSeconds || (m_options.headless && !m_options.script.empty()))
-        m_clock = std::make_shared<engine::FakeClock>(engine::SystemClock().NowTicks());
+        m_clock = std::make_shared<engine::SteppedClock>(engine::SystemClock().NowUtcTicks());
     if (m_clock)
         engine::Runtime::SetClock(m_clock);
 
@@ -285,6 +287,7 @@ void Game::RunFrames()
         engine::sdl::WindowOptions window;
         window.placement = PlayerSettings::SavedWindowPlacement();
         window.fullScreen = PlayerSettings::IsFullScreen();
+        window.sizeShare = PlayerSettings::GetWindowShare();
         window.onPlacementChanged = [](const engine::WindowPlacement::Rect& place)
         { PlayerSettings::SaveWindowPlacement(place); };
         if (!engine::sdl::WindowMode::Run(window, &error))
@@ -292,6 +295,8 @@ void Game::RunFrames()
             std::cerr << "tenfold: " << error << " (--headless runs without a window)\n";
             m_windowFailed = true;
         }
+        // The boot screen showed it until the player closed the window.
+        BootFailed();
         return;
     }
 #else
@@ -320,6 +325,18 @@ bool Game::SaveScreenshot(const std::string& file, int scale)
     return false;
 }
 
+bool Game::BootFailed()
+{
+    if (m_startUpFailed)
+        return true;
+    const std::string failure = Launch::BootFailure();
+    if (failure.empty())
+        return false;
+    std::cerr << "tenfold: the game cannot start: " << failure << "\n";
+    m_startUpFailed = true;
+    return true;
+}
+
 bool Game::StartUpFinished()
 {
     return engine::SceneManager::GetActiveScene().name == "Game" && MainManager::Instance().HasInit();
@@ -335,7 +352,7 @@ bool Game::RunStartUp()
     // Start-up is over once a frame has run on the game screen (its components have started). The
     // clock stands still until then: --start-time is when the game is up, and --run-seconds counts
     // from there.
-    while (!ShouldStop())
+    while (!ShouldStop() && !BootFailed())
     {
         if (engine::Engine::Time() > STARTUP_LIMIT_SECONDS)
         {
@@ -373,7 +390,7 @@ void Game::RunFast(double seconds)
     // for the disk (a killed process still loses nothing committed), and the final save waits again.
     // A run of a set length flushes only every few game minutes: a game day of flushes at the end of
     // every frame that wrote cost a sixth of its time. A script's run keeps the usual cadence.
-    const engine::Ticks start = m_clock->NowTicks();
+    const engine::Ticks start = m_clock->NowUtcTicks();
     engine::Engine::SetScreenWatched(false);
     if (m_store)
         m_store->SetSyncEveryFlush(false);
@@ -397,8 +414,8 @@ void Game::RunFast(double seconds)
             {
                 m_report->Away(std::min(away, seconds - elapsed));
                 elapsed = std::min(elapsed + away, seconds);
-                m_clock->Set(start +
-                             static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
+                m_clock->SetUtc(start +
+                                static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
                 m_report->Advance(elapsed);
                 if (elapsed + END_MARGIN >= seconds)
                     break;
@@ -408,11 +425,14 @@ void Game::RunFast(double seconds)
         elapsed += frameSeconds;
         if (elapsed + frameSeconds + END_MARGIN >= seconds)
             engine::Engine::WatchNextFrame();
-        m_clock->Set(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
+        m_clock->SetUtc(start + static_cast<engine::Ticks>(std::llround(elapsed * engine::TICKS_PER_SECOND)));
         engine::Engine::Frame(static_cast<float>(frameSeconds));
     }
-    if (m_report)
-        m_report->Finish(elapsed);
+    if (std::string error; m_report && !m_report->Finish(elapsed, error))
+    {
+        std::cerr << "tenfold: " << error << "\n";
+        m_reportFailed = true;
+    }
     engine::Engine::SetScreenWatched(true);
     SaveDataTools::SetFlushSpacing(0.0);
     if (m_store)
@@ -448,7 +468,7 @@ void Game::RunPaced()
     // As the window loop does: measured frame times, at most a third of a second so a stall does not
     // jump the game ahead.
     auto last = Clock::now();
-    while (!ShouldStop())
+    while (!ShouldStop() && !BootFailed())
     {
         const auto frameLength =
             std::chrono::duration<double>(1.0 / std::max(1, engine::Runtime::App().TargetFrameRate()));

@@ -46,6 +46,8 @@ private:
     // Start-up frames, then `seconds` of game time.
     void RunFast(double seconds);
     static bool StartUpFinished();
+    // Whether the boot stopped for good (a table that cannot be read); says why on stderr once.
+    bool BootFailed();
     static float FastFrameSeconds();
     void RunPaced();
     // The scripted player and its report, when --autoplay asked for them (made once the game is up).
@@ -58,13 +60,14 @@ private:
 
     AppOptions m_options;
     // Set when the clock follows frame time (a start time was given, or a fast run: always then).
-    std::shared_ptr<engine::FakeClock> m_clock;
+    std::shared_ptr<engine::SteppedClock> m_clock;
     bool m_windowFailed = false;
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::DirectoryLock> m_lock;
     std::shared_ptr<engine::SqlitePrefsStore> m_store;
     std::unique_ptr<engine::PrefsBackups> m_backups;
     bool m_startUpFailed = false;
+    bool m_reportFailed = false;
     // Game time the start-up took (0 when not measured: window and paced runs).
     double m_startUpSeconds = 0.0;
     std::int64_t m_startUpFrames = 0;

@@ -35,11 +35,19 @@ int main(int argc, char** argv)
         std::cout << "tenfold " << TENFOLD_VERSION << "\n";
         return 0;
     }
-    // Before the window opens, so SDL keeps these handlers rather than installing its own.
+    // Before the window opens, so SDL keeps these handlers rather than installing its own. A closed
+    // terminal (SIGHUP) saves and quits like Ctrl-C.
     struct sigaction stop = {};
     stop.sa_handler = OnStopSignal;
     sigemptyset(&stop.sa_mask);
-    sigaction(SIGINT, &stop, nullptr);
-    sigaction(SIGTERM, &stop, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &stop, nullptr);
+    // A reader that went away (`tenfold ... | head`) or a file size limit must not kill the game before
+    // it saves: the write fails instead (EPIPE, EFBIG) and is handled where it was made.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (int signal : {SIGPIPE, SIGXFSZ})
+        sigaction(signal, &ignore, nullptr);
     return Game(parsed.options).Run();
 }

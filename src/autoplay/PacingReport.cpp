@@ -32,6 +32,7 @@ std::string Log10(const BigNumber& n)
 
 bool PacingReport::Open(const std::string& file, std::string& error)
 {
+    m_file = file;
     m_out.open(file, std::ios::out | std::ios::trunc);
     if (!m_out)
     {
@@ -80,11 +81,16 @@ void PacingReport::Away(double seconds)
     Line("away", fmt::format(R"("seconds":{:.3f})", seconds));
 }
 
-void PacingReport::Finish(double gameSeconds)
+bool PacingReport::Finish(double gameSeconds, std::string& error)
 {
     Advance(gameSeconds);
     Line("end", State());
-    m_out.flush();
+    // The stream keeps its failure once a write failed, so one check at the end covers every line.
+    m_out.close();
+    if (!m_out.fail())
+        return true;
+    error = "the report " + m_file + " could not be written whole (a full disk or a write error)";
+    return false;
 }
 
 void PacingReport::OnEvent(GameEvent& e)

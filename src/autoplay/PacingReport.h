@@ -28,8 +28,9 @@ public:
     void Away(double seconds);
     // Before each frame (and after an absence): the hourly samples due by `gameSeconds`.
     void Advance(double gameSeconds);
-    // The last line, with the state at the end of the run.
-    void Finish(double gameSeconds);
+    // The last line, with the state at the end of the run; the file is then closed. False (with the
+    // reason in `error`) when any line of the report could not be written (a full disk, say).
+    bool Finish(double gameSeconds, std::string& error);
 
     void OnEvent(GameEvent& e) override;
 
@@ -38,6 +39,7 @@ private:
     std::string State() const;
 
     std::ofstream m_out;
+    std::string m_file;
     double m_now = 0.0;
     double m_nextSample = SAMPLE_SECONDS;
     std::int32_t m_place = 0;

@@ -123,6 +123,9 @@ std::string BigNumber::ToString() const
 
     if (s_notation != Notation::Units)
         return ExponentText(n, s_notation);
+    // Past the last unit name a bare mantissa would read as a small number: the exponent says it instead.
+    if (!s_unitNames.empty() && UnitName(n.m_unit).empty())
+        return ExponentText(n, Notation::Scientific);
     // "F3": three decimals, no groups. A normal mantissa is at most 1000, so this is at most 1000000.
     if (std::fabs(n.m_num) >= 1e15)
         return fmt::format("{:.3f}", n.m_num) + std::string(UnitName(n.m_unit));

@@ -150,8 +150,8 @@ public:
     static std::string GetKeyUnit(const std::string& keyName) { return keyName + "Unit"; }
 
     // The unit suffixes by unit table row: names[i] is the suffix of unit i + 1. The data layer installs
-    // them once the table is in and keeps them alive while they are installed; until then, and for units
-    // without a row, the suffix is empty.
+    // them once the table is in and keeps them alive while they are installed; until then the suffix is
+    // empty. Once names are installed, ToString shows a unit past the last one in scientific notation.
     static void SetUnitNames(std::span<const std::string_view> names);
 
     // One notation for every number shown; the settings install the player's choice (Units until then).

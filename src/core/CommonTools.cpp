@@ -11,6 +11,11 @@ std::int64_t CommonTools::GetNowTimeLong()
     return engine::Runtime::Clock().NowTicks();
 }
 
+std::int64_t CommonTools::GetNowUtcTicks()
+{
+    return engine::Runtime::Clock().NowUtcTicks();
+}
+
 bool CommonTools::IsNewDay(std::int64_t compareTime)
 {
     const engine::LocalDateTime now = engine::FromTicks(GetNowTimeLong());

@@ -36,6 +36,10 @@ public:
         std::optional<BigNumber> gold;
         std::int32_t diamond = 0;
         std::optional<ItemGrant> item;
+        // What the video pays when it is less than the reward shown (a chain of titles shows all it paid,
+        // the video pays the highest title's part again); absent, the video pays the shown reward again.
+        std::optional<BigNumber> adGold;
+        std::optional<std::int32_t> adDiamond;
     };
 
     // A battle milestone just reached: the banner shows its bonus.

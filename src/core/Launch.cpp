@@ -30,6 +30,11 @@ void Launch::SetSteps(Steps steps)
     BootSteps() = std::move(steps);
 }
 
+std::string Launch::BootFailure()
+{
+    return BootSteps().loadFailure ? BootSteps().loadFailure() : std::string{};
+}
+
 void Launch::Start()
 {
     engine::Runtime::App().SetTargetFrameRate(m_targetFrameRate);
@@ -58,6 +63,38 @@ void Launch::Update()
 {
     if (m_async && m_progressBar)
         m_progressBar->SetFillAmount(m_async->Progress());
+    if (!m_failureShown)
+        if (const std::string failure = BootFailure(); !failure.empty())
+            ShowFailure(failure);
+}
+
+void Launch::ShowFailure(const std::string& failure)
+{
+    m_failureShown = true;
+    if (m_progressBar)
+        m_progressBar->Owner().SetActive(false);
+    if (m_progressTrack)
+        m_progressTrack->SetActive(false);
+    if (!m_errorText)
+        return;
+    // Built in: the failed table may be the one that holds the texts.
+    const char* lead = "The game data is damaged, so the game cannot start. Reinstalling it mends this.";
+    switch (engine::Runtime::App().GetSystemLanguage())
+    {
+    case engine::SystemLanguage::Chinese:
+    case engine::SystemLanguage::ChineseSimplified:
+        lead = "游戏数据已损坏，无法启动。请重新安装游戏。";
+        break;
+    case engine::SystemLanguage::ChineseTraditional:
+        lead = "遊戲資料已損毀，無法啟動。請重新安裝遊戲。";
+        break;
+    default:
+        break;
+    }
+    m_errorText->SetText(std::string(lead) + "\n\n" + failure);
+    if (m_errorPanel)
+        m_errorPanel->SetActive(true);
+    m_errorText->Owner().SetActive(true);
 }
 
 void Launch::OnDestroy()

@@ -2,11 +2,15 @@
 
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
+#include "engine/PrefsStore.h"
 #include "engine/Runtime.h"
 #include "engine/StaticResets.h"
 
 #include <cmath>
+#include <iterator>
 #include <spdlog/fmt/fmt.h>
+#include <type_traits>
+#include <utility>
 
 namespace
 {
@@ -21,6 +25,40 @@ engine::IPrefsStore& Store()
 
 // 1 January of year 10000, the first moment a date-time cannot hold.
 constexpr std::int64_t END_OF_TICKS = 3155378976000000000;
+
+// How a stored kind is named in a warning, by its index in engine::PrefsValue.
+const char* KindName(std::size_t index)
+{
+    static constexpr const char* NAMES[] = {"a bool",   "a 32-bit integer", "a float", "a 64-bit integer",
+                                            "a double", "a text",           "bytes"};
+    return index < std::size(NAMES) ? NAMES[index] : "of an unknown kind";
+}
+
+template <class T> std::string DefaultText(const T& value)
+{
+    if constexpr (std::is_same_v<T, engine::Bytes>)
+        return "of no bytes";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return fmt::format("\"{}\"", value);
+    else
+        return fmt::format("{}", value);
+}
+
+// The value under key when it is of kind T. One of another kind is refused with a warning naming the key
+// (a diamond count stored as a double is a fault, not an absent key) and reads as nothing.
+template <class T> std::optional<T> Stored(const std::string& key, const T& defaultValue)
+{
+    std::optional<engine::PrefsValue> value = Store().Get(key);
+    if (!value)
+        return std::nullopt;
+    if (T* typed = std::get_if<T>(&*value))
+        return std::move(*typed);
+    SaveDataTools::RefuseLoaded(key,
+                                fmt::format("stored value is {}, not {}", KindName(value->index()),
+                                            KindName(engine::PrefsValue(T{}).index())),
+                                DefaultText(defaultValue));
+    return std::nullopt;
+}
 
 template <class T> T InRange(const std::string& key, std::optional<T> stored, T defaultValue, T min, T max)
 {
@@ -81,49 +119,54 @@ bool SaveDataTools::HasKey(const std::string& key)
 
 bool SaveDataTools::GetBool(const std::string& key, bool defaultValue)
 {
-    return Store().GetBool(key).value_or(defaultValue);
+    return Stored(key, defaultValue).value_or(defaultValue);
 }
 
 std::int32_t SaveDataTools::GetInt(const std::string& key, std::int32_t defaultValue)
 {
-    return Store().GetInt(key).value_or(defaultValue);
+    return Stored(key, defaultValue).value_or(defaultValue);
 }
 
 std::int32_t SaveDataTools::GetInt(const std::string& key, std::int32_t defaultValue, std::int32_t min,
                                    std::int32_t max)
 {
-    return InRange(key, Store().GetInt(key), defaultValue, min, max);
+    return InRange(key, Stored(key, defaultValue), defaultValue, min, max);
 }
 
 float SaveDataTools::GetFloat(const std::string& key, float defaultValue)
 {
-    return Finite(key, Store().GetFloat(key), defaultValue);
+    return Finite(key, Stored(key, defaultValue), defaultValue);
 }
 
 float SaveDataTools::GetFloat(const std::string& key, float defaultValue, float min, float max)
 {
-    return InRange(key, Store().GetFloat(key), defaultValue, min, max);
+    return InRange(key, Stored(key, defaultValue), defaultValue, min, max);
 }
 
 double SaveDataTools::GetDouble(const std::string& key, double defaultValue)
 {
-    return Finite(key, Store().GetDouble(key), defaultValue);
+    return Finite(key, Stored(key, defaultValue), defaultValue);
 }
 
 std::int64_t SaveDataTools::GetLong(const std::string& key, std::int64_t defaultValue)
 {
-    return Store().GetLong(key).value_or(defaultValue);
+    return Stored(key, defaultValue).value_or(defaultValue);
 }
 
 std::int64_t SaveDataTools::GetLong(const std::string& key, std::int64_t defaultValue, std::int64_t min,
                                     std::int64_t max)
 {
-    return InRange(key, Store().GetLong(key), defaultValue, min, max);
+    return InRange(key, Stored(key, defaultValue), defaultValue, min, max);
 }
 
 std::string SaveDataTools::GetString(const std::string& key, const std::string& defaultValue)
 {
-    return Store().GetString(key).value_or(defaultValue);
+    return Stored(key, defaultValue).value_or(defaultValue);
+}
+
+double SaveDataTools::GetDouble(const std::string& key, double defaultValue, double min, double max)
+{
+    return InRange(key, Stored(key, defaultValue), defaultValue, min, max);
 }
 
 std::int64_t SaveDataTools::GetDateTime(const std::string& key, std::int64_t dataTime)
@@ -133,8 +176,8 @@ std::int64_t SaveDataTools::GetDateTime(const std::string& key, std::int64_t dat
 
 BigNumber SaveDataTools::GetBigNumber(const std::string& key, double number, int unit, bool nonNegative)
 {
-    const double num = Store().GetDouble(key).value_or(number);
-    const std::int32_t u = Store().GetInt(BigNumber::GetKeyUnit(key)).value_or(unit);
+    const double num = Stored(key, number).value_or(number);
+    const std::int32_t u = Stored(BigNumber::GetKeyUnit(key), unit).value_or(unit);
     std::string fault;
     if (!std::isfinite(num))
         fault = fmt::format("stored mantissa {} is not finite", num);
@@ -150,7 +193,7 @@ BigNumber SaveDataTools::GetBigNumber(const std::string& key, double number, int
 
 std::vector<std::uint8_t> SaveDataTools::GetBytes(const std::string& key)
 {
-    return Store().GetBytes(key).value_or(std::vector<std::uint8_t>{});
+    return Stored(key, engine::Bytes{}).value_or(engine::Bytes{});
 }
 
 void SaveDataTools::SetBool(const std::string& key, bool val)

@@ -4,7 +4,8 @@
 // marks the store dirty; UpdatorManager calls Update once per frame after all updaters.
 //
 // A getter whose key holds a value of another kind than asked for returns the default, as for an absent
-// key. Records (buff lists, investments, inventory) are FlatBuffers object-API types, see SetObject.
+// key, and the key is logged as a fault (once per run, as below). Records (buff lists, investments,
+// inventory) are FlatBuffers object-API types, see SetObject.
 //
 // Values that come back from the file are checked before anyone uses them: a float, double or big number
 // that is not finite, a big number whose unit is beyond MAX_SAVED_UNIT, and a value outside the range an
@@ -40,6 +41,7 @@ public:
     static float GetFloat(const std::string& key, float defaultValue);
     static float GetFloat(const std::string& key, float defaultValue, float min, float max);
     static double GetDouble(const std::string& key, double defaultValue);
+    static double GetDouble(const std::string& key, double defaultValue, double min, double max);
     static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
     static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue, std::int64_t min,
                                 std::int64_t max);

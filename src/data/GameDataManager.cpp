@@ -129,10 +129,17 @@ void GameDataManager::OnTableRead(const std::string& fileName, const std::shared
         }
         fault = std::string(DATA_FOLDER) + fileName + ": " + fault;
     }
-    // Retried at once and without limit: the game cannot start without every table. The log gets the
-    // fault once per file (again only if it changes), not once per retry.
+    // Retried at once: the game cannot start without every table. The log gets the fault once per file
+    // (again only if it changes), not once per retry.
     auto& [lastFault, failures] = m_loadFaults[fileName];
     ++failures;
+    if (failures >= READ_ATTEMPTS)
+    {
+        engine::Log::Error("{}; gave up after {} reads, the game cannot start without it", fault, failures);
+        if (m_loadFailure.empty())
+            m_loadFailure = fault;
+        return;
+    }
     if (fault != lastFault)
     {
         engine::Log::Error("{} (reading it again)", fault);

@@ -9,7 +9,8 @@
 // Loading: every file must end in the checksum trailer the data builder writes (TableChecksum) and its
 // buffer must verify before it is read. A read that fails, a damaged file and one that does not verify
 // are the same to the game: the file stays pending, the boot screen stays up and the read is issued
-// again; the log names the file and the fault once, not on every retry.
+// again; the log names the file and the fault once, not on every retry. After READ_ATTEMPTS failed
+// reads of one file the loader gives up: LoadFailure names the file and the fault, for the boot screen.
 //
 // Missing rows: required lookups never fail. A key without a row logs once (file and key) and gives an
 // empty row, whose fields read 0 and whose texts are absent. Optional lookups return null.
@@ -57,6 +58,11 @@ public:
     bool IsInitComplete() const { return m_isInitComplete; }
     // File names still being read.
     const std::vector<std::string>& PendingFiles() const { return m_initDataNames; }
+    // A flaky read gets a few more tries; a missing or damaged file fails every one of them.
+    static constexpr int READ_ATTEMPTS = 30;
+    // "GameData/<file>: <fault>" of the first file that failed READ_ATTEMPTS reads; empty while none has.
+    // The game cannot start then.
+    const std::string& LoadFailure() const { return m_loadFailure; }
 
     // --- Table lookups
     // Logs "GetRoleBaseData Not Find:" + type (once per type) when the type has no row.
@@ -249,6 +255,7 @@ private:
     std::vector<std::string_view> m_unitNames;
     // Per file: the last fault logged and how many reads failed, so a retry loop logs a fault once.
     std::map<std::string, std::pair<std::string, int>> m_loadFaults;
+    std::string m_loadFailure;
     mutable std::set<std::pair<std::string, std::int64_t>> m_loggedMisses;
     mutable std::set<std::string, std::less<>> m_loggedTextFaults;
     // Completions of reads still in flight hold a weak reference; once this manager is gone they do nothing.

@@ -18,6 +18,7 @@ void MainManager::Init()
     m_diamonds.Load();
     m_doubleGold.Load();
     m_record.Load();
+    m_offline.Load();
     m_roster.Build(m_roleCardFactory);
 
     CheckOfflineGold();

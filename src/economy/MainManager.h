@@ -58,7 +58,7 @@ public:
     // Writes the in-memory state: gold, lifetime gold, double-gold time, the roles' cycle progress and the
     // login time.
     void Save();
-    // The login time moves only while no offline gold waits, so an uncollected absence keeps counting.
+    // Moves the login time to now; an uncollected absence is kept apart (OfflineEarnings).
     void SetSaveLoginTime();
 
     // --- Gold

@@ -1,54 +1,57 @@
 #include "economy/OfflineEarnings.h"
 
-#include "core/CommonTools.h"
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
-#include "economy/BigNumberSum.h"
 #include "economy/DoubleGold.h"
 #include "economy/Roster.h"
 #include "economy/Wallet.h"
 
 #include <algorithm>
+#include <limits>
+
+void OfflineEarnings::Load()
+{
+    m_login.Load(0);
+    constexpr std::int64_t MOST = std::numeric_limits<std::int64_t>::max() / 4;
+    m_seconds = SaveDataTools::GetLong(SAVE_KEY_WAITING_SECONDS, 0, 0, MOST);
+    m_doubledSeconds = SaveDataTools::GetLong(SAVE_KEY_WAITING_DOUBLED, 0, 0, m_seconds);
+    m_has = m_seconds > 0;
+}
 
 void OfflineEarnings::Check(const Roster& roster, DoubleGold& doubleGold)
 {
     // Coming back from an ad is not an absence.
     if ((m_isPlayingAd && m_isPlayingAd()) || (m_isBackFromAd && m_isBackFromAd(BACK_FROM_AD_TIME)))
         return;
-    const std::int64_t last = SaveDataTools::GetDateTime(SAVE_KEY_LAST_LOGIN, 0);
-    if (last < 1)
+    // No login time yet (a fresh install): nothing to measure from.
+    if (m_login.Local() < 1)
     {
-        m_has = false;
+        m_lastAway = 0;
         return;
     }
-    // A last save ahead of the clock (the clock was set back, or a fast run's clock ran ahead of the
+    // A login time ahead of the clock (the clock was set back, or a fast run's clock ran ahead of the
     // wall clock) is no absence.
-    const std::int64_t s =
-        std::max<std::int64_t>(CommonTools::GetTimeSpanSeconds(CommonTools::GetNowTimeLong(), last), 0);
-    m_seconds = s;
-    if (s <= MIN_OFFLINE_SECONDS)
+    const std::int64_t away = std::max<std::int64_t>(m_login.SecondsSince(), 0);
+    // Measured: the next look starts from here, whether or not a flush comes first.
+    m_login.SetNow();
+    const float doubleLeft = doubleGold.Seconds();
+    // Taken before the doubling runs out below; the doubled seconds are priced twice.
+    const BigNumber plain = doubleGold.IsOn() ? roster.IncomePerSecond() / 2.0 : roster.IncomePerSecond();
+    m_lastAway = away;
+    if (away > MIN_OFFLINE_SECONDS)
     {
-        m_has = false;
-        return;
+        m_seconds += away;
+        m_doubledSeconds += std::min<std::int64_t>(away, static_cast<std::int64_t>(doubleLeft));
+        SaveWaiting();
+        // Its flush writes the waiting seconds with it: a kill leaves both or neither.
+        if (doubleLeft > 0.0f)
+            doubleGold.Change(-static_cast<float>(std::min<double>(static_cast<double>(away), doubleLeft)),
+                              true);
     }
-    m_has = true;
-    const BigNumber r = roster.IncomePerSecond();
-    m_gold = r * static_cast<double>(s);
-    const float d = doubleGold.Seconds();
-    if (d > 0.0f)
-    {
-        if (static_cast<double>(d) > static_cast<double>(s))
-        {
-            doubleGold.Change(-static_cast<float>(s), true);
-        }
-        else
-        {
-            doubleGold.Change(-d, true);
-            // Only the first d seconds of the absence were doubled.
-            BigNumberSum::Reduce(m_gold, (r / 2.0) * (static_cast<double>(s) - static_cast<double>(d)));
-        }
-    }
+    m_has = m_seconds > 0;
+    if (m_has)
+        m_gold = plain * static_cast<double>(m_seconds + m_doubledSeconds);
 }
 
 void OfflineEarnings::Collect(bool isDouble, Wallet& wallet)
@@ -56,6 +59,9 @@ void OfflineEarnings::Collect(bool isDouble, Wallet& wallet)
     if (!m_has)
         return;
     m_has = false;
+    m_seconds = 0;
+    m_doubledSeconds = 0;
+    SaveWaiting();
     if (isDouble)
         m_gold = m_gold * 2.0;
     wallet.Add(m_gold);
@@ -63,8 +69,13 @@ void OfflineEarnings::Collect(bool isDouble, Wallet& wallet)
     SaveDataTools::Save();
 }
 
-void OfflineEarnings::SaveLoginTime() const
+void OfflineEarnings::SaveLoginTime()
 {
-    if (!m_has)
-        SaveDataTools::SetLong(SAVE_KEY_LAST_LOGIN, CommonTools::GetNowTimeLong());
+    m_login.SetNow();
+}
+
+void OfflineEarnings::SaveWaiting() const
+{
+    SaveDataTools::SetLong(SAVE_KEY_WAITING_SECONDS, m_seconds);
+    SaveDataTools::SetLong(SAVE_KEY_WAITING_DOUBLED, m_doubledSeconds);
 }

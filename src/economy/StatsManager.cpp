@@ -24,9 +24,8 @@ void StatsManager::Init()
 {
     EventManager::GetInstance().RegisterEventReceiver(this, GE_SAVE_BEGIN);
     constexpr std::int64_t maxCount = std::numeric_limits<std::int64_t>::max();
-    m_playSeconds = SaveDataTools::GetDouble(SAVE_KEY_PLAY_SECONDS, 0.0);
-    if (!(m_playSeconds >= 0.0))
-        m_playSeconds = 0.0;
+    m_playSeconds =
+        SaveDataTools::GetDouble(SAVE_KEY_PLAY_SECONDS, 0.0, 0.0, std::numeric_limits<double>::max());
     m_bestIncome = SaveDataTools::GetBigNumber(SAVE_KEY_BEST_INCOME, 0.0, 0, true);
     m_levelUps = SaveDataTools::GetLong(SAVE_KEY_LEVEL_UPS, 0, 0, maxCount);
     m_boxesOpened = SaveDataTools::GetLong(SAVE_KEY_BOXES_OPENED, 0, 0, maxCount);

@@ -26,7 +26,10 @@ void Button::SetInteractable(bool interactable)
 {
     m_interactable = interactable;
     if (!interactable)
+    {
         m_pressed = false;
+        m_hovered = false;
+    }
 }
 
 bool Button::Click()
@@ -42,9 +45,11 @@ bool Button::Click()
 
 float Button::LookFactor() const
 {
-    if (!m_interactable)
+    if (!m_interactable || m_dimmed)
         return DISABLED_DARKEN;
-    return m_pressed ? PRESSED_DARKEN : 1.0f;
+    if (m_pressed)
+        return PRESSED_DARKEN;
+    return m_hovered ? HOVER_DARKEN : 1.0f;
 }
 
 } // namespace engine

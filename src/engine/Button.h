@@ -24,6 +24,8 @@ public:
     // is darkened with its face; deeper than 0.7 a white caption on a mid green face falls below 4.5:1.
     static constexpr float PRESSED_DARKEN = 0.75f;
     static constexpr float DISABLED_DARKEN = 0.7f;
+    // Under the mouse pointer with no press: a light step towards the pressed look.
+    static constexpr float HOVER_DARKEN = 0.88f;
 
     // Returns an id for RemoveListener. Listeners run in the order they were added.
     int AddListener(Listener listener);
@@ -35,6 +37,11 @@ public:
     // Turning it off also drops a press in progress.
     void SetInteractable(bool interactable);
 
+    // Looks as if not interactable but still clicks: for a press a rule would refuse, so the press can
+    // still say why.
+    bool Dimmed() const { return m_dimmed; }
+    void SetDimmed(bool dimmed) { m_dimmed = dimmed; }
+
     // Runs every listener when the button is live and interactable; false (nothing run) otherwise.
     // A listener may add or remove listeners or destroy the button: the run uses the list as it was.
     bool Click();
@@ -42,17 +49,27 @@ public:
     // Pressed look, set by the pointer between press and release.
     bool IsPressed() const { return m_pressed; }
     void SetPressed(bool pressed) { m_pressed = pressed && m_interactable; }
-    // The darkening factor the renderer applies to the button's graphics: 1, pressed or disabled.
+    // Hover look, set by the pointer moving over the button with no press in progress.
+    bool IsHovered() const { return m_hovered; }
+    void SetHovered(bool hovered) { m_hovered = hovered && m_interactable; }
+    // The darkening factor the renderer applies to the button's graphics: 1, hovered, pressed, or
+    // disabled (also dimmed).
     float LookFactor() const;
 
-    void OnDisable() override { m_pressed = false; }
+    void OnDisable() override
+    {
+        m_pressed = false;
+        m_hovered = false;
+    }
 
 private:
     bool m_interactable = true;
+    bool m_dimmed = false;
     // Run-time state: a copy starts with no listener and not pressed.
     FreshOnCopy<std::vector<std::pair<int, Listener>>> m_listeners;
     FreshOnCopy<int> m_lastId;
     FreshOnCopy<bool> m_pressed;
+    FreshOnCopy<bool> m_hovered;
 };
 
 } // namespace engine

@@ -106,19 +106,54 @@ std::optional<LocalDateTime> ParseLocalDateTime(std::string_view text)
     return t;
 }
 
-// The UTC instant shifted by the zone's offset at that instant (summer time included), keeping the
-// sub-second part.
-Ticks SystemClock::NowTicks() const
+namespace
 {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+
+// The zone's offset at a UTC moment (summer time included).
+Ticks ZoneOffset(Ticks utc)
+{
+    const std::time_t seconds = static_cast<std::time_t>(utc / TICKS_PER_SECOND - DAYS_TO_1970 * 86400);
     std::tm local{};
     localtime_r(&seconds, &local);
+    return std::int64_t(local.tm_gmtoff) * TICKS_PER_SECOND;
+}
+
+} // namespace
+
+Ticks SystemClock::NowUtcTicks() const
+{
     const auto sinceEpoch =
         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, TICKS_PER_SECOND>>>(
-            now.time_since_epoch());
-    return DAYS_TO_1970 * TICKS_PER_DAY + sinceEpoch.count() +
-           std::int64_t(local.tm_gmtoff) * TICKS_PER_SECOND;
+            std::chrono::system_clock::now().time_since_epoch());
+    return DAYS_TO_1970 * TICKS_PER_DAY + sinceEpoch.count();
+}
+
+// The UTC instant shifted by the zone's offset at that instant, keeping the sub-second part.
+Ticks SystemClock::NowTicks() const
+{
+    const Ticks utc = NowUtcTicks();
+    return utc + ZoneOffset(utc);
+}
+
+Ticks SteppedClock::UtcOfLocal(const LocalDateTime& local)
+{
+    std::tm t{};
+    t.tm_year = local.year - 1900;
+    t.tm_mon = local.month - 1;
+    t.tm_mday = local.day;
+    t.tm_hour = local.hour;
+    t.tm_min = local.minute;
+    t.tm_sec = local.second;
+    t.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&t);
+    if (seconds == static_cast<std::time_t>(-1))
+        return ToTicks(local); // beyond what the system converts: taken as UTC
+    return (DAYS_TO_1970 * 86400 + std::int64_t(seconds)) * TICKS_PER_SECOND;
+}
+
+Ticks SteppedClock::NowTicks() const
+{
+    return m_utc + ZoneOffset(m_utc);
 }
 
 } // namespace engine

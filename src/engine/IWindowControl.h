@@ -12,6 +12,9 @@ public:
     // size and place.
     virtual void SetFullScreen(bool on) = 0;
     virtual bool IsFullScreen() const = 0;
+    // The window's size as a share of its display's height (WindowPlacement::Share), centred there; in
+    // full screen it is kept for when the window leaves it.
+    virtual void SetSizeShare(int percent) = 0;
 };
 
 } // namespace engine

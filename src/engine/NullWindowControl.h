@@ -15,10 +15,17 @@ public:
         ++m_requests;
     }
     bool IsFullScreen() const override { return m_fullScreen; }
+    void SetSizeShare(int percent) override
+    {
+        m_sizeShare = percent;
+        ++m_requests;
+    }
+    int SizeShare() const { return m_sizeShare; }
     int Requests() const { return m_requests; }
 
 private:
     bool m_fullScreen = false;
+    int m_sizeShare = 0;
     int m_requests = 0;
 };
 

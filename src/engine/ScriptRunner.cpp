@@ -77,6 +77,11 @@ bool ParseNumber(const std::string& word, double& value)
     return *end == '\0' && std::isfinite(value);
 }
 
+std::string WaitRange(const std::string& what)
+{
+    return fmt::format("{} from 0 to {:g}", what, ScriptRunner::MAX_WAIT_SECONDS);
+}
+
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 GameObject* FindUnderCanvas(const std::string& path)
@@ -122,6 +127,13 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
     while (std::getline(lines, raw))
     {
         ++number;
+        // The commands take their words as C strings further on, where a NUL would end the line unseen.
+        if (raw.find('\0') != std::string::npos)
+        {
+            m_failure = label + ":" + std::to_string(number) + ": the line holds a NUL byte";
+            Report(m_failure);
+            return false;
+        }
         std::string line = Trim(raw);
         if (line.empty() || line.front() == '#')
             continue;
@@ -159,16 +171,17 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
         else if (word == "wait")
         {
             double seconds = 0.0;
-            if (!ParseNumber(rest, seconds) || seconds < 0.0)
-                return bad("wait takes a number of seconds, 0 or more");
+            if (!ParseNumber(rest, seconds) || seconds < 0.0 || seconds > MAX_WAIT_SECONDS)
+                return bad(WaitRange("wait takes a number of seconds"));
             c.op = Op::Wait;
             c.seconds = seconds;
         }
         else if (word == "wait-visible")
         {
             double seconds = 0.0;
-            if (path.empty() || !ParseNumber(Trim(rest.substr(path.size())), seconds) || seconds < 0.0)
-                return bad("wait-visible takes an object path and a number of seconds, 0 or more");
+            if (path.empty() || !ParseNumber(Trim(rest.substr(path.size())), seconds) || seconds < 0.0 ||
+                seconds > MAX_WAIT_SECONDS)
+                return bad(WaitRange("wait-visible takes an object path and a number of seconds"));
             c.op = Op::WaitVisible;
             c.path = path;
             c.seconds = seconds;

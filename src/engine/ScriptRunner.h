@@ -43,6 +43,10 @@ namespace engine
 class ScriptRunner : public Component
 {
 public:
+    // A week of game time: longer than any script plays (a longer stretch is --run-seconds' job), and a
+    // wait of 1e308 s would never end.
+    static constexpr double MAX_WAIT_SECONDS = 7.0 * 86400.0;
+
     using ScreenshotHandler = std::function<bool(const std::string& file)>;
 
     // Reads and checks the whole script; false (and a message naming the file and line) when a line

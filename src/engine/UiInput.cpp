@@ -33,9 +33,15 @@ struct PointerState
 };
 
 PointerState g_pointer;
+// The button under a pointer that moves with no press (a mouse): it shows its hover look.
+Button* g_hovered = nullptr;
 // The pressed object may be gone with the previous test's scene: only forget it.
-[[maybe_unused]] const bool s_reset =
-    StaticResets::Add(StaticResets::Layer::Engine, [] { g_pointer = PointerState{}; });
+[[maybe_unused]] const bool s_reset = StaticResets::Add(StaticResets::Layer::Engine,
+                                                        []
+                                                        {
+                                                            g_pointer = PointerState{};
+                                                            g_hovered = nullptr;
+                                                        });
 
 struct KeyListenerEntry
 {
@@ -139,6 +145,9 @@ UiHit UiInput::HitTest(Vec2 p)
 void UiInput::PointerDown(Vec2 p)
 {
     Release();
+    if (StillThere(g_hovered))
+        g_hovered->SetHovered(false);
+    g_hovered = nullptr;
     UiHit hit = HitTest(p);
     g_pointer.down = true;
     g_pointer.start = g_pointer.last = p;
@@ -157,7 +166,17 @@ void UiInput::PointerDown(Vec2 p)
 void UiInput::PointerMove(Vec2 p)
 {
     if (!g_pointer.down)
+    {
+        Button* over = HitTest(p).button;
+        if (over && !over->Interactable())
+            over = nullptr;
+        if (over != g_hovered && StillThere(g_hovered))
+            g_hovered->SetHovered(false);
+        g_hovered = over;
+        if (over)
+            over->SetHovered(true);
         return;
+    }
     if (!g_pointer.dragging && g_pointer.scroll && std::fabs(p.y - g_pointer.start.y) > DRAG_THRESHOLD &&
         StillThere(g_pointer.scroll))
     {

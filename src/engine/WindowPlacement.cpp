@@ -56,4 +56,22 @@ WindowPlacement::Rect WindowPlacement::Fit(const std::optional<Rect>& wanted, co
     return rect;
 }
 
+WindowPlacement::Rect WindowPlacement::Share(const Rect& display, int percent, int aspectWidth,
+                                             int aspectHeight, int minWidth, int minHeight)
+{
+    std::int64_t height = std::int64_t{display.height} * std::clamp(percent, 1, 100) / 100;
+    std::int64_t width = height * aspectWidth / aspectHeight;
+    if (width > display.width)
+    {
+        width = display.width;
+        height = width * aspectHeight / aspectWidth;
+    }
+    Rect rect;
+    rect.width = static_cast<int>(std::max<std::int64_t>(width, minWidth));
+    rect.height = static_cast<int>(std::max<std::int64_t>(height, minHeight));
+    rect.x = display.x + (display.width - rect.width) / 2;
+    rect.y = display.y + (display.height - rect.height) / 2;
+    return rect;
+}
+
 } // namespace engine

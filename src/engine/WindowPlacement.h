@@ -26,6 +26,12 @@ public:
     // size centred on the first display. No display at all: `wanted` (or `fallback`) as it is.
     static Rect Fit(const std::optional<Rect>& wanted, const Rect& fallback,
                     const std::vector<Rect>& displays, int minWidth, int minHeight);
+
+    // A window of the aspect aspectWidth : aspectHeight whose height is `percent` of the display's
+    // (narrower displays: its width, the whole width at most), never below the minimum, centred on the
+    // display. The first window opens so, and the window size setting asks for it.
+    static Rect Share(const Rect& display, int percent, int aspectWidth, int aspectHeight, int minWidth,
+                      int minHeight);
 };
 
 } // namespace engine

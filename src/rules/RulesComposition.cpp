@@ -33,7 +33,8 @@
 void RulesComposition::Install()
 {
     Launch::SetSteps({&RulesComposition::StartServices, &RulesComposition::LoadTables,
-                      &RulesComposition::InitGameManagers});
+                      &RulesComposition::InitGameManagers,
+                      [] { return GameDataManager::GetInstance().LoadFailure(); }});
 }
 
 void RulesComposition::StartServices()

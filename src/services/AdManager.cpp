@@ -240,7 +240,7 @@ void AdManager::SetIsPlayingAd(bool isPlaying)
 void AdManager::ChangeIsPlayingAd(bool isPlaying)
 {
     if (!isPlaying)
-        m_lastAdCloseTime = CommonTools::GetNowTimeLong();
+        m_lastAdCloseTime = CommonTools::GetNowUtcTicks();
     SetIsPlayingAd(isPlaying);
 }
 
@@ -249,14 +249,14 @@ bool AdManager::IsBackFromAd(float seconds) const
     if (m_lastAdCloseTime <= 0)
         return false;
     const std::int64_t wholeSeconds =
-        (CommonTools::GetNowTimeLong() - m_lastAdCloseTime) / engine::TICKS_PER_SECOND;
+        (CommonTools::GetNowUtcTicks() - m_lastAdCloseTime) / engine::TICKS_PER_SECOND;
     return static_cast<float>(wholeSeconds) < seconds;
 }
 
 void AdManager::SimulateAdForTest(const Callback& action)
 {
     SetIsPlayingAd(true);
-    m_lastAdCloseTime = CommonTools::GetNowTimeLong();
+    m_lastAdCloseTime = CommonTools::GetNowUtcTicks();
     SetIsPlayingAd(false);
     if (action)
         action();
@@ -287,13 +287,13 @@ void AdManager::RewardedVideoAdShowFailedEvent(const platform::AdError& error)
 
 void AdManager::RewardedVideoAdClosedEvent()
 {
-    m_lastAdCloseTime = CommonTools::GetNowTimeLong();
+    m_lastAdCloseTime = CommonTools::GetNowUtcTicks();
     SetIsPlayingAd(false);
 }
 
 void AdManager::InterstitialAdClosedEvent()
 {
-    m_lastAdCloseTime = CommonTools::GetNowTimeLong();
+    m_lastAdCloseTime = CommonTools::GetNowUtcTicks();
     SetIsPlayingAd(false);
     m_service->LoadInterstitial();
     auto subscribers = m_interstitialAdCompleted;

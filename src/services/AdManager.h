@@ -81,6 +81,7 @@ public:
     void ChangeIsPlayingAd(bool isPlaying);
     // Whether an advertisement closed less than `seconds` whole seconds ago; false before any closed.
     bool IsBackFromAd(float seconds) const;
+    // UTC ticks, so a change of summer time does not move the pause an ad causes.
     std::int64_t GetLastAdCloseTime() const { return m_lastAdCloseTime; }
     // The simulated advertisement of development builds: on, close time, off, then `action`.
     void SimulateAdForTest(const Callback& action);

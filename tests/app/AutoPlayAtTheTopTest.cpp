@@ -1,4 +1,4 @@
-// The scripted player against the top levels, on the real tables: with every role close to its top and
+// The scripted player against the top levels, on the test tables: with every role close to its top and
 // gold beyond every price, a long stretch of play must stay bounded, where it used to buy 9 999 levels a
 // press past the tables and grow the level caches without end.
 

@@ -362,7 +362,8 @@ TEST_F(BigNumberTest, UnitsAtTheEndsOfTheRangeDoNotOverflow)
     }
 
     BigNumber::SetUnitNames(TestUnitNames());
-    EXPECT_EQ(BigNumber(5, top).ToString(), "5.000");
+    EXPECT_EQ(BigNumber(5, top).ToString(),
+              "5.000e6442450941"); // past the names: the exponent, not overflowed
     EXPECT_EQ(BigNumber(5000, top).ToString(), "Infinity");
     EXPECT_TRUE(BigNumber(5, top).IsBiggerThan(BigNumber(999, top - 1)));
     EXPECT_FALSE(BigNumber(5, bottom).IsBiggerThan(BigNumber(0, 0)));
@@ -441,7 +442,8 @@ TEST_F(BigNumberTest, ToStringFormatsAsPlayersSeeIt)
         {{-123456789012345678.0, 0}, "-123,456,789,012,345,680"},
         {{0.49999999999999994, 0}, "0"},
         {{-0.5, 1}, "-500"},
-        {{5, 60}, "5.000"}, // no table row for this unit: no suffix
+        // Regression: no table row for this unit showed a bare "5.000"; past the names the exponent shows.
+        {{5, 60}, "5.000e180"},
     };
     for (Case& c : cases)
         EXPECT_EQ(c.n.ToString(), c.text);
@@ -473,8 +475,8 @@ TEST_F(BigNumberTest, ToStringWritesTheChosenNotation)
         {{999.9996, 4}, "1000.000u3", "1.000e15", "1.000e15"},
         {{1000, 3}, "1000.000u2", "1.000e12", "1.000e12"},
         {{2.0625, 2}, "2.063u1", "2.063e6", "2.063e6"},
-        {{5, 60}, "5.000", "5.000e180", "5.000e180"},
-        {{7.5, 40000000}, "7.500", "7.500e120000000", "7.500e120000000"},
+        {{5, 60}, "5.000e180", "5.000e180", "5.000e180"},
+        {{7.5, 40000000}, "7.500e120000000", "7.500e120000000", "7.500e120000000"},
     };
     const std::pair<BigNumber::Notation, const char * Case::*> forms[] = {
         {BigNumber::Notation::Units, &Case::units},

@@ -168,7 +168,8 @@ TEST_F(LaunchTest, InstalledStepsRunInTheirPlaces)
                                  ? "tables"
                                  : "tables before the tick loop");
          },
-         [&] { steps.push_back("managers"); }});
+         [&] { steps.push_back("managers"); },
+         {}});
     BootToHeldGameScene();
     EXPECT_EQ(steps, (std::vector<std::string>{"services", "tables"}));
 
@@ -177,4 +178,32 @@ TEST_F(LaunchTest, InstalledStepsRunInTheirPlaces)
     Frames(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"services", "tables", "managers"}));
     EXPECT_EQ(ActiveScene(), "Game");
+}
+
+// Regression: a table that can never be read left the bar standing still for ever. Once the loader gives
+// up, the boot screen hides the bar and shows its error panel: the fault under a lead in the player's
+// language (built in, since the failed table may hold the texts).
+TEST_F(LaunchTest, ABootThatCannotEndShowsWhyOnTheBootScreen)
+{
+    std::string failure;
+    Launch::SetSteps({{}, {}, {}, [&] { return failure; }});
+    BootToHeldGameScene();
+    Launch* launch = Controller();
+    ASSERT_NE(launch, nullptr);
+    engine::GameObject* panel = engine::GameObject::Create("Error", &launch->Owner());
+    panel->SetActive(false);
+    launch->m_errorPanel = panel;
+    launch->m_errorText = engine::GameObject::Create("Text", panel)->AddComponent<engine::Label>();
+    Frames(2);
+    EXPECT_FALSE(panel->ActiveSelf()) << "shown before anything failed";
+    EXPECT_EQ(Launch::BootFailure(), "");
+
+    engine::Runtime::App().SetSystemLanguage(engine::SystemLanguage::ChineseTraditional);
+    failure = "GameData/unit_data.fpb: file is damaged";
+    Frames(1);
+    EXPECT_EQ(Launch::BootFailure(), failure);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FALSE(launch->m_progressBar->Owner().ActiveSelf());
+    EXPECT_EQ(launch->m_errorText->Text(), "遊戲資料已損毀，無法啟動。請重新安裝遊戲。\n\n" + failure);
+    EXPECT_EQ(ActiveScene(), "Launch");
 }

@@ -5,7 +5,9 @@
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/UpdatorManager.h"
+#include "engine/Log.h"
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -300,6 +302,43 @@ TEST_F(SaveDataToolsTest, LoadedScalarsOutsideTheirRangeReadAsTheDefault)
     EXPECT_EQ(SaveDataTools::GetDateTime("l_big", 8), 8); // beyond year 9999
     m_store->Set("l_big", std::int64_t{638000000000000000});
     EXPECT_EQ(SaveDataTools::GetDateTime("l_big", 8), 638000000000000000);
+}
+
+// Regression: a value stored with the wrong kind (diamonds as a double) read as the default with no log
+// line. Every getter refuses it with one warning naming the key and both kinds, however often it reads.
+TEST_F(SaveDataToolsTest, ValuesOfAnotherKindReadAsTheDefaultWithOneWarning)
+{
+    struct Case
+    {
+        engine::PrefsValue stored;
+        std::function<bool()> readsDefault;
+        const char* says;
+    };
+    const Case cases[] = {
+        {5000.0, [] { return SaveDataTools::GetInt("k", 3, 0, 10000) == 3; },
+         "is a double, not a 32-bit integer"},
+        {5000.0, [] { return SaveDataTools::GetInt("k", 3) == 3; }, "is a double, not a 32-bit integer"},
+        {std::int32_t{1}, [] { return !SaveDataTools::GetBool("k", false); },
+         "is a 32-bit integer, not a bool"},
+        {std::int32_t{1}, [] { return SaveDataTools::GetLong("k", 9) == 9; }, "not a 64-bit integer"},
+        {std::int32_t{1}, [] { return SaveDataTools::GetDateTime("k", 9) == 9; }, "not a 64-bit integer"},
+        {std::int64_t{1}, [] { return SaveDataTools::GetFloat("k", 2.5f) == 2.5f; }, "not a float"},
+        {1.0f, [] { return SaveDataTools::GetDouble("k", 2.5) == 2.5; }, "is a float, not a double"},
+        {true, [] { return SaveDataTools::GetString("k", "x") == "x"; }, "is a bool, not a text"},
+        {std::string("x"), [] { return SaveDataTools::GetBytes("k").empty(); }, "is a text, not bytes"},
+        {std::string("lots"), [] { return SaveDataTools::GetBigNumber("k", 7.0, 1).GetNum() == 7.0; },
+         "is a text, not a double"},
+    };
+    for (const Case& c : cases)
+    {
+        SaveDataTools::ResetForTests();
+        m_store->Set("k", c.stored);
+        engine::LogCapture log;
+        EXPECT_TRUE(c.readsDefault()) << c.says;
+        EXPECT_TRUE(c.readsDefault()) << c.says;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "save key \"k\": stored value"), 1) << c.says;
+        EXPECT_TRUE(log.Contains(c.says)) << c.says;
+    }
 }
 
 // A setter refuses a value that is not finite: the stored value stays, and the refusal is logged.

@@ -87,6 +87,22 @@ TEST_F(GameDataManagerTest, FailedReadIsRetriedAndLoggedOnce)
     EXPECT_EQ(Data().GetBigNumberUnit(1), "M");
 }
 
+// Regression: a file that never reads kept the boot waiting for ever, the reason only in the log. After
+// READ_ATTEMPTS reads the loader gives up and names the file and the fault for the boot screen.
+TEST_F(GameDataManagerTest, AFileThatNeverReadsGivesUpAndSaysWhy)
+{
+    engine::LogCapture log;
+    Install(TableSet::Standard());
+    m_source->FailNext(DataPath("unit_data.fpb"), 1000);
+    Data().Init();
+    for (int frame = 0; frame < 2 * GameDataManager::READ_ATTEMPTS; ++frame)
+        Pump();
+    EXPECT_FALSE(Data().IsInitComplete());
+    EXPECT_EQ(m_source->ReadCount(DataPath("unit_data.fpb")), GameDataManager::READ_ATTEMPTS);
+    EXPECT_EQ(Data().LoadFailure(), "asset 'GameData/unit_data.fpb' could not be read (test failure)");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "the game cannot start without it"), 1);
+}
+
 // Regression: a table file whose bytes do not verify must never be read as a table. It keeps the boot
 // waiting and is read again; the log names the file and the fault once, not once per retry.
 TEST_F(GameDataManagerTest, CorruptFileIsNeverUsedAndLoggedOnce)
@@ -285,7 +301,7 @@ TEST_F(GameDataManagerTest, BigNumberUnitsComeFromTheUnitTable)
     EXPECT_EQ(Data().GetBigNumberUnit(-1), "");
     EXPECT_EQ(BigNumber(1.234567, 2).ToString(), "1.235M");
     EXPECT_EQ(BigNumber(2, 3).ToString(), "2.000B");
-    EXPECT_EQ(BigNumber(2, 4).ToString(), "2.000");
+    EXPECT_EQ(BigNumber(2, 4).ToString(), "2.000e12"); // past the last name: the exponent instead
 }
 
 // Unit rows need not be contiguous: a gap has no suffix, and an id no unit can reach (in the billions,

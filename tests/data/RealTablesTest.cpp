@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 using namespace datatest;
 
@@ -59,6 +61,21 @@ TEST_F(RealTablesTest, LoadHeadlessAndAnnounceCompletion)
     EXPECT_FALSE(Data().GetCostIndexList().empty());
     EXPECT_FALSE(Data().GetIncomeIndexList().empty());
     EXPECT_FALSE(Data().GetBigNumberUnit(1).empty());
+}
+
+// The shipped unit names are distinct and non-empty from the first (1000^2) on, and a number in that
+// range is written with its unit's name.
+TEST_F(RealTablesTest, UnitNamesAreDistinctAndNameTheirNumbers)
+{
+    ASSERT_TRUE(LoadReal());
+    std::set<std::string> names;
+    int unit = 1;
+    for (; !Data().GetBigNumberUnit(unit).empty(); ++unit)
+        EXPECT_TRUE(names.insert(std::string(Data().GetBigNumberUnit(unit))).second)
+            << "unit " << unit << " repeats " << Data().GetBigNumberUnit(unit);
+    EXPECT_GT(unit, 2) << "fewer than two named units";
+    const std::string text = BigNumber(1.5, 2).ToString();
+    EXPECT_NE(text.find(Data().GetBigNumberUnit(1)), std::string::npos) << text;
 }
 
 // Every level a role can be bought to, up to its top level, has its own cost and income rows, and

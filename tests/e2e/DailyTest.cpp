@@ -1,4 +1,4 @@
-// The daily rewards end to end: the real program on the real tables, headless, played by the scripts
+// The daily rewards end to end: the real program on the test tables, headless, played by the scripts
 // under scripts/daily_*.txt: the sign-in over two days, the reward box claimed and sped up, the gold
 // event taken plainly and through the video, thirty taps of the tap bonus, and every popup's picture.
 

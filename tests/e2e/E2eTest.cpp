@@ -2,6 +2,7 @@
 
 #include "program/ProgramRun.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -11,9 +12,9 @@
 namespace e2e
 {
 
-std::filesystem::path E2eTest::Program()
+void E2eTest::UseShippedTables()
 {
-    return TENFOLD_PROGRAM;
+    m_program = TENFOLD_SHIPPED_PROGRAM;
 }
 
 std::filesystem::path E2eTest::ScriptsDir()
@@ -159,6 +160,8 @@ void E2eTest::WriteSave(const std::filesystem::path& dir,
         sqlite3_bind_int(stmt, 2, kind);
         if (kind == 0 || kind == 1)
             sqlite3_bind_int(stmt, 3, static_cast<int>(value));
+        else if (kind == 3)
+            sqlite3_bind_int64(stmt, 3, std::llround(value));
         else
             sqlite3_bind_double(stmt, 3, value);
         const int rc = sqlite3_step(stmt);

@@ -35,7 +35,10 @@ struct ProgramRun
 class E2eTest : public ::testing::Test
 {
 public:
-    static std::filesystem::path Program();
+    // The program on the tests' fixture tables, or, after UseShippedTables, the one built on the shipped
+    // tables (for the cases that hold the shipped data to the rules).
+    const std::filesystem::path& Program() const { return m_program; }
+    void UseShippedTables();
     static std::filesystem::path ScriptsDir();
     // Where the data directories go: <build>/tests/e2e.
     static std::filesystem::path DataRoot();
@@ -65,8 +68,8 @@ public:
     static void ExpectDesignPng(const std::filesystem::path& file, const std::string& what,
                                 const std::string& more = "", int scale = 1);
     // Writes values into the save database of data directory `dir` as the store keeps them (kind 0 a
-    // bool, 1 a 32-bit integer, 4 a double); a big number is a double under its key and an integer under
-    // the key + "Unit".
+    // bool, 1 a 32-bit integer, 2 a float, 3 a 64-bit integer, 4 a double); a big number is a double
+    // under its key and an integer under the key + "Unit".
     static void WriteSave(const std::filesystem::path& dir,
                           const std::vector<std::tuple<std::string, int, double>>& values);
     // Every value of that save whose key starts with `prefix`, as SQLite's text of it.
@@ -80,6 +83,7 @@ public:
     }
 
 private:
+    std::filesystem::path m_program = TENFOLD_PROGRAM;
     std::map<std::string, std::string> m_env;
 };
 

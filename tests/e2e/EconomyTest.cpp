@@ -1,5 +1,6 @@
-// The economy end to end: the real program on the real tables, twice on one data directory, with
-// --start-time moving the clock between the runs and --print-state reporting after each.
+// The economy end to end: the real program on the test tables, twice on one data directory, with
+// --start-time moving the clock between the runs and --print-state reporting after each; and once on
+// the shipped tables.
 
 #include "e2e/E2eTest.h"
 
@@ -90,4 +91,30 @@ TEST_F(Economy, OfflineGoldBetweenRuns)
     for (int role = 0; role < 2; ++role)
         EXPECT_EQ(second.at("roles").at(role).at("level"), first.at("roles").at(role).at("level"))
             << "role " << role + 1 << " changed level between the runs";
+}
+
+// The program as built, on the shipped tables: ten hours of income granted after a minute of play pay
+// for role 2 and ten levels of role 1, and the income rises with them.
+TEST_F(Economy, ShippedTablesOpenTheGame)
+{
+    UseShippedTables();
+    const auto dir = FreshDir("economy_shipped");
+    const std::vector<std::string> common = {
+        "--headless", "--data-dir",   dir.string(),          "--seed",
+        "7",          "--start-time", "2026-03-01T09:00:00", "--print-state"};
+    auto with = [&common](std::vector<std::string> more)
+    {
+        more.insert(more.begin(), common.begin(), common.end());
+        return more;
+    };
+    const nlohmann::json before = State(Run(with({"--run-seconds", "60"})), "the first minute");
+    const ProgramRun run =
+        Run(with({"--run-seconds", "0", "--grant", "99998:600", "--buy", "unlock:2,level:1:10"}));
+    const nlohmann::json after = State(run, "the purchases");
+    EXPECT_EQ(run.err.find("refused"), std::string::npos) << run.err;
+    EXPECT_EQ(after.at("roles").at(0).at("level"), 11) << after;
+    EXPECT_EQ(after.at("roles").at(1).at("level"), 1) << after;
+    EXPECT_GT(Micro(before.at("gold")), 0) << before;
+    EXPECT_GT(Micro(after.at("incomePerSecond")), Micro(before.at("incomePerSecond"))) << before << "\n"
+                                                                                       << after;
 }

@@ -1,4 +1,4 @@
-// The main screen end to end: the real program on the real tables, headless, played by the scripts
+// The main screen end to end: the real program on the test tables, headless, played by the scripts
 // under scripts/main_*.txt, with --print-state read after a run where the wallet matters.
 
 #include "e2e/E2eTest.h"

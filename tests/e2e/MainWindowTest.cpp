@@ -165,7 +165,7 @@ TEST_F(MainWindow, PlayAndClose)
     std::string window = FindWindow();
     ASSERT_FALSE(window.empty()) << "no game window appeared";
 
-    // The window opens at 450 x 800 points: canvas units times 0.625.
+    // The window opens at 455 x 810 points (90 % of the display's 900): canvas units times about 0.63.
     const auto tap = [&](int x, int y)
     {
         Sh("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
@@ -367,7 +367,8 @@ TEST_F(MainWindow, KeepsItsPlaceUnderAWindowManager)
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[1], places[0]) << "the window moved between the first and second start";
     EXPECT_EQ(places[2], places[0]) << "the window moved between the second and third start";
-    EXPECT_TRUE(Matches(places[0], " 450x800$")) << places[0];
+    // A first start: 90 % of the 900-point display's height, in the canvas's aspect.
+    EXPECT_TRUE(Matches(places[0], " 455x810$")) << places[0];
 
     run(
         [&](const std::string& window)

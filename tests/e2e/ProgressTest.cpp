@@ -1,4 +1,4 @@
-// The progression loop end to end: the real program, headless, on the real tables, played through the
+// The progression loop end to end: the real program, headless, on the test tables, played through the
 // real main screen by the scripts under scripts/progress_*.txt, with --print-state read after each run.
 // The Grand Tour cases start from a save written here as a long play would have left it (lifetime gold
 // for a tour), since no run of a few seconds can earn 10^28 gold.

@@ -1,5 +1,5 @@
 // The reward side end to end: boxes, titles, the fan ranking and the daily tasks, the real program on
-// the real tables through the real main screen, played by scripts/rewards_*.txt, with --print-state
+// the test tables through the real main screen, played by scripts/rewards_*.txt, with --print-state
 // read after the runs.
 
 #include "e2e/E2eTest.h"
@@ -83,6 +83,7 @@ TEST_F(Rewards, Title)
     const auto s = RunRewards(
         {"--start-time", "2026-03-01T09:00:00", "--dev-dialogs", "--script", Script("rewards_title.txt")});
     EXPECT_EQ(s.at("title"), 3) << s;
+    EXPECT_EQ(s.at("diamond"), 20 + 25 + 25) << s; // both titles, and the video's second payout
     const std::string analytics = ReadFile(m_dir / "analytics_app.jsonl");
     EXPECT_TRUE(Matches(analytics, "\"title_2\"")) << analytics;
     EXPECT_TRUE(Matches(analytics, "\"title_3\"")) << analytics;

@@ -1,4 +1,4 @@
-// The role panels and the role room end to end: the real program, headless, on the real tables and a
+// The role panels and the role room end to end: the real program, headless, on the test tables and a
 // fresh data directory, played by the scripts in scripts/role_*.txt and scripts/room_cards.txt. Each run
 // leaves its screenshots in its data directory (${SHOTS} in the scripts), so these need the window
 // backend.

@@ -8,6 +8,7 @@
 #include "economy/BuffManager.h"
 #include "economy/LevelUpType.h"
 #include "economy/Role.h"
+#include "economy/StatsManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -388,6 +389,47 @@ TEST_F(MainManagerTest, PlayerNameIsAlwaysValidUtf8)
                                         "x");
     Wallet().SetMasterName("\xe5\x8d\x81"); // a valid name is stored as it is
     EXPECT_EQ(Wallet().GetMasterName(), "\xe5\x8d\x81");
+}
+
+// Every saved field of the economy reads back the same after a restart: the wallet, the roster, the
+// name, the bonuses and the statistics.
+TEST_F(MainManagerTest, EverySavedFieldSurvivesARestart)
+{
+    static const auto levels = []
+    {
+        std::string text;
+        for (const auto& role : Wallet().GetRoles())
+            text += std::to_string(role->GetLevel()) + " ";
+        return text;
+    };
+    static const auto stats = [] { return &StatsManager::Instance(); };
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"gold", [] { return Exact(Wallet().GetGold()); }},
+            {"lifetime gold", [] { return Exact(Wallet().GetTotalGold()); }},
+            {"diamonds", [] { return std::to_string(Wallet().GetDiamond()); }},
+            {"double gold seconds", [] { return Exact(Wallet().GetDoubleGoldTime()); }},
+            {"name", [] { return Wallet().GetMasterName(); }},
+            {"role levels", levels},
+            {"income per second (levels and bonuses)", [] { return Exact(Wallet().GetIncomePerSecond()); }},
+            {"seconds played", [] { return Exact(stats()->GetPlaySeconds()); }},
+            {"best income", [] { return Exact(stats()->GetBestIncome()); }},
+            {"levels bought", [] { return std::to_string(stats()->GetLevelUps()); }},
+            {"boxes opened", [] { return std::to_string(stats()->GetBoxesOpened()); }},
+        },
+        [this]
+        {
+            Wallet().AddGold(BigNumber(1.0, 10));
+            ASSERT_TRUE(Wallet().GetRole(2)->TryUnlock(false));
+            ASSERT_TRUE(Wallet().GetRole(1)->TryLevelUp(LevelUpType::Ten));
+            Wallet().ChangeDiamond(42);
+            Wallet().ChangeDoubleGoldTime(500.0f, false);
+            Wallet().SetMasterName("Ada");
+            BuffManager::Instance().AddBuff(Buff::BuffSystem::Invest, Buff::BuffType::GoldAdd,
+                                            Buff::BuffTarget::All, 3.0f, 0);
+            stats()->AddBoxOpened();
+            RunSeconds(3.0, 0.5f);
+        });
 }
 
 } // namespace

@@ -35,7 +35,8 @@ protected:
     }
 };
 
-// Offline gold is the income times the seconds away; only the first d seconds count double.
+// Offline gold is the income times the seconds away; only the first d seconds count double. The login
+// time is written as older saves hold it, in local ticks only, and is measured on them.
 TEST_F(OfflineGoldTest, GoldForTheTimeAway)
 {
     struct Case
@@ -128,15 +129,61 @@ TEST_F(OfflineGoldTest, CollectingTwicePaysOnce)
     EXPECT_TRUE(SameValue(Wallet().GetGold(), offline * 2.0));
 }
 
-// While offline gold waits, flushes keep the old login time, so an uncollected absence keeps counting.
-TEST_F(OfflineGoldTest, WaitingGoldKeepsTheLoginTime)
+// Regression: offline gold left waiting kept the login time where it was, so the time played before the
+// next start was paid again as time away (17 400 s instead of 13 800). The waiting absence is kept as
+// its seconds; the played hour is not added to it, the absence after it is.
+TEST_F(OfflineGoldTest, TimePlayedWhileGoldWaitsIsNotPaidAsTimeAway)
 {
-    StartAfter(1000, 0.0f);
-    const std::int64_t login = SaveDataTools::GetLong("save_key_last_login", 0);
-    RunSeconds(30.0, 0.5f); // flushes
-    EXPECT_EQ(SaveDataTools::GetLong("save_key_last_login", 0), login);
+    UseSqliteStore();
+    StartAfter(3 * 3600 - 600, 0.0f);
+    ASSERT_EQ(Wallet().GetOffLineTime(), 10200);
+    RunSeconds(3600.0, 0.5f); // an hour of play, flushing, the gold not collected
     Wallet().CheckOfflineGold();
-    EXPECT_EQ(Wallet().GetOffLineTime(), 1030);
+    EXPECT_EQ(Wallet().GetOffLineTime(), 10200) << "the played hour counted as time away";
+    SaveDataTools::Save(); // the quit's
+    RestartProcess(Clock().NowTicks() + 3600 * engine::TICKS_PER_SECOND);
+    EXPECT_EQ(Wallet().GetOffLineTime(), 13800);
+    EXPECT_TRUE(SameValue(Wallet().GetOffLineGold(), PlainIncome() * 13800.0, 1e-6));
+    Wallet().AddOffLineGold(false);
+    RestartProcess(Clock().NowTicks() + 600 * engine::TICKS_PER_SECOND);
+    EXPECT_EQ(Wallet().GetOffLineTime(), 600) << "collected seconds came back";
+}
+
+// Regression: each restart with the offline gold still waiting used the double-gold time up again for
+// the same absence (7 200 s gone after two restarts instead of 3 600). An absence uses it once; the gold
+// keeps the doubled seconds.
+TEST_F(OfflineGoldTest, DoubleGoldIsUsedOnceForAnAbsenceLeftWaiting)
+{
+    UseSqliteStore();
+    StartAfter(3600, 10000.0f);
+    EXPECT_FLOAT_EQ(Wallet().GetDoubleGoldTime(), 6400.0f);
+    const BigNumber waiting = Wallet().GetOffLineGold();
+    for (int restart = 0; restart < 2; ++restart)
+    {
+        RestartProcess(Clock().NowTicks() + engine::TICKS_PER_SECOND);
+        EXPECT_FLOAT_EQ(Wallet().GetDoubleGoldTime(), 6400.0f);
+        EXPECT_EQ(Wallet().GetOffLineTime(), 3600);
+        EXPECT_TRUE(SameValue(Wallet().GetOffLineGold(), waiting, 1e-6));
+    }
+    // The doubled hour is priced twice at the plain income, whatever the doubling is now.
+    EXPECT_TRUE(SameValue(waiting, PlainIncome() * 7200.0, 1e-6));
+}
+
+// Regression: a move to a zone nine hours ahead, two seconds after the last save, paid nine hours of
+// offline gold; summer time paid an hour. Time away is measured on UTC ticks; calendar days stay local.
+TEST_F(OfflineGoldTest, AZoneChangeIsNoAbsence)
+{
+    UseSqliteStore();
+    StartAfter(0, 0.0f);
+    SaveDataTools::Save();
+    Clock().SetUtcOffset(9 * 3600 * engine::TICKS_PER_SECOND);
+    RestartProcess(Clock().NowTicks() + 2 * engine::TICKS_PER_SECOND);
+    EXPECT_FALSE(Wallet().HasOffLineGold());
+    EXPECT_EQ(Wallet().GetOffLineTime(), 2);
+    SaveDataTools::Save();
+    Clock().SetUtcOffset(0);
+    RestartProcess(Clock().NowTicks() + 3600 * engine::TICKS_PER_SECOND);
+    EXPECT_EQ(Wallet().GetOffLineTime(), 3600) << "an hour away, nine hours back on the wall clock";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
+#include "economy/LevelUpType.h"
 #include "economy/MainManager.h"
 #include "engine/Log.h"
 #include "support/BigNumberAssert.h"
@@ -250,6 +251,44 @@ TEST_F(RoleTest, SavedLevelAboveTheTopIsClamped)
     EXPECT_EQ(GetRole(4).GetLevel(), GetRole(4).GetMaxLevel());
     EXPECT_EQ(log.Count("\"role_4\""), 0);
     EXPECT_EQ(SaveDataTools::GetInt("role_3", 0), top + 5000);
+}
+
+class RoleOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped role tables hold the rules: every role's price and gold per cycle never fall from one
+// level to the next up to its top, and in a fresh game role 1's earnings hire role 2 and each level
+// bought raises the income.
+TEST_F(RoleOnShippedTablesTest, PricesAndIncomesRiseAndTheFirstHireIsEarned)
+{
+    InitGameManagers();
+    GameDataManager& data = GameDataManager::GetInstance();
+    MainManager& wallet = MainManager::Instance();
+    for (const auto& role : wallet.GetRoles())
+    {
+        const int type = role->GetRoleType();
+        const int top = data.GetRoleMaxLevel(type);
+        ASSERT_GT(top, 1) << "role " << type;
+        for (int level = 1; level + 1 < top; ++level)
+        {
+            ASSERT_FALSE(data.GetLevelUpCost(type, level).IsBiggerThan(data.GetLevelUpCost(type, level + 1)))
+                << "role " << type << " level " << level;
+            ASSERT_FALSE(data.GetRoleLevelUpData(type, level)
+                             .m_addGold.IsBiggerThan(data.GetRoleLevelUpData(type, level + 1).m_addGold))
+                << "role " << type << " level " << level;
+        }
+    }
+
+    Role& two = *wallet.GetRole(2);
+    ASSERT_TRUE(two.IsLock());
+    for (int minute = 0; minute < 60 && !wallet.GetGold().IsBiggerThan(two.GetUnlockGold()); ++minute)
+        RunSeconds(60.0, 1.0f);
+    ASSERT_TRUE(two.TryUnlock(false)) << "role 1 earned too little in an hour to hire role 2";
+    const BigNumber before = wallet.GetIncomePerSecond();
+    wallet.AddGold(wallet.GetRole(1)->GetLevelUpGold(LevelUpType::One) * 2.0);
+    ASSERT_TRUE(wallet.GetRole(1)->TryLevelUp(LevelUpType::One));
+    EXPECT_TRUE(wallet.GetIncomePerSecond().IsBiggerThan(before));
 }
 
 } // namespace

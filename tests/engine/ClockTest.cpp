@@ -1,11 +1,14 @@
-// Ticks and the calendar: conversions both ways with the day of the year, parsing date-times, and the
-// machine's clock in local time.
+// Ticks and the calendar: conversions both ways with the day of the year, parsing date-times, the
+// machine's clock in local time and UTC, and the stepped clock across zones and summer time.
 
 #include "engine/Clock.h"
 
 #include "EngineTestSupport.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 using namespace engine;
 
@@ -100,6 +103,62 @@ TEST(ClockTest, SystemClockIsTheLocalWallTime)
     const Ticks expected = ToTicks(
         {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
     EXPECT_LT(std::llabs(now - expected), 5 * TICKS_PER_SECOND);
+}
+
+TEST(ClockTest, SystemClockTellsUtcBesideLocalTime)
+{
+    const SystemClock clock;
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const Ticks offset = clock.NowTicks() - clock.NowUtcTicks();
+    EXPECT_LT(std::llabs(offset - Ticks(local.tm_gmtoff) * TICKS_PER_SECOND), TICKS_PER_SECOND);
+}
+
+// The process's zone, set for one test and put back after it.
+class InZone
+{
+public:
+    explicit InZone(const char* zone)
+    {
+        if (const char* was = std::getenv("TZ"))
+            m_was = was;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~InZone()
+    {
+        if (m_was)
+            setenv("TZ", m_was->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_was;
+};
+
+TEST(ClockTest, SteppedClockRunsOnUtcAndShowsTheZonesLocalTime)
+{
+    // Central European time, summer time from the last Sunday of March (2026-03-29, 02:00 -> 03:00).
+    InZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    SteppedClock clock(SteppedClock::UtcOfLocal({2026, 3, 29, 1, 59, 0}));
+    EXPECT_EQ(clock.NowTicks(), ToTicks({2026, 3, 29, 1, 59, 0}));
+    EXPECT_EQ(clock.NowUtcTicks(), ToTicks({2026, 3, 29, 0, 59, 0}));
+    clock.AdvanceSeconds(120.0);
+    // Two minutes on: the wall clock jumped an hour, the UTC ticks did not.
+    EXPECT_EQ(clock.NowTicks(), ToTicks({2026, 3, 29, 3, 1, 0}));
+    EXPECT_EQ(clock.NowUtcTicks(), ToTicks({2026, 3, 29, 1, 1, 0}));
+}
+
+TEST(ClockTest, FakeClockMovedToAnotherZoneKeepsItsUtcTime)
+{
+    FakeClock clock(ToTicks({2026, 1, 1, 12, 0, 0}));
+    EXPECT_EQ(clock.NowUtcTicks(), clock.NowTicks());
+    clock.SetUtcOffset(9 * 3600 * TICKS_PER_SECOND);
+    EXPECT_EQ(clock.NowTicks(), ToTicks({2026, 1, 1, 21, 0, 0}));
+    EXPECT_EQ(clock.NowUtcTicks(), ToTicks({2026, 1, 1, 12, 0, 0}));
 }
 
 } // namespace

@@ -214,6 +214,10 @@ TEST_F(ScriptRunnerTest, ScriptsThatDoNotParseRunNothing)
         {"click Panel/Plus\ntap Panel/Plus\n", "play.txt:2: unknown command \"tap\""},
         {"wait soon\n", "play.txt:1: wait takes a number of seconds"},
         {"wait -1\n", "play.txt:1: wait takes a number of seconds"},
+        // Regression: a wait this long never ended.
+        {"wait 1e308\n", "play.txt:1: wait takes a number of seconds from 0 to 604800"},
+        {"wait 604801\n", "play.txt:1: wait takes a number of seconds from 0 to 604800"},
+        {"wait-visible Panel/Dialog 1e308\n", "play.txt:1: wait-visible takes an object path and a number"},
         {"click\n", "play.txt:1: click takes one object path"},
         {"click Panel/Plus now\n", "play.txt:1: click takes one object path"},
         {"expect-text\n", "play.txt:1: expect-text takes an object path and a text"},
@@ -237,12 +241,27 @@ TEST_F(ScriptRunnerTest, ScriptsThatDoNotParseRunNothing)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ScriptRunnerTest, WaitTooLongToCountInFramesStillWaits)
+TEST_F(ScriptRunnerTest, TheLongestWaitStillWaits)
 {
-    // Regression: "wait 1e308" overflowed its frame count and finished at once.
-    ScriptRunner* runner = Run("wait 1e308\nscreenshot late.png\n", 120);
+    // Regression: a long wait overflowed its frame count and finished at once.
+    ScriptRunner* runner = Run("wait 604800\nscreenshot late.png\n", 120);
     EXPECT_FALSE(runner->Finished());
     EXPECT_TRUE(shots.empty());
+}
+
+TEST_F(ScriptRunnerTest, ALineWithANulByteIsRefused)
+{
+    // Regression: "wait 1<NUL>junk" parsed as "wait 1", the rest of the line silently dropped.
+    for (const std::string& script :
+         {std::string("wait 1\0junk\n", 12), std::string("click Panel/Plus\0\n", 18)})
+    {
+        ScriptRunner runner;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(runner.LoadText("play.txt", script));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(runner.Failure(), "play.txt:1: the line holds a NUL byte");
+    }
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ScriptRunnerTest, MessagesQuoteOnlyTheStartOfALongLine)

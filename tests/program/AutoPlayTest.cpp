@@ -261,3 +261,16 @@ TEST(AutoPlayTest, AnAutoplayRunWithoutItsReportOrItsLengthIsRefused)
     }
     EXPECT_FALSE(std::filesystem::exists(data + "/tenfold.db"));
 }
+
+TEST(AutoPlayTest, AReportThatCannotBeWrittenFailsTheRun)
+{
+    // Regression: every write of the report to a full disk failed unnoticed and the run exited 0.
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this system";
+    Folder folder;
+    const Finished run = RunProgram({"--headless", "--data-dir", (folder.Path() / "d").string(), "--autoplay",
+                                     "greedy", "--run-seconds", "60", "--report", "/dev/full"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("tenfold: the report /dev/full could not be written whole"), std::string::npos)
+        << run.err;
+}

@@ -36,9 +36,17 @@ int StatusOf(int raw)
 {
     dup2(out, 1);
     dup2(err, 2);
+    if (int gone[2]; limits.closedOutput && pipe(gone) == 0)
+    {
+        close(gone[0]);
+        dup2(gone[1], 1);
+        dup2(gone[1], 2);
+        std::signal(SIGPIPE, SIG_DFL);
+    }
     if (limits.fileSize)
     {
-        std::signal(SIGXFSZ, SIG_IGN); // stays ignored across exec
+        // An ignored signal stays ignored across exec; a default one is the program's to change.
+        std::signal(SIGXFSZ, limits.ignoreFileSizeSignal ? SIG_IGN : SIG_DFL);
         rlimit limit{static_cast<rlim_t>(*limits.fileSize), static_cast<rlim_t>(*limits.fileSize)};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -111,7 +119,7 @@ Finished RunCommand(const std::vector<std::string>& command, const Limits& limit
 }
 
 Running::Running(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
-                 const std::vector<std::string>& env)
+                 const std::vector<std::string>& env, const std::filesystem::path& program)
     : m_err(outputDir / "running.err")
 {
     const auto outFile = outputDir / "running.out";
@@ -119,7 +127,13 @@ Running::Running(const std::vector<std::string>& args, const std::filesystem::pa
     const int err = open(m_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     m_pid = fork();
     if (m_pid == 0)
-        Exec(args, {}, env, out, err);
+    {
+        if (program.empty())
+            Exec(args, {}, env, out, err);
+        std::vector<std::string> command{program.string()};
+        command.insert(command.end(), args.begin(), args.end());
+        ExecCommand(command, {}, env, out, err);
+    }
     close(out);
     close(err);
 }
@@ -158,6 +172,24 @@ std::optional<int> Running::Wait(std::chrono::milliseconds timeout)
 std::string Running::Err() const
 {
     return ReadFile(m_err);
+}
+
+std::filesystem::path InstallUnder(const std::filesystem::path& prefix)
+{
+    namespace fs = std::filesystem;
+    const fs::path program = prefix / "bin" / "tenfold";
+    const fs::path share = prefix / "share" / "tenfold";
+    fs::create_directories(program.parent_path());
+    fs::create_directories(share);
+    // The program finds its share/ from its own path, which a link would hide.
+    std::error_code ec;
+    fs::create_hard_link(Program(), program, ec);
+    if (ec)
+        fs::copy_file(Program(), program);
+    for (const char* folder : {"Image", "Sound", "layout"})
+        fs::create_directory_symlink(fs::path(TENFOLD_SOURCE_DIR) / "assets" / folder, share / folder);
+    fs::copy(fs::path(TENFOLD_BINARY_DIR) / "assets" / "GameData", share / "GameData");
+    return program;
 }
 
 bool WaitForText(const std::filesystem::path& file, const std::string& text,

@@ -20,6 +20,12 @@ struct Limits
 {
     // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored so a write past it fails as on a full disk.
     std::optional<long> fileSize;
+    // Off: SIGXFSZ keeps its default (the process is killed by it) unless the program ignores it itself,
+    // as a shell's `ulimit -f` leaves it.
+    bool ignoreFileSizeSignal = true;
+    // Standard output and error go to a pipe nobody reads any more (`tenfold ... | head` after head
+    // ended), with SIGPIPE at its default.
+    bool closedOutput = false;
 };
 
 struct Finished
@@ -41,8 +47,9 @@ Finished RunCommand(const std::vector<std::string>& command, const Limits& limit
 class Running
 {
 public:
+    // `program` empty: the tenfold of this build.
     Running(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
-            const std::vector<std::string>& env = {});
+            const std::vector<std::string>& env = {}, const std::filesystem::path& program = {});
     ~Running(); // kills it (SIGKILL) if it still runs
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
@@ -58,6 +65,11 @@ private:
     bool m_reaped = false;
     std::filesystem::path m_err;
 };
+
+// The program of this build installed under `prefix` as an installed copy finds its files:
+// bin/tenfold, and share/tenfold/ with the sprites, sounds and layouts of the source tree and a copy of
+// the built tables that the caller may damage. The program path.
+std::filesystem::path InstallUnder(const std::filesystem::path& prefix);
 
 // Waits until `file` contains `text` (true) or `timeout` passed (false).
 bool WaitForText(const std::filesystem::path& file, const std::string& text,

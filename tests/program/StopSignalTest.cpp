@@ -1,4 +1,5 @@
-// Ctrl-C and SIGTERM stop the game with a save, in the window as well as headless.
+// Ctrl-C, SIGTERM and a closed terminal stop the game with a save, in the window as well as headless; a
+// reader that went away or a file size limit never kill it unsaved.
 
 #include "ProgramRun.h"
 
@@ -59,7 +60,45 @@ TEST_P(StopSignalTest, TheSignalSavesAndQuitsWithStatusZero)
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
                          ::testing::Values(Case{"WindowSigterm", SIGTERM, true},
                                            Case{"WindowSigint", SIGINT, true},
-                                           Case{"HeadlessSigterm", SIGTERM, false}),
+                                           Case{"WindowSighup", SIGHUP, true},
+                                           Case{"HeadlessSigterm", SIGTERM, false},
+                                           Case{"HeadlessSighup", SIGHUP, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> Headless(const std::filesystem::path& data, const std::string& seconds)
+{
+    return {"--headless", "--data-dir", data.string(),  "--run-seconds",      seconds,
+            "--seed",     "1",          "--start-time", "2026-03-01T09:00:00"};
+}
+
+TEST(StopSignalTest, AReaderThatWentAwayLeavesTheRunToEndAndSave)
+{
+    // Regression: `tenfold ... 2>&1 | head` died of SIGPIPE at the first line after head ended, without
+    // a save. The writes fail instead; the run plays to its end and saves.
+    Folder folder;
+    const auto data = folder.Path() / "data";
+    Limits gone;
+    gone.closedOutput = true;
+    const Finished run = RunProgram(Headless(data, "120"), gone);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(ReadFile(data / "tenfold.log").find("tenfold stopped after 120.0 s"), std::string::npos);
+    EXPECT_GT(ReadSave(data / "tenfold.db").totalGold, 0);
+}
+
+TEST(StopSignalTest, AFileSizeLimitFailsTheSaveInsteadOfKillingTheGame)
+{
+    // Regression: under `ulimit -f` (SIGXFSZ at its default) the game died of the signal. The write
+    // past the limit fails like one on a full disk: status 1, the line saying so, the last good save.
+    Folder folder;
+    const auto data = folder.Path() / "data";
+    Limits limit;
+    limit.fileSize = 64 * 1024;
+    limit.ignoreFileSizeSignal = false;
+    // A fast run saves every five game minutes: two game hours make more saves than the limit holds.
+    const Finished run = RunProgram(Headless(data, "7200"), limit);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("tenfold: the last save failed"), std::string::npos) << run.err;
+    EXPECT_TRUE(ReadSave(data / "tenfold.db").integrityOk);
+}
 
 } // namespace

@@ -314,7 +314,7 @@ TEST_F(SdlWindowTest, OpensWhereItWasLeftAndReportsItsOwnPlaceOnly)
     std::vector<WindowPlacement::Rect> reported;
     WindowOptions options;
     options.software = true;
-    options.placement = WindowPlacement::Rect{3000, 200, 400, 600};
+    options.placement = WindowPlacement::Rect{3000, 200, 400, 640};
     options.onPlacementChanged = [&](const WindowPlacement::Rect& place) { reported.push_back(place); };
     std::string error;
     auto window = SdlWindowBackend::Create(options, &error);
@@ -322,18 +322,18 @@ TEST_F(SdlWindowTest, OpensWhereItWasLeftAndReportsItsOwnPlaceOnly)
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window->Window(), &x, &y);
     SDL_GetWindowSize(window->Window(), &w, &h);
-    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{312, 84, 400, 600}));
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{312, 64, 400, 640}));
 
     window->RememberPlacement();
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported.back(), (WindowPlacement::Rect{312, 84, 400, 600}));
+    EXPECT_EQ(reported.back(), (WindowPlacement::Rect{312, 64, 400, 640}));
     window->RememberPlacement(); // unchanged: not reported again
     EXPECT_EQ(reported.size(), 1u);
 
     SDL_SetWindowPosition(window->Window(), 20, 30);
     WindowEvent(*window, SDL_WINDOWEVENT_MOVED);
     ASSERT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported.back(), (WindowPlacement::Rect{20, 30, 400, 600}));
+    EXPECT_EQ(reported.back(), (WindowPlacement::Rect{20, 30, 400, 640}));
 
     window->SetFullScreen(true);
     EXPECT_TRUE(window->IsFullScreen());
@@ -345,7 +345,7 @@ TEST_F(SdlWindowTest, OpensWhereItWasLeftAndReportsItsOwnPlaceOnly)
     EXPECT_FALSE(window->IsFullScreen());
     SDL_GetWindowPosition(window->Window(), &x, &y);
     SDL_GetWindowSize(window->Window(), &w, &h);
-    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{20, 30, 400, 600}));
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{20, 30, 400, 640}));
 }
 
 TEST_F(SdlWindowTest, OpensFullScreenWhenAsked)

@@ -2,8 +2,10 @@
 
 #include "core/EventManager.h"
 #include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
 #include "data/GameDataManager.h"
+#include "engine/AssetReader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
@@ -11,6 +13,8 @@
 #include "engine/StaticResets.h"
 #include "rules/RulesComposition.h"
 
+#include <cstdio>
+#include <map>
 #include <string>
 
 namespace
@@ -26,7 +30,37 @@ std::filesystem::path MakeTempDir()
     return std::filesystem::path(TENFOLD_BINARY_DIR) / "test-tmp" / name;
 }
 
+// The fixture tables are found first; layouts, sprites and texts come from where the game finds them.
+std::shared_ptr<engine::AssetReader> FixtureTableAssets()
+{
+    return std::make_shared<engine::AssetReader>(
+        std::make_shared<engine::DiskAssetSource>(std::vector<std::filesystem::path>{
+            TENFOLD_BINARY_DIR "/test-assets", TENFOLD_BINARY_DIR "/assets", TENFOLD_SOURCE_DIR "/assets"}));
+}
+
+std::map<std::string, std::string> ReadAll(const std::vector<SavedField>& fields)
+{
+    std::map<std::string, std::string> values;
+    for (const SavedField& field : fields)
+        values[field.name] = field.read();
+    return values;
+}
+
 } // namespace
+
+std::string Exact(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string Exact(const BigNumber& value)
+{
+    BigNumber shown = value;
+    shown.ChangeToShowStyle();
+    return Exact(shown.GetNum()) + " x 1000^" + std::to_string(shown.GetUnit());
+}
 
 void GameFixture::SetUp()
 {
@@ -48,6 +82,8 @@ void GameFixture::TearDown()
 void GameFixture::ResetWorld()
 {
     m_clock = engine::StaticResets::ResetAll();
+    if (!m_shippedTables)
+        engine::Runtime::SetAssets(FixtureTableAssets());
     InstallComposition();
 }
 
@@ -66,7 +102,8 @@ void GameFixture::LoadGameData()
         engine::Runtime::Assets().WaitIdle();
         engine::Runtime::Assets().PumpCompletions();
     }
-    ASSERT_TRUE(data.IsInitComplete()) << "the built tables under GameData/ did not load";
+    ASSERT_TRUE(data.IsInitComplete()) << "the built tables under GameData/ did not load ("
+                                       << (m_shippedTables ? "assets" : "test-assets") << ")";
     // Delivers the posted GE_DATA_INIT_COMPLETE, so it does not land in a test's first frame.
     EventManager::GetInstance().UpdateByTime(0.0f);
 }
@@ -123,11 +160,36 @@ void GameFixture::UseSqliteStore()
 void GameFixture::RestartProcess(engine::Ticks now)
 {
     ASSERT_TRUE(m_sqlite) << "RestartProcess needs UseSqliteStore first";
+    // The machine stays in its time zone.
+    const engine::Ticks utcOffset = m_clock->NowTicks() - m_clock->NowUtcTicks();
     ResetWorld(); // drops the old store without a flush: unflushed writes are lost, as in a kill
     auto store = engine::SqlitePrefsStore::Open(m_tempDir / "tenfold.db");
     ASSERT_TRUE(store);
     engine::Runtime::SetPrefs(std::move(store));
+    m_clock->SetUtcOffset(utcOffset);
     m_clock->Set(now);
     LoadGameData();
     InitGameManagers();
+}
+
+void GameFixture::ExpectSavedFieldsSurviveRestart(const std::vector<SavedField>& fields,
+                                                  const std::function<void()>& play)
+{
+    UseSqliteStore();
+    InitGameManagers();
+    const auto fresh = ReadAll(fields);
+    play();
+    if (HasFatalFailure())
+        return; // the play stopped short: what it left proves nothing about the save
+    SaveDataTools::Save();
+    const auto played = ReadAll(fields);
+    for (const SavedField& field : fields)
+        EXPECT_NE(played.at(field.name), fresh.at(field.name))
+            << field.name << " is still at its fresh-game value: play it, or its loss goes unseen";
+
+    RestartProcess(engine::Runtime::Clock().NowTicks());
+    const auto restored = ReadAll(fields);
+    for (const SavedField& field : fields)
+        EXPECT_EQ(restored.at(field.name), played.at(field.name))
+            << field.name << " did not survive a restart";
 }

@@ -3,7 +3,7 @@
 // prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay; the
 // rows the panels build at run time in every state they can show.
 
-#include "ui/Legibility.h"
+#include "ui/support/Legibility.h"
 
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
@@ -13,7 +13,7 @@
 #include "features/invest/InvestManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -50,6 +50,7 @@ const std::vector<Case> CASES = {
     {ROLE + "/Name", ROLE},
     {ROLE + "/Show/Level", ROLE},
     {ROLE + "/Show/Milestone/Caption", ROLE},
+    {ROLE + "/Show/MilestoneDone/Caption", ROLE},
     {ROLE + "/Show/Earning/Text", ROLE},
     {ROLE + "/Show/Earning/Countdown", ROLE},
     {ROLE + "/Show/PayoutFloat", ROLE},
@@ -82,6 +83,7 @@ const std::vector<Case> CASES = {
     {"InfoView/Panel/Tours/Caption", "InfoView/Panel/Tours"},
     {"MasterNameView/Panel/SaveBtn/Caption", "MasterNameView/Panel/SaveBtn"},
     {"MasterNameView/Panel/Hint", "MasterNameView/Panel"},
+    {"MasterNameView/Panel/Length", "MasterNameView/Panel"},
     {"DoubleGoldTimeView/Panel/AdBtn/Caption", "DoubleGoldTimeView/Panel/AdBtn"},
     // the settings panel
     {"SettingsView/Panel/Sfx/Caption", "SettingsView/Panel"},
@@ -194,6 +196,10 @@ const std::vector<Case> CASES = {
     {"JitianView/Panel/Conditions/Time/Caption", "JitianView/Panel/Conditions/Time"},
     {"JitianView/Panel/Conditions/Time/Value", "JitianView/Panel/Conditions/Time"},
     {"JitianView/Panel/Conditions/Time/SpeedUpBtn/Text", "JitianView/Panel/Conditions/Time/SpeedUpBtn"},
+    {"JitianView/Panel/Conditions/Bracket/Ready/Text", "JitianView/Panel/Conditions/Bracket/Ready"},
+    {"JitianView/Panel/Conditions/Bracket/NotReady/Text", "JitianView/Panel/Conditions/Bracket/NotReady"},
+    {"JitianView/Panel/Conditions/Bracket/Caption", "JitianView/Panel/Conditions/Bracket"},
+    {"JitianView/Panel/Conditions/Bracket/Value", "JitianView/Panel/Conditions/Bracket"},
     {"JitianView/Panel/Next/Caption", "JitianView/Panel/Next"},
     {"JitianView/Panel/Next/Value", "JitianView/Panel/Next"},
     {"JitianView/Panel/Next/Buff", "JitianView/Panel/Next"},
@@ -297,6 +303,12 @@ TEST_F(LegibilityTest, EveryTextAPlayerReadsClearsTheContrastFloor)
     // against the object drawn behind it.
     StartGame();
     ExpectLegible(CASES);
+
+    // A button dimmed for a press the rules would refuse darkens its caption with it: still readable.
+    engine::GameObject* tour = engine::GameObject::Find("Canvas/JitianView/Panel/JitianBtn");
+    ASSERT_NE(tour, nullptr);
+    tour->GetComponent<engine::Button>()->SetDimmed(true);
+    ExpectLegible({{"JitianView/Panel/JitianBtn/Text", "JitianView/Panel/JitianBtn"}});
 }
 
 // The texts of a ranking row over the row; `place` picks the medal (or plain disc) behind the place.
@@ -336,8 +348,8 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
     ASSERT_LT(place, 50);
     const std::string above = list + std::to_string(place - 1);
     const std::string below = list + std::to_string(place + 1);
-    ASSERT_FALSE(Object(above + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Interactable());
-    ASSERT_TRUE(Object(below + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Interactable());
+    ASSERT_TRUE(Object(above + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Dimmed());
+    ASSERT_FALSE(Object(below + "/Reward/ClaimBtn")->GetComponent<engine::Button>()->Dimmed());
     for (int top = 1; top <= 4; ++top)
         ExpectLegible(RankRowCases(list + std::to_string(top), top, true), "rival ahead");
     ExpectLegible({{above + "/Reward/ClaimBtn/Text", above + "/Reward/ClaimBtn"}}, "rival ahead");
@@ -359,7 +371,6 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
         {task + "/Info", task},
         {task + "/Percent", task},
         {task + "/Reward/DiamondCount", task},
-        {task + "/Reward/ItemCount", task},
     };
     ExpectLegible(taskCases, "task unfinished");
     ExpectLegible({{task + "/ClaimBtn/Text", task + "/ClaimBtn"}}, "task unfinished");
@@ -388,7 +399,7 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
     {
         const std::string at = sponsor + std::to_string(row);
         const std::string state = row == 1 ? "sponsor affordable" : "sponsor too dear";
-        ASSERT_EQ(Object(at + "/BuyBtn")->GetComponent<engine::Button>()->Interactable(), row == 1) << state;
+        ASSERT_EQ(Object(at + "/BuyBtn")->GetComponent<engine::Button>()->Dimmed(), row != 1) << state;
         ExpectLegible({{at + "/Buff", at}, {at + "/Price/Value", at}, {at + "/BuyBtn/Text", at + "/BuyBtn"}},
                       state);
     }

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/UiInput.h"
 #include "engine/sdl/FontLocator.h"
@@ -99,8 +100,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     if (!SdlLibraries::Acquire(&why))
         return fail(why);
     backend->m_libraries = true;
-    const WindowPlacement::Rect place = WindowPlacement::Fit(
-        options.placement, {0, 0, options.width, options.height}, Displays(), MIN_WIDTH, MIN_HEIGHT);
+    const std::vector<WindowPlacement::Rect> displays = Displays();
+    const WindowPlacement::Rect first =
+        displays.empty()
+            ? WindowPlacement::Rect{0, 0, options.width, options.height}
+            : WindowPlacement::Share(displays.front(), options.sizeShare, static_cast<int>(CANVAS_WIDTH),
+                                     static_cast<int>(CANVAS_HEIGHT), MIN_WIDTH, MIN_HEIGHT);
+    const WindowPlacement::Rect place =
+        WindowPlacement::Fit(options.placement, first, displays, MIN_WIDTH, MIN_HEIGHT);
     // High-DPI: the renderer's output is the display's pixels (larger than the window's points), and the
     // tree is drawn at that size.
     backend->m_window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
@@ -201,6 +208,32 @@ void SdlWindowBackend::SetFullScreen(bool on)
         SDL_SetWindowSize(m_window, m_windowed.width, m_windowed.height);
         SDL_SetWindowPosition(m_window, m_windowed.x + left, m_windowed.y + top);
     }
+    UpdateLetterbox();
+    m_redrawNeeded = true;
+}
+
+void SdlWindowBackend::SetSizeShare(int percent)
+{
+    const int index = SDL_GetWindowDisplayIndex(m_window);
+    SDL_Rect r{};
+    if (index < 0 || (SDL_GetDisplayUsableBounds(index, &r) != 0 && SDL_GetDisplayBounds(index, &r) != 0))
+    {
+        Log::Warning("the window size cannot be set: {}", SDL_GetError());
+        return;
+    }
+    const WindowPlacement::Rect place =
+        WindowPlacement::Share({r.x, r.y, r.w, r.h}, percent, static_cast<int>(CANVAS_WIDTH),
+                               static_cast<int>(CANVAS_HEIGHT), MIN_WIDTH, MIN_HEIGHT);
+    if (IsFullScreen())
+    {
+        // Full screen goes back to this size and place when it ends.
+        m_windowed = place;
+        m_windowedIsFrame = true;
+        return;
+    }
+    SDL_RestoreWindow(m_window);
+    SDL_SetWindowSize(m_window, place.width, place.height);
+    SDL_SetWindowPosition(m_window, place.x, place.y);
     UpdateLetterbox();
     m_redrawNeeded = true;
 }

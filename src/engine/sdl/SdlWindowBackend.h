@@ -34,7 +34,10 @@ namespace engine::sdl
 
 struct WindowOptions
 {
-    int width = 450; // window size in screen points when there is no remembered place
+    // With no remembered place the window opens at this share of its display's height (the canvas's
+    // aspect, centred); width and height only when no display is known.
+    int sizeShare = 90;
+    int width = 450;
     int height = 800;
     // Where the window was left (its frame's corner, its inside's size, as onPlacementChanged gave it);
     // it opens there (moved onto a display that exists now), or centred.
@@ -64,6 +67,7 @@ public:
     void Present() override;
     void SetFullScreen(bool on) override;
     bool IsFullScreen() const override;
+    void SetSizeShare(int percent) override;
     // Reports the window's place and size to onPlacementChanged when they changed (the program calls it
     // once more as the window closes).
     void RememberPlacement();
@@ -91,9 +95,13 @@ private:
     // The window's place as a new window is put (its frame's corner) and its size (the inside's).
     WindowPlacement::Rect OwnPlace() const;
 
-    static constexpr int MIN_WIDTH = 180;
-    static constexpr int MIN_HEIGHT = 320;
+public:
+    // Half the canvas: below it the smallest texts (15 canvas units) fall under 8 pixels and the bottom
+    // bar's labels run together.
+    static constexpr int MIN_WIDTH = 360;
+    static constexpr int MIN_HEIGHT = 640;
 
+private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TreeRenderer> m_tree;

@@ -42,6 +42,11 @@ public:
     // The level of the first open milestone; with every one reached there is none to report, so the
     // current level (the role panel then shows its bar full).
     std::int32_t GetNextLevel(std::int32_t roleType) const;
+    // A milestone of the role is still open (false once every one is reached).
+    bool HasNextLevel(std::int32_t roleType) const
+    {
+        return GetNextLevel(roleType) > GetCurrentLevel(roleType);
+    }
     // The first count open milestones of the RID (fewer when fewer remain).
     std::vector<Battle> GetNotCompleteBattleList(std::int32_t roleType, std::int32_t count) const;
     // The prestige without kept levels: every Battle buff dropped, then the lists rebuilt.

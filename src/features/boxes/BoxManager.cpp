@@ -9,6 +9,8 @@
 #include "features/items/ItemManager.h"
 #include "luckdraw_data_generated.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -22,7 +24,9 @@ bool IsBoxType(BoxManager::BoxType type)
 void BoxManager::Init()
 {
     for (BoxType type : ALL_TYPES)
-        *Counter(type) = SaveDataTools::GetInt(GetSaveKey(type), 0);
+        // Draws toward the guaranteed box: one more must not overflow.
+        *Counter(type) =
+            SaveDataTools::GetInt(GetSaveKey(type), 0, 0, std::numeric_limits<std::int32_t>::max() - 1);
     InitAllDrop();
 }
 

@@ -24,7 +24,8 @@ void QteManager::Init()
         EventManager::GetInstance().RegisterEventReceiver(this, GE_NEW_DAY);
         m_registered = true;
     }
-    m_count = SaveDataTools::GetInt(SAVE_KEY_QTE_COUNT, 0);
+    m_count = SaveDataTools::GetInt(SAVE_KEY_QTE_COUNT, 0, 0, MAX_COUNT);
+    m_reset.Load();
     SetShowTime();
 }
 
@@ -52,8 +53,10 @@ void QteManager::UpdateByTime(float time)
 
 void QteManager::OnEvent(GameEvent& e)
 {
-    if (e.GetEventType() == GE_NEW_DAY)
-        Reset();
+    if (e.GetEventType() != GE_NEW_DAY || !m_reset.IsDue())
+        return;
+    m_reset.Done();
+    Reset();
 }
 
 void QteManager::Reset()

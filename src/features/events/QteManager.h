@@ -3,8 +3,10 @@
 // 16.1 seconds. A tap rolls a drop (9999 for the first 29 taps of the day, 9998 after), grants it and
 // shows it in the reward dialog with its ad-double offer. At most 200 taps a day; the count is saved
 // under "qteCount" on every tap and cleared by GE_NEW_DAY, so a restart keeps both the cap and the
-// switch of drops.
+// switch of drops. The day of the last clear is saved ("qte_reset_date"): a GE_NEW_DAY on that day or an
+// earlier one (a clock moved back and forth over New Year) clears nothing.
 
+#include "core/DailyReset.h"
 #include "core/IEventReceiver.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
@@ -20,6 +22,7 @@ class QteManager : public Singleton<QteManager>, public IUpdator, public IEventR
 
 public:
     static constexpr const char* SAVE_KEY_QTE_COUNT = "qteCount";
+    static constexpr const char* SAVE_KEY_RESET_DATE = "qte_reset_date";
     static constexpr const char* AD_NAME_QTE = "qte";
     static constexpr float SHOW_TIME_MIN = 60.0f;
     static constexpr float SHOW_TIME_MAX = 75.0f;
@@ -35,7 +38,8 @@ public:
 
     ~QteManager() override;
 
-    // Registers for GE_NEW_DAY (before the wallet), reads the count, draws the first wait. The
+    // Registers for GE_NEW_DAY (before the wallet), reads the count and the day of its last clear, draws
+    // the first wait. The
     // composition adds it to the tick driver and installs the drop source first.
     void Init();
     void SetDropSource(DropSource source) { m_dropSource = std::move(source); }
@@ -64,6 +68,7 @@ private:
     float m_updateTime = 0.0f;
     std::int32_t m_count = 0;
     bool m_isShow = false;
+    DailyReset m_reset{SAVE_KEY_RESET_DATE};
     std::optional<Item> m_reward;
     DropSource m_dropSource;
     bool m_registered = false;

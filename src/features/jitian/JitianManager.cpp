@@ -9,6 +9,7 @@
 #include "economy/Buff.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "engine/Log.h"
 
 #include <limits>
 
@@ -17,9 +18,9 @@ void JitianManager::Init()
     m_sl = SaveDataTools::GetBigNumber(SAVE_KEY_SL, 0.0, 0, true);
     m_needGold = SaveDataTools::GetBigNumber(SAVE_KEY_JITIAN_NEED_GOLD, 10.0, 9, true);
     // Ticks, so outside the date-time range the default applies.
-    m_jitianTime = SaveDataTools::GetDateTime(SAVE_KEY_JITIAN_TIME, CommonTools::GetNowTimeLong());
+    m_jitianTime.Load(CommonTools::GetNowTimeLong());
     m_jitianCount =
-        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max());
+        SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max() - 1);
     SetCurBuff(GetBuffValue(m_sl));
 }
 
@@ -96,15 +97,19 @@ std::optional<BigNumber> JitianManager::GetChangeBuff()
     return *next / GetCurBuff();
 }
 
-std::int64_t JitianManager::GetLeftJitianTime() const
+std::int64_t JitianManager::GetLeftJitianTime()
 {
-    return CommonTools::GetTimeSpanSeconds(m_jitianTime, CommonTools::GetNowTimeLong());
+    if (m_jitianTime.TicksUntil() > JITIAN_COOLDOWN_TICKS)
+    {
+        engine::Log::Warning("prestige: the clock went back; the cooldown is shortened to three hours");
+        ChangeTimeToNext();
+    }
+    return m_jitianTime.SecondsUntil();
 }
 
 void JitianManager::ChangeTime(std::int64_t val)
 {
-    m_jitianTime = val;
-    SaveDataTools::SetLong(SAVE_KEY_JITIAN_TIME, m_jitianTime);
+    m_jitianTime.SetLocal(val);
 }
 
 void JitianManager::ChangeTimeToNow()
@@ -117,10 +122,19 @@ void JitianManager::ChangeTimeToNext()
     ChangeTime(CommonTools::GetNowTimeLong() + JITIAN_COOLDOWN_TICKS);
 }
 
+std::optional<std::string> JitianManager::GetRefusalKey()
+{
+    if (!HasBracket())
+        return "jitianAtTop";
+    if (!IsGoldEnough())
+        return "jitianGoldNotEnough";
+    if (!IsTimeEnough())
+        return "jitianTimeNotReady";
+    return std::nullopt;
+}
+
 bool JitianManager::Jitian(bool keepLevel)
 {
-    if (!CanJitian())
-        return false;
     const std::optional<BigNumber> nextSl = GetNextSl();
     if (!nextSl)
     {
@@ -128,6 +142,8 @@ bool JitianManager::Jitian(bool keepLevel)
                              MainManager::Instance().GetTotalGold().ToString());
         return false;
     }
+    if (!IsGoldEnough() || !IsTimeEnough())
+        return false;
 
     {
         // Everything below reaches the save in one transaction, flushed when this scope ends.

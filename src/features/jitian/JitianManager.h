@@ -5,11 +5,13 @@
 // A prestige needs lifetime gold strictly above the threshold and the 3-hour cooldown run out.
 
 #include "core/BigNumber.h"
+#include "core/SavedMoment.h"
 #include "core/Singleton.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 class JitianManager : public Singleton<JitianManager>
 {
@@ -33,7 +35,7 @@ public:
     const BigNumber& GetCurSl() const { return m_sl; }
     BigNumber GetNeedGold() const { return m_needGold; }
     std::int32_t GetJitianCount() const { return m_jitianCount; }
-    std::int64_t GetJitianTime() const { return m_jitianTime; }
+    std::int64_t GetJitianTime() const { return m_jitianTime.Local(); }
 
     // The multiplier of the current level, computed on first use.
     BigNumber GetCurBuff();
@@ -50,20 +52,29 @@ public:
     std::optional<BigNumber> GetChangeSl() const;
     std::optional<BigNumber> GetChangeBuff();
 
-    // Whole seconds until the cooldown ends, truncated; negative once it has passed.
-    std::int64_t GetLeftJitianTime() const;
-    bool IsTimeEnough() const { return GetLeftJitianTime() <= 0; }
-    bool CanJitian() const { return IsGoldEnough() && IsTimeEnough(); }
+    // Whole seconds until the cooldown ends, truncated; negative once it has passed. A cooldown never
+    // ends more than its own length from now: one started while the clock was ahead (ten years, say)
+    // is shortened to that, and saved so, once the clock is back.
+    std::int64_t GetLeftJitianTime();
+    bool IsTimeEnough() { return GetLeftJitianTime() <= 0; }
+    // A bracket of the prestige table holds the lifetime gold. Past the table's last bracket none does:
+    // the top, where no prestige can be computed until the table goes on.
+    bool HasBracket() const { return GetNextSl().has_value(); }
+    // All three conditions: what the red point, the panel's button and Jitian() follow.
+    bool CanJitian() { return IsGoldEnough() && HasBracket() && IsTimeEnough(); }
+    // Why a prestige would be refused now, as the language key of the tip the screens show:
+    // "jitianAtTop" (no bracket; more gold does not help, so it comes first), "jitianGoldNotEnough",
+    // "jitianTimeNotReady". Nothing when it would go ahead.
+    std::optional<std::string> GetRefusalKey();
     void ChangeTime(std::int64_t val);
     void ChangeTimeToNow();
     void ChangeTimeToNext();
 
-    // The prestige: refused (false, nothing changed) unless CanJitian() and a prestige bracket holds the
-    // lifetime gold. Otherwise counts it, takes the new level, sets the next threshold (4 × lifetime gold)
-    // and the 3-hour cooldown, clears the investments and the wallet gold and, unless keepLevel, puts
-    // the roles back to their start and re-opens the battles; then shows the result and posts
-    // GE_JITIAN_DONE. Every write reaches the save in one flush, so a kill leaves the game either
-    // before the prestige or after all of it.
+    // The prestige: refused (false, nothing changed, a log line) unless CanJitian(). Otherwise counts it,
+    // takes the new level, sets the next threshold (4 × lifetime gold) and the 3-hour cooldown, clears the
+    // investments and the wallet gold and, unless keepLevel, puts the roles back to their start and re-opens
+    // the battles; then shows the result and posts GE_JITIAN_DONE. Every write reaches the save in one flush,
+    // so a kill leaves the game either before the prestige or after all of it.
     bool Jitian(bool keepLevel);
 
     // What a prestige clears in the features beside this one; the game's composition installs them.
@@ -81,7 +92,8 @@ private:
     BigNumber m_sl;
     BigNumber m_needGold = BigNumber(10.0, 9);
     std::optional<BigNumber> m_curBuff;
-    std::int64_t m_jitianTime = 0;
+    // The end of the cooldown, measured on UTC ticks so a zone change does not shorten it.
+    SavedMoment m_jitianTime{SAVE_KEY_JITIAN_TIME};
     std::int32_t m_jitianCount = 0;
     std::function<void()> m_clearInvestments;
     std::function<void()> m_clearBattles;

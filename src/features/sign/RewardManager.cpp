@@ -16,40 +16,40 @@ void RewardManager::Init()
         SetRewardTime(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
         return;
     }
-    m_rewardTime =
-        SaveDataTools::GetLong(SAVE_KEY_REWARD_TIME, CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
+    // Outside the date-time range (INT64_MIN, say) the wait starts afresh.
+    m_rewardTime.Load(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
     LimitToOneWait();
 }
 
 void RewardManager::SetRewardTime(std::int64_t val)
 {
-    m_rewardTime = val;
-    SaveDataTools::SetLong(SAVE_KEY_REWARD_TIME, m_rewardTime);
+    m_rewardTime.SetLocal(val);
 }
 
 std::int64_t RewardManager::GetRewardTime()
 {
     LimitToOneWait();
-    return m_rewardTime;
+    return m_rewardTime.Local();
 }
 
 void RewardManager::LimitToOneWait()
 {
-    const std::int64_t latest = CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS;
-    if (m_rewardTime <= latest)
+    if (m_rewardTime.TicksUntil() <= REWARD_WAIT_TICKS)
         return;
     engine::Log::Warning("reward box: the clock went back; the wait is shortened to three hours");
-    SetRewardTime(latest);
+    SetRewardTime(CommonTools::GetNowTimeLong() + REWARD_WAIT_TICKS);
 }
 
 bool RewardManager::CanGetReward()
 {
-    return GetRewardTime() < CommonTools::GetNowTimeLong();
+    LimitToOneWait();
+    return m_rewardTime.TicksUntil() < 0;
 }
 
 std::int64_t RewardManager::GetLeftTime()
 {
-    return CommonTools::GetTimeSpanSeconds(GetRewardTime(), CommonTools::GetNowTimeLong());
+    LimitToOneWait();
+    return m_rewardTime.SecondsUntil();
 }
 
 BigNumber RewardManager::GetRewardGold() const
@@ -77,9 +77,24 @@ std::int32_t RewardManager::GetSpeedUpDiamonds()
     return static_cast<std::int32_t>(left * DIAMONDS_PER_HOUR / 3600);
 }
 
-void RewardManager::SpeedUp()
+bool RewardManager::CanSpeedUp()
 {
-    MainManager::Instance().ChangeDiamond(-GetSpeedUpDiamonds());
+    return MainManager::Instance().IsDiamondEnough(GetSpeedUpDiamonds());
+}
+
+bool RewardManager::SpeedUp()
+{
+    const std::int32_t price = GetSpeedUpDiamonds();
+    MainManager& wallet = MainManager::Instance();
+    if (!CanSpeedUp())
+    {
+        engine::Log::Info("reward box speed-up: {} diamonds needed, {} held; refused", price,
+                          wallet.GetDiamond());
+        return false;
+    }
+    if (!wallet.ChangeDiamond(-price))
+        return false;
     SetRewardTime(CommonTools::GetNowTimeLong());
     EventManager::GetInstance().SendEvent(GE_REWARD_TIME_CHANGED);
+    return true;
 }

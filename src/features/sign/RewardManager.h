@@ -7,6 +7,7 @@
 // fresh one, so such a moment is pulled in to now + 3 hours (and saved).
 
 #include "core/BigNumber.h"
+#include "core/SavedMoment.h"
 #include "core/Singleton.h"
 
 #include <cstdint>
@@ -37,13 +38,17 @@ public:
     bool ClaimReward();
     // leftSeconds × 100 / 3600, truncated; 0 once the box is ready.
     std::int32_t GetSpeedUpDiamonds();
-    // Pays the price and makes the box ready now; the caller checks the diamonds first.
-    void SpeedUp();
+    // The wallet holds the speed-up's price: what SpeedUp asks.
+    bool CanSpeedUp();
+    // Pays the price and makes the box ready now. False, with nothing paid and the wait unchanged, when
+    // the wallet holds fewer diamonds than the price (the screen then shows "diamondNotEnough").
+    bool SpeedUp();
 
 private:
     RewardManager() = default;
     // Pulls a reward time beyond a fresh wait back to now + 3 hours.
     void LimitToOneWait();
 
-    std::int64_t m_rewardTime = 0;
+    // Measured on UTC ticks, so a zone change does not open the box early.
+    SavedMoment m_rewardTime{SAVE_KEY_REWARD_TIME};
 };

@@ -18,6 +18,7 @@ SignManager::~SignManager()
 
 void SignManager::Init()
 {
+    m_reset.Load();
     if (m_registered)
         return;
     EventManager::GetInstance().RegisterEventReceiver(this, GE_NEW_DAY);
@@ -26,8 +27,10 @@ void SignManager::Init()
 
 void SignManager::OnEvent(GameEvent& e)
 {
-    if (e.GetEventType() == GE_NEW_DAY)
-        ChangeSign(false);
+    if (e.GetEventType() != GE_NEW_DAY || !m_reset.IsDue())
+        return;
+    m_reset.Done();
+    ChangeSign(false);
 }
 
 bool SignManager::HasSigned() const

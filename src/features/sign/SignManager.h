@@ -1,7 +1,10 @@
 #pragma once
-// The daily sign-in: once per calendar day a rewarded video pays a random number of diamonds. The only
-// state is the saved flag "hasSigned", cleared by GE_NEW_DAY; a restart on the same day keeps it.
+// The daily sign-in: once per calendar day a rewarded video pays a random number of diamonds. The state
+// is the saved flag "hasSigned", cleared by GE_NEW_DAY, and the day it was last cleared on
+// ("sign_reset_date"): a restart on the same day keeps the flag, and so does a GE_NEW_DAY on that day or
+// an earlier one (a clock moved back and forth over New Year).
 
+#include "core/DailyReset.h"
 #include "core/IEventReceiver.h"
 #include "core/Singleton.h"
 
@@ -13,6 +16,7 @@ class SignManager : public Singleton<SignManager>, public IEventReceiver
 
 public:
     static constexpr const char* SAVE_KEY_HAS_SIGNED = "hasSigned";
+    static constexpr const char* SAVE_KEY_RESET_DATE = "sign_reset_date";
     static constexpr const char* AD_NAME_SIGN = "sign";
     // The announced range; the roll is MIN_DIAMOND..MAX_DIAMOND - 1.
     static constexpr std::int32_t MIN_DIAMOND = 50;
@@ -20,7 +24,8 @@ public:
 
     ~SignManager() override;
 
-    // Registers for GE_NEW_DAY; before the wallet, which may send it from its own Init.
+    // Reads the day of the last reset and registers for GE_NEW_DAY; before the wallet, which may send it
+    // from its own Init.
     void Init();
     void OnEvent(GameEvent& e) override;
 
@@ -32,5 +37,6 @@ public:
 
 private:
     SignManager() = default;
+    DailyReset m_reset{SAVE_KEY_RESET_DATE};
     bool m_registered = false;
 };

@@ -2,13 +2,14 @@
 
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
+#include "features/items/Item.h"
 #include "features/items/ItemManager.h"
 #include "features/tasks/TaskManager.h"
 #include "task_data_generated.h"
 
 Task::Task(const dataconfig::TASK_DATA* row) : m_id(row ? row->Id() : 0), m_taskData(row)
 {
-    m_target = SaveDataTools::GetBigNumber(GetSaveKeyTarget(), 0.0, 0);
+    m_target = SaveDataTools::GetBigNumber(GetSaveKeyTarget(), 0.0, 0, true);
     m_isComplete = SaveDataTools::GetBool(GetSaveKeyComplete(), false);
     m_isClaimed = SaveDataTools::GetBool(GetSaveKeyClaimed(), false);
 }
@@ -60,6 +61,17 @@ std::int32_t Task::GetRewardItemId() const
 std::int32_t Task::GetRewardItemCount() const
 {
     return m_taskData ? m_taskData->AwardNum() : 0;
+}
+
+std::int32_t Task::GetPaidDiamonds() const
+{
+    const bool itemIsDiamonds = GetRewardItemId() == Item::ITEM_ID_DIAMOND && GetRewardItemCount() > 0;
+    return GetRewardDiamondCount() + (itemIsDiamonds ? GetRewardItemCount() : 0);
+}
+
+bool Task::HasOtherItemReward() const
+{
+    return GetRewardItemId() != 0 && GetRewardItemId() != Item::ITEM_ID_DIAMOND && GetRewardItemCount() > 0;
 }
 
 BigNumber Task::GetShowTarget()

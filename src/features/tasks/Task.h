@@ -46,6 +46,10 @@ public:
     std::int32_t GetRewardDiamondCount() const;
     std::int32_t GetRewardItemId() const;
     std::int32_t GetRewardItemCount() const;
+    // What a claim pays as players count it: every diamond, the table's own and an award item of
+    // diamonds together; and whether an award item of another kind comes on top.
+    std::int32_t GetPaidDiamonds() const;
+    bool HasOtherItemReward() const;
 
     // The gold to earn since the reset (target − baseline), cached until the next reset.
     BigNumber GetShowTarget();

@@ -1,27 +1,17 @@
 #include "features/tasks/TaskManager.h"
 
-#include "core/CommonTools.h"
 #include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/MainManager.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "task_data_generated.h"
-
-#include <tuple>
 
 namespace
 {
 constexpr std::int32_t TASK_EVENTS[] = {GE_GOLD_REWARDED, GE_NEW_DAY};
-
-std::tuple<int, int, int> CalendarDay(std::int64_t ticks)
-{
-    const engine::LocalDateTime t = engine::FromTicks(ticks);
-    return {t.year, t.month, t.day};
-}
 } // namespace
 
 TaskManager::~TaskManager()
@@ -40,8 +30,8 @@ void TaskManager::Init()
             EventManager::GetInstance().RegisterEventReceiver(this, id);
         m_registered = true;
     }
-    m_taskBeginGold = SaveDataTools::GetBigNumber(SAVE_KEY_TASK_BEGIN_GOLD, 0.0, 0);
-    m_resetDate = SaveDataTools::GetDateTime(SAVE_KEY_TASK_RESET_DATE, 0);
+    m_taskBeginGold = SaveDataTools::GetBigNumber(SAVE_KEY_TASK_BEGIN_GOLD, 0.0, 0, true);
+    m_reset.Load();
     m_tasks.clear();
     for (const dataconfig::TASK_DATA& row : GameDataManager::GetInstance().GetTaskDataArray())
     {
@@ -54,7 +44,7 @@ void TaskManager::UpdateByTime(float time)
 {
     // A save from before the tasks kept their reset date holds no targets (every task would complete at
     // once, for free): its first frame starts today's tasks from now.
-    if (m_resetDate <= 0)
+    if (m_reset.Date() <= 0)
         ResetTask();
     m_checkCompleteTime += time;
     if (m_checkCompleteTime > CHECK_TIME)
@@ -68,7 +58,7 @@ void TaskManager::OnEvent(GameEvent& e)
 {
     if (e.GetEventType() == GE_NEW_DAY)
     {
-        if (IsResetDue())
+        if (m_reset.IsDue())
             ResetTask();
         else
             engine::Log::Info("tasks were already reset on this day or a later one; kept");
@@ -86,20 +76,11 @@ void TaskManager::CheckTaskComplete()
         EventManager::GetInstance().SendEvent(GE_TASK_COMPLETED);
 }
 
-bool TaskManager::IsResetDue() const
-{
-    // No reset saved yet (a fresh game, or a save from before the date was kept): due.
-    if (m_resetDate <= 0)
-        return true;
-    return CalendarDay(m_resetDate) < CalendarDay(CommonTools::GetNowTimeLong());
-}
-
 void TaskManager::ResetTask()
 {
     m_taskBeginGold = MainManager::Instance().GetTotalGold();
     m_taskBeginGold.SetSaveValue(SAVE_KEY_TASK_BEGIN_GOLD);
-    m_resetDate = CommonTools::GetNowTimeLong();
-    SaveDataTools::SetDateTime(SAVE_KEY_TASK_RESET_DATE, m_resetDate);
+    m_reset.Done();
     for (auto& [id, task] : m_tasks)
         task.Reset(m_taskBeginGold);
 }

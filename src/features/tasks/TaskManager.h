@@ -9,6 +9,7 @@
 // nothing, so a clock moved back and forth never hands out a day's rewards twice.
 
 #include "core/BigNumber.h"
+#include "core/DailyReset.h"
 #include "core/IEventReceiver.h"
 #include "core/IUpdator.h"
 #include "core/Singleton.h"
@@ -36,7 +37,7 @@ public:
     const std::map<std::int32_t, Task>& GetAllTasks() const { return m_tasks; }
     const BigNumber& GetTaskBeginGold() const { return m_taskBeginGold; }
     // The day of the last reset (ticks at that moment); 0 before the first.
-    std::int64_t GetResetDate() const { return m_resetDate; }
+    std::int64_t GetResetDate() const { return m_reset.Date(); }
 
     void UpdateByTime(float time) override;
     void OnEvent(GameEvent& e) override;
@@ -47,12 +48,9 @@ public:
 
 private:
     TaskManager() = default;
-    // Whether today is a later calendar day than the last reset.
-    bool IsResetDue() const;
-
     float m_checkCompleteTime = 0.0f;
     BigNumber m_taskBeginGold;
-    std::int64_t m_resetDate = 0;
+    DailyReset m_reset{SAVE_KEY_TASK_RESET_DATE};
     std::map<std::int32_t, Task> m_tasks;
     bool m_registered = false;
 };

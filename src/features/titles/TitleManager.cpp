@@ -6,10 +6,12 @@
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
+#include "data/Language.h"
 #include "economy/MainManager.h"
 #include "services/AnalyticsManager.h"
 #include "title_data_generated.h"
 
+#include <limits>
 #include <string>
 
 TitleManager::~TitleManager()
@@ -20,7 +22,8 @@ TitleManager::~TitleManager()
 
 void TitleManager::Init()
 {
-    m_title = SaveDataTools::GetInt(SAVE_KEY_TITLE, 1);
+    // The next title's id is m_title + 1, so the largest int is no title.
+    m_title = SaveDataTools::GetInt(SAVE_KEY_TITLE, 1, 1, std::numeric_limits<std::int32_t>::max() - 1);
     SetNextTitleData();
     if (HasNext() && !m_registered)
     {
@@ -63,10 +66,17 @@ void TitleManager::TryLevelUp()
     if (!wallet.GetTotalGold().IsBiggerThan(*m_nextGoldCache))
         return;
 
+    // The outermost gain of a chain shows the one dialog, after the nested gains.
+    const bool outermost = !m_chain;
+    if (outermost)
+        m_chain = Chain{m_title + 1, BigNumber(), 0};
+
     m_rewardGold = wallet.GetIncomePerSecond() * (static_cast<double>(m_nextTitleData->Award()) * 60.0);
     wallet.AddGold(m_rewardGold);
     m_rewardDiamond = m_nextTitleData->Diamond();
     wallet.ChangeDiamond(m_rewardDiamond);
+    m_chain->gold = m_chain->gold + m_rewardGold;
+    m_chain->diamond += m_rewardDiamond;
     m_title += 1;
     AnalyticsManager::LogEvent(ANALYTICS_PREFIX + std::to_string(m_title));
     SaveDataTools::SetInt(SAVE_KEY_TITLE, m_title);
@@ -75,10 +85,23 @@ void TitleManager::TryLevelUp()
     // Reaches this manager again: a further title already due is gained inside this send.
     EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
 
+    if (!outermost)
+        return;
+    const Chain chain = *m_chain;
+    m_chain.reset();
     DialogGate::Reward reward;
+    const std::string last = Language::GetContent("Title" + std::to_string(m_title));
+    reward.info =
+        chain.firstTitle == m_title
+            ? Language::GetContent("titleReached", {last})
+            : Language::GetContent("titleReachedMany",
+                                   {Language::GetContent("Title" + std::to_string(chain.firstTitle)), last,
+                                    m_title - chain.firstTitle + 1});
     reward.canAdDouble = true;
     reward.adPlace = AD_PLACE;
-    reward.gold = m_rewardGold;
-    reward.diamond = m_rewardDiamond;
+    reward.gold = chain.gold;
+    reward.diamond = chain.diamond;
+    reward.adGold = m_rewardGold;
+    reward.adDiamond = m_rewardDiamond;
     DialogGate::ShowReward(reward);
 }

@@ -6,7 +6,9 @@
 //
 // Checked every CHECK_TIME seconds (the composition ticks the manager while a next title exists) and on
 // every gold reward. A gain sends GE_GOLD_REWARDED itself, so a reward that passes several thresholds
-// gains them all in one chain; the dialog then shows the reward of the highest title gained.
+// gains them all in one chain; one dialog then names the titles gained ("titleReached", or
+// "titleReachedMany" with the first and the last) and shows everything the chain paid, while its video
+// pays the highest title's reward again, as a single title's video does.
 
 #include "core/BigNumber.h"
 #include "core/IEventReceiver.h"
@@ -59,6 +61,14 @@ private:
     std::optional<BigNumber> m_nextGoldCache;
     BigNumber m_rewardGold;
     std::int32_t m_rewardDiamond = 0;
+    // The titles gained by the TryLevelUp in progress and its nested ones, with all they paid.
+    struct Chain
+    {
+        std::int32_t firstTitle = 0;
+        BigNumber gold;
+        std::int32_t diamond = 0;
+    };
+    std::optional<Chain> m_chain;
     float m_updateTime = 0.0f;
     bool m_registered = false;
 };

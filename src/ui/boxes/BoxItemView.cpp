@@ -66,8 +66,12 @@ void BoxItemView::UiUpdate()
 
 void BoxItemView::UiUpdatePriceColor()
 {
+    const bool shortOfDiamonds = !MainManager::Instance().IsDiamondEnough(m_boxPrice.Get());
     if (m_price)
-        m_price->SetColor(MainManager::Instance().GetDiamond() < m_boxPrice.Get() ? PRICE_SHORT : PRICE_OK);
+        m_price->SetColor(shortOfDiamonds ? PRICE_SHORT : PRICE_OK);
+    // Short of diamonds the button looks it too; a press still says why.
+    if (m_buyBtn)
+        m_buyBtn->SetDimmed(shortOfDiamonds);
 }
 
 void BoxItemView::ClickOpen()

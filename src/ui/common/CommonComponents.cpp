@@ -1,6 +1,7 @@
 #include "ui/common/CommonComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/common/CloseOnOutsideTap.h"
 #include "ui/common/CommonRewardView.h"
 #include "ui/common/ConfirmView.h"
 #include "ui/common/DestroyByTime.h"
@@ -16,6 +17,7 @@ void CommonComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<CommonRewardView>("CommonRewardView");
     registry.Register<ItemView>("ItemView");
     registry.Register<DestroyByTime>("DestroyByTime");
+    registry.Register<CloseOnOutsideTap>("CloseOnOutsideTap");
     registry.Register<NoDrawingRayCast>("NoDrawingRayCast");
     registry.Register<TextureManager>("TextureManager");
 }

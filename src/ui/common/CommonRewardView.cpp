@@ -47,6 +47,8 @@ bool CommonRewardView::ShowRequest(const DialogGate::Reward& reward)
     if (reward.item)
         item = Item(reward.item->id, reward.item->count);
     view->Show(reward.info, reward.canAdDouble, reward.adPlace, reward.gold, reward.diamond, item);
+    view->m_adGold = reward.adGold;
+    view->m_adDiamond = reward.adDiamond;
     return true;
 }
 
@@ -65,6 +67,8 @@ void CommonRewardView::Show(const std::string& info, bool canAdDouble, const std
 {
     ++m_showing;
     m_doubled = false;
+    m_adGold.reset();
+    m_adDiamond.reset();
     m_diamond = diomond;
     m_gold = gold;
     m_item = item;
@@ -151,17 +155,18 @@ void CommonRewardView::OnAdSuccess(int showing)
     m_doubled = true;
     if (HasGold(m_gold))
     {
-        const std::string text = m_gold->ToString();
+        const BigNumber again = m_adGold.value_or(*m_gold);
         if (m_goldText)
-            m_goldText->SetText(text + " + " + text);
-        MainManager::Instance().AddGold(*m_gold);
+            m_goldText->SetText(m_gold->ToString() + " + " + again.ToString());
+        MainManager::Instance().AddGold(again);
     }
     if (m_diamond > 0)
     {
-        const std::string text = GameTools::GetCountString(m_diamond);
+        const std::int32_t again = m_adDiamond.value_or(m_diamond);
         if (m_diamondText)
-            m_diamondText->SetText(text + " + " + text);
-        MainManager::Instance().ChangeDiamond(m_diamond);
+            m_diamondText->SetText(GameTools::GetCountString(m_diamond) + " + " +
+                                   GameTools::GetCountString(again));
+        MainManager::Instance().ChangeDiamond(again);
     }
     if (m_item && m_item->GetCount() > 0)
     {

@@ -52,8 +52,9 @@ public:
     void Awake() override;
     void ClickConfirmBtn();
     void ClickAdBtn();
-    // The ad paid out: the reward is granted a second time and every label shows "a + a". Once per
-    // showing: a second payout for the same showing grants nothing.
+    // The ad paid out: the reward is granted a second time and every label shows "a + a" (or "a + b"
+    // where the request says the video pays less). Once per showing: a second payout for the same
+    // showing grants nothing.
     void OnAdSuccess(int showing);
 
     const std::optional<BigNumber>& GetGold() const { return m_gold; }
@@ -77,6 +78,9 @@ private:
     std::optional<BigNumber> m_gold;
     std::optional<Item> m_item;
     std::string m_adPlace;
+    // What the video pays instead of the shown gold and diamonds, from the last request; reset by Show.
+    std::optional<BigNumber> m_adGold;
+    std::optional<std::int32_t> m_adDiamond;
     // Counts the showings, so a payout that arrives for an earlier showing grants nothing.
     int m_showing = 0;
     bool m_doubled = false;

@@ -1,6 +1,7 @@
 #include "ui/common/GameTools.h"
 
 #include "core/BigNumber.h"
+#include "core/CommonTools.h"
 #include "data/Language.h"
 #include "data/LanguageParam.h"
 #include "economy/Buff.h"
@@ -138,4 +139,16 @@ std::string GameTools::GetFactorString(const BigNumber& factor)
 std::string GameTools::GetCountString(std::int64_t count)
 {
     return LanguageParam(count).ToText("N0");
+}
+
+std::string GameTools::GetDaysTimeString(double seconds)
+{
+    constexpr double DAY = 86400.0;
+    if (!std::isfinite(seconds) || seconds < DAY)
+        return CommonTools::GetTimeString(static_cast<float>(seconds));
+    const double days = std::floor(seconds / DAY);
+    const std::string rest = CommonTools::GetTimeString(static_cast<float>(seconds - days * DAY));
+    if (days == 1.0)
+        return Language::GetContent("ui_time_one_day", {rest});
+    return Language::GetContent("ui_time_days", {GetCountString(static_cast<std::int64_t>(days)), rest});
 }

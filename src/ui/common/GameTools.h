@@ -61,6 +61,11 @@ public:
     // is ("12,000"; "-1,500").
     static std::string GetCountString(std::int64_t count);
 
+    // A long span of time as players read it: "hh:mm:ss" under a day, then the whole days before it
+    // ("ui_time_one_day", "ui_time_days": "308 days, 12:36:00"), so a long absence never reads as
+    // thousands of hours.
+    static std::string GetDaysTimeString(double seconds);
+
 private:
     static std::string TargetName(std::int32_t targetType);
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The item cell used wherever an item is shown (the reward dialog, box results): the item's localised
-// name, its count and its icon "Image/item" + id.
+// name, its count and its icon "Image/item" + id. A gold item counts minutes of income: its cell shows
+// the gold it pays, taken when the item is set (the moment it is paid), under the name "ui_item_gold".
 
+#include "core/BigNumber.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
@@ -35,4 +37,5 @@ public:
 
 private:
     std::optional<Item> m_item;
+    std::optional<BigNumber> m_gold;
 };

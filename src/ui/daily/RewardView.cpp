@@ -56,6 +56,7 @@ void RewardView::Refresh()
 {
     const bool ready = RewardManager::Instance().CanGetReward();
     m_speedUp->SetActive(!ready);
+    m_speedUpBtn->SetDimmed(!RewardManager::Instance().CanSpeedUp());
     m_reward->SetActive(ready);
     m_result->SetActive(false);
 }
@@ -84,6 +85,13 @@ void RewardView::ShowResult()
 
 void RewardView::ClickSpeedUp()
 {
+    // Too few diamonds: said at once, without asking first.
+    if (!RewardManager::Instance().CanSpeedUp())
+    {
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("diamondNotEnough", TIP_TIME);
+        return;
+    }
     SetActive(false);
     ConfirmView* confirm = ConfirmView::GetInstance();
     if (!confirm)
@@ -95,11 +103,8 @@ void RewardView::ClickSpeedUp()
 
 void RewardView::ConfirmSpeedUp()
 {
-    // The price again: time has passed since the question was asked.
-    RewardManager& reward = RewardManager::Instance();
-    if (!GameTools::IsDiamondEnough(reward.GetSpeedUpDiamonds()))
-        return;
-    reward.SpeedUp();
+    // The manager prices it again: time has passed since the question was asked.
+    const bool paid = RewardManager::Instance().SpeedUp();
     if (TipInfoView* tip = TipInfoView::GetInstance())
-        tip->ShowInfoByLanguageKey("rewardSpeedUpSuccess", TIP_TIME);
+        tip->ShowInfoByLanguageKey(paid ? "rewardSpeedUpSuccess" : "diamondNotEnough", TIP_TIME);
 }

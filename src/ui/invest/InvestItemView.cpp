@@ -2,6 +2,7 @@
 
 #include "economy/MainManager.h"
 #include "ui/common/GameTools.h"
+#include "ui/common/TipInfoView.h"
 
 #include <string>
 
@@ -27,18 +28,22 @@ void InvestItemView::UiUpdate()
     const Buff& buff = data->GetBuff();
     m_typeImg->SetSprite(GameTools::GetRoleHeadImage(static_cast<int>(buff.GetTarget())));
     m_goldText->SetText(data->GetGold().ToString());
-    m_buffText->SetText(GameTools::GetBuffString(&buff) + "  id: " + std::to_string(data->GetId()));
+    m_buffText->SetText(GameTools::GetBuffString(&buff));
     UiUpdateGold();
 }
 
 void InvestItemView::UiUpdateGold()
 {
     const std::optional<Invest>& data = GetData();
-    m_investBtn->SetInteractable(data && MainManager::Instance().IsGoldEnough(data->GetGold()));
+    // Out of reach it looks so, and a press still answers why.
+    m_investBtn->SetInteractable(data.has_value());
+    m_investBtn->SetDimmed(!data || !MainManager::Instance().IsGoldEnough(data->GetGold()));
 }
 
 void InvestItemView::ClickInvest()
 {
-    if (const std::optional<Invest>& data = GetData())
-        data->TryToInvest();
+    const std::optional<Invest>& data = GetData();
+    if (data && !data->TryToInvest())
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("goldNotEnough", GameTools::TIP_TIME);
 }

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/StaticResets.h"
 #include "features/invest/InvestManager.h"
+#include "ui/common/GameTools.h"
+#include "ui/common/TipInfoView.h"
 
 InvestView* InvestView::m_instance = engine::StaticResets::Registered<InvestView*>(
     engine::StaticResets::Layer::Game, [] { m_instance = nullptr; }, nullptr);
@@ -89,15 +91,18 @@ void InvestView::UiUpdateGold()
     const std::vector<InvestItemView*>& items = m_items;
     for (InvestItemView* item : items)
         item->UiUpdateGold();
-    // With nothing left to buy the one-key button has nothing to do.
-    const bool first = !items.empty() && items.front()->GetData() &&
-                       MainManager::Instance().IsGoldEnough(items.front()->GetData()->GetGold());
-    m_oneKeyBtn->SetInteractable(first);
+    // With nothing left to buy the one-key button has nothing to do; with the first out of reach it
+    // looks so, and a press answers why.
+    const bool open = !items.empty() && items.front()->GetData();
+    m_oneKeyBtn->SetInteractable(open);
+    m_oneKeyBtn->SetDimmed(!InvestManager::Instance().CanInvest());
 }
 
 void InvestView::ClickOneKey()
 {
-    InvestManager::Instance().InvestOneKey();
+    if (InvestManager::Instance().InvestOneKey() == 0)
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("goldNotEnough", GameTools::TIP_TIME);
 }
 
 void InvestView::ClickClose()

@@ -3,6 +3,7 @@
 #include "engine/StaticResets.h"
 #include "features/jitian/JitianManager.h"
 #include "ui/common/GameTools.h"
+#include "ui/jitian/JitianView.h"
 
 JitianConfirmView* JitianConfirmView::m_view = engine::StaticResets::Registered<JitianConfirmView*>(
     engine::StaticResets::Layer::Game, [] { m_view = nullptr; }, nullptr);
@@ -27,11 +28,18 @@ void JitianConfirmView::Awake()
 
 void JitianConfirmView::ClickAd()
 {
+    // No video for a prestige the manager would refuse.
+    if (JitianView::TellRefusal())
+    {
+        SetActive(false);
+        return;
+    }
     GameTools::ShowReward(
         AD_NAME_JITIAN_KEEP,
         [this]
         {
-            JitianManager::Instance().Jitian(true);
+            if (!JitianManager::Instance().Jitian(true))
+                JitianView::TellRefusal();
             SetActive(false);
         },
         nullptr);
@@ -39,6 +47,7 @@ void JitianConfirmView::ClickAd()
 
 void JitianConfirmView::ClickNotAd()
 {
-    JitianManager::Instance().Jitian(false);
+    if (!JitianManager::Instance().Jitian(false))
+        JitianView::TellRefusal();
     SetActive(false);
 }

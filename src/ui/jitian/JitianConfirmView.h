@@ -2,7 +2,7 @@
 // The prestige confirmation ("JitianConfirmView" under the UI root): a plain prestige, or one that keeps
 // the role levels and battles after a rewarded video. The kept prestige happens only when the video
 // completes; a video closed early leaves this panel open and the game as it was. After either prestige
-// the panel closes, also when the manager refused it.
+// the panel closes, also when the manager refused it, and a refusal shows the manager's reason as a tip.
 
 #include "engine/Button.h"
 #include "ui/common/ViewComponent.h"

@@ -88,6 +88,12 @@ void JitianView::UiUpdate()
     SetVisible(m_isGoldReady, goldReady);
     SetVisible(m_isGoldNotReady, !goldReady);
 
+    const bool bracketReady = jitian.HasBracket();
+    SetVisible(m_isBracketReady, bracketReady);
+    SetVisible(m_isBracketNotReady, !bracketReady);
+    m_bracketText->SetText(bracketReady ? "" : Language::GetContent("ui_tour_bracket_top"));
+    m_jitianBtn->SetDimmed(!jitian.CanJitian());
+
     bool showNext = false;
     if (goldReady)
     {
@@ -96,13 +102,11 @@ void JitianView::UiUpdate()
         const std::optional<BigNumber> changeSl = jitian.GetChangeSl();
         // Without a prestige bracket for the lifetime gold there is no next level to show.
         m_addGoldTimeText->SetText(
-            changeBuff ? Language::GetContent("jitianCompleteInfo3", {FormatFactor(changeBuff->GetDouble())})
-                       : "");
-        if (timeReady && changeBuff && changeSl)
+            changeBuff ? Language::GetContent("jitianCompleteInfo3", {FormatFactor(*changeBuff)}) : "");
+        if (jitian.CanJitian() && changeBuff && changeSl)
         {
             m_nextSlText->SetText(changeSl->ToString());
-            m_nextBuffText->SetText(
-                Language::GetContent("jitianBuffAdd", {FormatFactor(changeBuff->GetDouble())}));
+            m_nextBuffText->SetText(Language::GetContent("jitianBuffAdd", {FormatFactor(*changeBuff)}));
             showNext = true;
         }
     }
@@ -123,6 +127,13 @@ std::string JitianView::GetNeedTimeText(double missingGold, double incomePerSeco
     if (std::isfinite(seconds) && seconds >= 0.0 && seconds < MAX_SHOWN_SECONDS)
         return CommonTools::GetTimeString(static_cast<float>(std::round(seconds)));
     return Language::GetContent("firstUp");
+}
+
+std::string JitianView::FormatFactor(const BigNumber& factor)
+{
+    if (!BigNumber(1.0, 2).IsBiggerThan(factor))
+        return factor.ToString();
+    return FormatFactor(factor.GetDouble());
 }
 
 std::string JitianView::FormatFactor(double factor)
@@ -146,8 +157,23 @@ void JitianView::ClickSpeedUp()
         nullptr);
 }
 
+bool JitianView::TellRefusal()
+{
+    const std::optional<std::string> why = JitianManager::Instance().GetRefusalKey();
+    if (!why)
+        return false;
+    if (TipInfoView* tip = TipInfoView::GetInstance())
+        tip->ShowInfoByLanguageKey(*why, TIP_TIME);
+    return true;
+}
+
 void JitianView::ClickJitian()
 {
+    if (TellRefusal())
+    {
+        UiUpdate();
+        return;
+    }
     SetActive(false);
     if (JitianConfirmView* confirm = JitianConfirmView::GetView())
         confirm->SetActive(true);

@@ -1,10 +1,12 @@
 #pragma once
-// The prestige panel ("JitianView" under the UI root): the current level and multiplier, the two
-// conditions (lifetime gold above the threshold, cooldown over) and, once both hold, what the next
-// prestige adds. While visible it refreshes once a second; it listens to no events. The speed-up button
-// ends the cooldown after a rewarded video; the prestige button hands over to the confirmation panel,
-// and the manager tests the conditions when the prestige is carried out.
+// The prestige panel ("JitianView" under the UI root): the current level and multiplier, the three
+// conditions (lifetime gold above the threshold, cooldown over, a prestige bracket that holds the
+// lifetime gold) and, once all hold, what the next prestige adds. While visible it refreshes once a
+// second; it listens to no events. The speed-up button ends the cooldown after a rewarded video. The
+// prestige button looks dimmed while the manager would refuse; a press then shows the manager's reason
+// as a tip and stays here, otherwise it hands over to the confirmation panel.
 
+#include "core/BigNumber.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -43,6 +45,9 @@ public:
         f("m_isTimeNotReady", m_isTimeNotReady);
         f("m_isGoldReady", m_isGoldReady);
         f("m_isGoldNotReady", m_isGoldNotReady);
+        f("m_isBracketReady", m_isBracketReady);
+        f("m_isBracketNotReady", m_isBracketNotReady);
+        f("m_bracketText", m_bracketText);
         f("m_closeBtn", m_closeBtn);
         f("m_speedUpBtn", m_speedUpBtn);
         f("m_jitianBtn", m_jitianBtn);
@@ -61,9 +66,15 @@ public:
     static std::string GetNeedTimeText(double missingGold, double incomePerSecond);
     // A factor as the panel shows it: three decimals.
     static std::string FormatFactor(double factor);
+    // Three decimals below a million; from there on the big number's text with its unit or exponent
+    // (the plain double of a factor past 10^18 is not there to print).
+    static std::string FormatFactor(const BigNumber& factor);
 
     void ClickSpeedUp();
     void ClickJitian();
+    // Shows why the manager would refuse a prestige now, as a tip; false (nothing shown) when it would
+    // go ahead. The confirmation panel asks it too: the state may change while it is open.
+    static bool TellRefusal();
 
     engine::Label* m_curSlText = nullptr;
     engine::Label* m_curBuffText = nullptr;
@@ -79,6 +90,9 @@ public:
     engine::GameObject* m_isTimeNotReady = nullptr;
     engine::GameObject* m_isGoldReady = nullptr;
     engine::GameObject* m_isGoldNotReady = nullptr;
+    engine::GameObject* m_isBracketReady = nullptr;
+    engine::GameObject* m_isBracketNotReady = nullptr;
+    engine::Label* m_bracketText = nullptr;
     engine::Button* m_closeBtn = nullptr;
     engine::Button* m_speedUpBtn = nullptr;
     engine::Button* m_jitianBtn = nullptr;

@@ -28,6 +28,17 @@ void MasterNameView::Awake()
         m_name->SetPlaceholder(Language::GetContent(m_placeholderKey));
     m_confirmBtn->AddListener([this] { ClickConfirm(); });
     m_closeBtn->AddListener([this] { ClickClose(); });
+    m_name->AddValueChangedListener([this](const std::string&) { UiUpdateLength(); });
+}
+
+void MasterNameView::UiUpdateLength()
+{
+    // UTF-8: every byte that does not continue a character starts one.
+    std::int32_t characters = 0;
+    for (const char c : m_name->Text())
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    m_lengthText->SetText(Language::GetContent("ui_name_length", {characters, m_name->MaxLength()}));
 }
 
 void MasterNameView::OnEnable()
@@ -37,6 +48,7 @@ void MasterNameView::OnEnable()
         m_name->SetText(MainManager::Instance().GetMasterName());
     else
         m_name->SetText("");
+    UiUpdateLength();
 }
 
 void MasterNameView::ClickConfirm()

@@ -2,10 +2,12 @@
 // The name panel ("MasterNameView"): each showing fills the input with the saved player name (empty
 // while none was ever saved); saving refuses an empty text with the tip "pleaseInput" and keeps the
 // panel open, otherwise hands the text to the wallet as typed and closes. The wallet announces the
-// change, so the main screen's name label follows.
+// change, so the main screen's name label follows. Under the input a count of the characters typed
+// against the field's limit ("ui_name_length") follows every keystroke, so the limit is no surprise.
 
 #include "engine/Button.h"
 #include "engine/InputField.h"
+#include "engine/Label.h"
 #include "ui/common/ViewComponent.h"
 
 #include <string>
@@ -26,6 +28,7 @@ public:
         f("m_closeBtn", m_closeBtn);
         f("m_confirmBtn", m_confirmBtn);
         f("m_placeholderKey", m_placeholderKey);
+        f("m_lengthText", m_lengthText);
     }
 
     static MasterNameView* GetInstance();
@@ -33,6 +36,7 @@ public:
     engine::InputField* m_name = nullptr;
     engine::Button* m_closeBtn = nullptr;
     engine::Button* m_confirmBtn = nullptr;
+    engine::Label* m_lengthText = nullptr;
     // Language key of the input's hint while it is empty; none when left out.
     std::string m_placeholderKey;
 
@@ -41,6 +45,8 @@ public:
 
     void ClickConfirm();
     void ClickClose();
+    // The count of characters typed against the limit.
+    void UiUpdateLength();
 
 private:
     static MasterNameView* m_instance;

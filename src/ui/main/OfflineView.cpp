@@ -19,7 +19,7 @@ void OfflineView::Open()
 {
     MainManager& wallet = MainManager::Instance();
     m_goldText->SetText(wallet.GetOffLineGold().ToString());
-    m_leftTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(wallet.GetOffLineTime())));
+    m_leftTimeText->SetText(GameTools::GetDaysTimeString(static_cast<double>(wallet.GetOffLineTime())));
     Owner().SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/ranking/RankManager.h"
 #include "ui/common/GameTools.h"
+#include "ui/common/TipInfoView.h"
 
 #include <string>
 
@@ -49,13 +50,16 @@ void RankItemView::UiUpdate()
     if (m_claimBtn)
     {
         m_claimBtn->Owner().SetActive(!entry->IsClaimed());
-        m_claimBtn->SetInteractable(entry->CanClaim());
+        // A rival not passed yet: the button looks out of reach, and a press says why.
+        m_claimBtn->SetDimmed(!entry->CanClaim());
     }
     Show(m_hasClaim, entry->IsClaimed());
 }
 
 void RankItemView::ClickClaim()
 {
-    RankManager::Instance().CliaimReward(m_rankNum);
+    if (!RankManager::Instance().CliaimReward(m_rankNum))
+        if (TipInfoView* tip = TipInfoView::GetInstance())
+            tip->ShowInfoByLanguageKey("rankNotPassed", GameTools::TIP_TIME);
     UiUpdate();
 }

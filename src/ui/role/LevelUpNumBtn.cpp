@@ -39,6 +39,12 @@ void LevelUpNumBtn::Start()
     else
         engine::Log::Error("LevelUpNumBtn: {} has no button to listen to", Owner().Path());
     UiUpdate();
+    m_events.Listen(this, {GE_TEXTS_CHANGED});
+}
+
+void LevelUpNumBtn::OnEvent(GameEvent&)
+{
+    UiUpdate();
 }
 
 void LevelUpNumBtn::Click()

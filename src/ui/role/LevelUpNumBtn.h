@@ -4,14 +4,17 @@
 // refresh their level-up buttons. The step lives for the run of the program (not saved) and starts at
 // One.
 //
-// The button reads "Qty / x 10" for the fixed steps and "Max / Qty" for Max.
+// The button reads "Qty / x 10" for the fixed steps and "Max / Qty" for Max; a change of language
+// (GE_TEXTS_CHANGED) sets both texts again at once.
 
+#include "core/EventSubscription.h"
+#include "core/IEventReceiver.h"
 #include "economy/LevelUpType.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
 
-class LevelUpNumBtn : public engine::LayoutComponent<LevelUpNumBtn>
+class LevelUpNumBtn : public engine::LayoutComponent<LevelUpNumBtn>, public IEventReceiver
 {
 public:
     // The step values are the economy's; the selector only picks one.
@@ -34,12 +37,15 @@ public:
     // Back to One, as at program start (tests).
     static void ResetForTests() { m_levelUpType = LevelUpType::One; }
 
-    // Attaches the click to the button on this object and shows the current step.
+    // Attaches the click to the button on this object, shows the current step and listens for a change
+    // of language.
     void Start() override;
+    void OnEvent(GameEvent& e) override;
     // Advances the step, refreshes the texts and posts GE_LEVEL_UP_TYPE_CHANGED.
     void Click();
     void UiUpdate();
 
 private:
     engine::Button* m_button = nullptr;
+    EventSubscription m_events;
 };

@@ -164,6 +164,9 @@ void RoleView::UiUpdateUnlock()
     m_levelImg->SetFillAmount(
         GetMilestoneFill(m_role->GetLevel(), BattleManager::Instance().GetCurrentLevel(m_role->GetRoleType()),
                          BattleManager::Instance().GetNextLevel(m_role->GetRoleType())));
+    const bool nextBattle = BattleManager::Instance().HasNextLevel(m_role->GetRoleType());
+    SetVisible(m_milestone, nextBattle);
+    SetVisible(m_milestoneDone, !nextBattle);
 
     if (IsShowAddGoldBar())
     {

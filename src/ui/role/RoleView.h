@@ -54,6 +54,8 @@ public:
         f("m_earningEffect", m_earningEffect);
         f("m_level", m_level);
         f("m_levelImg", m_levelImg);
+        f("m_milestone", m_milestone);
+        f("m_milestoneDone", m_milestoneDone);
         f("m_levelUpNumText", m_levelUpNumText);
         f("m_levelUpGoldText", m_levelUpGoldText);
         f("m_levelUpCoin", m_levelUpCoin);
@@ -83,6 +85,9 @@ public:
     engine::Label* m_level = nullptr;
     // From the last reached showdown level to the next one.
     engine::Image* m_levelImg = nullptr;
+    // The "Next showdown" caption and bar, and what stands in their place once every milestone is won.
+    engine::GameObject* m_milestone = nullptr;
+    engine::GameObject* m_milestoneDone = nullptr;
     engine::Label* m_levelUpNumText = nullptr;
     engine::Label* m_levelUpGoldText = nullptr;
     // The coin beside the price; hidden at the top level, where the price area reads MAX.

@@ -11,6 +11,7 @@
 #include "ui/common/ViewPreferences.h"
 
 #include <algorithm>
+#include <spdlog/fmt/fmt.h>
 
 bool PlayerSettings::IsSfxOn()
 {
@@ -56,6 +57,19 @@ void PlayerSettings::SetFullScreen(bool on)
     engine::WindowControl::Get().SetFullScreen(on);
 }
 
+int PlayerSettings::GetWindowShare()
+{
+    return SaveDataTools::GetInt(KEY_WINDOW_SHARE, WINDOW_SHARE_DEFAULT, WINDOW_SHARE_MIN, 100);
+}
+
+void PlayerSettings::SetWindowShare(int percent)
+{
+    percent = std::clamp(percent, WINDOW_SHARE_MIN, 100);
+    percent = WINDOW_SHARE_MIN + (percent - WINDOW_SHARE_MIN) / WINDOW_SHARE_STEP * WINDOW_SHARE_STEP;
+    SaveDataTools::SetInt(KEY_WINDOW_SHARE, percent);
+    engine::WindowControl::Get().SetSizeShare(percent);
+}
+
 std::optional<engine::WindowPlacement::Rect> PlayerSettings::SavedWindowPlacement()
 {
     for (const char* key : {KEY_WINDOW_X, KEY_WINDOW_Y, KEY_WINDOW_WIDTH, KEY_WINDOW_HEIGHT})
@@ -67,8 +81,9 @@ std::optional<engine::WindowPlacement::Rect> PlayerSettings::SavedWindowPlacemen
     const std::int32_t height = SaveDataTools::GetInt(KEY_WINDOW_HEIGHT, 0, 1, LARGEST);
     if (width <= 0 || height <= 0)
         return std::nullopt;
-    return engine::WindowPlacement::Rect{SaveDataTools::GetInt(KEY_WINDOW_X, 0),
-                                         SaveDataTools::GetInt(KEY_WINDOW_Y, 0), width, height};
+    return engine::WindowPlacement::Rect{SaveDataTools::GetInt(KEY_WINDOW_X, 0, -LARGEST, LARGEST),
+                                         SaveDataTools::GetInt(KEY_WINDOW_Y, 0, -LARGEST, LARGEST), width,
+                                         height};
 }
 
 void PlayerSettings::SaveWindowPlacement(const engine::WindowPlacement::Rect& place)
@@ -154,6 +169,9 @@ std::optional<engine::SystemLanguage> PlayerSettings::SavedLanguage()
         return engine::SystemLanguage::ChineseTraditional;
     if (tag == "en")
         return engine::SystemLanguage::English;
+    if (!tag.empty())
+        SaveDataTools::RefuseLoaded(
+            KEY_LANGUAGE, fmt::format("stored language \"{}\" is none of the game's", tag), "of the system");
     return std::nullopt;
 }
 

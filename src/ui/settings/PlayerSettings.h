@@ -30,6 +30,13 @@ public:
     static constexpr const char* KEY_WINDOW_Y = "settings_window_y";
     static constexpr const char* KEY_WINDOW_WIDTH = "settings_window_width";
     static constexpr const char* KEY_WINDOW_HEIGHT = "settings_window_height";
+    // The window's size as a percent of its display's height, WINDOW_SHARE_MIN to 100 in steps of
+    // WINDOW_SHARE_STEP (the canvas scales with it: the game's UI scale); missing is the default. The
+    // first window opens at it; a change resizes the window at once.
+    static constexpr const char* KEY_WINDOW_SHARE = "settings_window_share";
+    static constexpr int WINDOW_SHARE_MIN = 50;
+    static constexpr int WINDOW_SHARE_STEP = 10;
+    static constexpr int WINDOW_SHARE_DEFAULT = 90;
     // "zh-Hans", "zh-Hant" or "en"; missing until the player picks one.
     static constexpr const char* KEY_LANGUAGE = "settings_language";
     // 0 unit letters, 1 scientific, 2 engineering.
@@ -50,6 +57,9 @@ public:
 
     // All four values saved and a size of 1 to 100000 points; none otherwise.
     static std::optional<engine::WindowPlacement::Rect> SavedWindowPlacement();
+    static int GetWindowShare();
+    // Clamped and snapped to the steps; saved and asked of the window at once.
+    static void SetWindowShare(int percent);
     static void SaveWindowPlacement(const engine::WindowPlacement::Rect& place);
 
     static int GetSfxVolume();

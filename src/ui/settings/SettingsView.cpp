@@ -63,6 +63,20 @@ void SettingsView::Awake()
             SoundManager::PlaySfx(SoundManager::SFX_BUTTON); // heard only when just turned on
             UiUpdate();
         });
+    m_windowDownBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetWindowShare(PlayerSettings::GetWindowShare() -
+                                           PlayerSettings::WINDOW_SHARE_STEP);
+            UiUpdate();
+        });
+    m_windowUpBtn->AddListener(
+        [this]
+        {
+            PlayerSettings::SetWindowShare(PlayerSettings::GetWindowShare() +
+                                           PlayerSettings::WINDOW_SHARE_STEP);
+            UiUpdate();
+        });
     m_sfxDownBtn->AddListener(
         [this]
         {
@@ -163,4 +177,8 @@ void SettingsView::UiUpdate()
     // Each language names itself, so a player who cannot read the current one still finds theirs.
     m_langText->SetText(Language::GetContent("ui_settings_language_name"));
     m_notationText->SetText(Language::GetContent(NotationKey(PlayerSettings::GetNotation())));
+    const int share = PlayerSettings::GetWindowShare();
+    m_windowText->SetText(std::to_string(share) + "%");
+    m_windowDownBtn->SetInteractable(share > PlayerSettings::WINDOW_SHARE_MIN);
+    m_windowUpBtn->SetInteractable(share < 100);
 }

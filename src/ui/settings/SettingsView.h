@@ -40,6 +40,9 @@ public:
         f("m_langText", m_langText);
         f("m_notationBtn", m_notationBtn);
         f("m_notationText", m_notationText);
+        f("m_windowDownBtn", m_windowDownBtn);
+        f("m_windowUpBtn", m_windowUpBtn);
+        f("m_windowText", m_windowText);
         f("m_closeBtn", m_closeBtn);
         f("m_keysBtn", m_keysBtn, engine::FieldNeed::Optional);
         f("m_keysPanel", m_keysPanel, engine::FieldNeed::Optional);
@@ -67,6 +70,9 @@ public:
     engine::Label* m_motionText = nullptr;
     engine::Button* m_langBtn = nullptr;
     engine::Label* m_langText = nullptr;
+    engine::Button* m_windowDownBtn = nullptr;
+    engine::Button* m_windowUpBtn = nullptr;
+    engine::Label* m_windowText = nullptr;
     engine::Button* m_notationBtn = nullptr;
     engine::Label* m_notationText = nullptr;
     engine::Button* m_closeBtn = nullptr;

@@ -30,15 +30,28 @@ void TaskItemVeiw::UiUpdate()
     if (!task)
         return;
     if (m_claimBtn)
+    {
         m_claimBtn->Owner().SetActive(!task->IsClaimed());
+        // Unfinished: the button looks out of reach, and a press says why.
+        m_claimBtn->SetDimmed(!task->CanClaim());
+    }
     if (m_hasClaimed)
         m_hasClaimed->SetActive(task->IsClaimed());
+    // Diamonds show once, with the one diamond icon, however the table splits them.
+    const bool otherItem = task->HasOtherItemReward();
     if (m_itemImg)
-        m_itemImg->SetSprite(GameTools::GetItemImage(task->GetRewardItemId()));
+    {
+        m_itemImg->Owner().SetActive(otherItem);
+        if (otherItem)
+            m_itemImg->SetSprite(GameTools::GetItemImage(task->GetRewardItemId()));
+    }
     if (m_itemCountText)
+    {
+        m_itemCountText->Owner().SetActive(otherItem);
         m_itemCountText->SetText(std::to_string(task->GetRewardItemCount()));
+    }
     if (m_diamondCountText)
-        m_diamondCountText->SetText(std::to_string(task->GetRewardDiamondCount()));
+        m_diamondCountText->SetText(std::to_string(task->GetPaidDiamonds()));
     if (m_infoText)
         m_infoText->SetText(Language::GetContent("taskInfo", {task->GetShowTarget()}));
     const double complete = task->GetTargetComplete();

@@ -11,6 +11,7 @@
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ using System = Buff::BuffSystem;
 using Type = Buff::BuffType;
 using Target = Buff::BuffTarget;
 
-// The shipped table: role 3's milestones at 10, 25 (speed ×2), 50 (gold ×3), 75, ...; role 1's at 10, 25,
+// The fixture table (tests/fixtures/gamedata): role 3's milestones at 10, 25 (speed ×2), 50 (gold ×3), 75,
+// ...; role 1's at 10, 25,
 // ... up to 4000; the all-roles ones (ids 201...) at 10, 25, ...
 class BattleManagerTest : public GameFixture
 {
@@ -227,6 +229,57 @@ TEST_F(BattleManagerTest, ClearAllReopensFromTheLevels)
     EXPECT_EQ(Battles().GetNextLevel(3), 10);
     EXPECT_EQ(Battles().GetCurrentLevel(3), 1);
     EXPECT_EQ(Battles().GetNextLevel(1), 10);
+}
+
+// Every saved field of the milestones reads back the same after a restart: what is complete and the
+// bonuses it gave, counted once.
+TEST_F(BattleManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"complete", [] { return std::to_string(Battles().GetCompleteCount()); }},
+            {"role 3 reached", [] { return std::to_string(Battles().GetCurrentLevel(3)); }},
+            {"role 3 next", [] { return std::to_string(Battles().GetNextLevel(3)); }},
+            {"income per second", [] { return Exact(Wallet().GetIncomePerSecond()); }},
+        },
+        []
+        {
+            Wallet().GetRole(3)->SetLevel(1, true);
+            LevelTo(3, 50);
+        });
+}
+
+class BattleOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped milestones hold the rules: each role's come at rising levels, and levelling role 1 to
+// its first one completes it and raises the income.
+TEST_F(BattleOnShippedTablesTest, MilestonesRiseAndTheFirstOnePaysOff)
+{
+    InitGameManagers();
+    BattleManager& battles = BattleManager::Instance();
+    MainManager& wallet = MainManager::Instance();
+    for (const auto& role : wallet.GetRoles())
+    {
+        const std::vector<Battle>& list = battles.GetBattleList(role->GetRoleType());
+        for (std::size_t i = 1; i < list.size(); ++i)
+            EXPECT_LT(list[i - 1].GetCompleteLevel(), list[i].GetCompleteLevel())
+                << "role " << role->GetRoleType() << " milestone " << list[i].GetId();
+    }
+
+    const int first = battles.GetNextLevel(1);
+    ASSERT_GT(first, wallet.GetRoleLevel(1));
+    const int completeBefore = battles.GetCompleteCount();
+    wallet.GetRole(1)->SetLevel(first, true);
+    EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
+    EXPECT_GT(battles.GetCompleteCount(), completeBefore);
+    EXPECT_EQ(battles.GetCurrentLevel(1), first);
+    const std::optional<Battle> won = battles.GetLastCompleteBattle(1); // its bonus is in force
+    ASSERT_TRUE(won);
+    EXPECT_NE(BuffManager::Instance().GetBuff(System::Battle, won->GetBuff().GetBuffType(),
+                                              won->GetBuff().GetTarget()),
+              nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// 10 000 boxes of each size opened on the real tables with a fixed seed: the items each position of the
+// 10 000 boxes of each size opened on the test tables with a fixed seed: the items each position of the
 // drop lists gives follow the drop table's weights (a chi-square test at p = 0.001, not exact counts),
 // the counts stay in the row's ranges, and the same seed gives the same boxes.
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -189,6 +190,64 @@ TEST_F(BoxManagerTest, EveryDropOfTheTableIsBuilt)
             EXPECT_NE(Boxes().GetDrop(id), nullptr) << id;
     }
     EXPECT_EQ(Boxes().GetDrop(123456), nullptr);
+}
+
+// Every saved field of the boxes reads back the same after a restart: the draws toward each size's
+// guaranteed box and the boxes held.
+TEST_F(BoxManagerTest, EverySavedFieldSurvivesARestart)
+{
+    static const auto each = [](auto field)
+    {
+        std::string text;
+        for (const BoxType type : BoxManager::ALL_TYPES)
+            text += std::to_string(field(type)) + " ";
+        return text;
+    };
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"draws toward the guaranteed box",
+             [] { return each([](BoxType t) { return Boxes().GetBoxCount(t); }); }},
+            {"boxes held", [] { return each([](BoxType t) { return BoxManager::GetBoxItemCount(t); }); }},
+        },
+        []
+        {
+            ItemManager::Instance().ChangeItem(static_cast<int>(BoxType::Small), 3);
+            ItemManager::Instance().ChangeItem(static_cast<int>(BoxType::Big), 1);
+            ASSERT_TRUE(Boxes().UseBox(BoxType::Small, true));
+            Wallet().ChangeDiamond(Row(BoxType::Middle).CostDiamond());
+            ASSERT_TRUE(Boxes().UseBox(BoxType::Middle, false));
+        });
+}
+
+class BoxOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped boxes and drops hold the rules: each size bought with diamonds pays its price and gives
+// one item per drop it lists, each an item the game knows.
+TEST_F(BoxOnShippedTablesTest, EveryBoxBoughtGivesKnownItems)
+{
+    SaveDataTools::SetInt("title", 1000); // past the last title, so gold items bring no title reward
+    InitGameManagers();
+    MainManager& wallet = MainManager::Instance();
+    for (const BoxType type : BoxManager::ALL_TYPES)
+    {
+        const int price = BoxManager::GetDiamondPrice(type);
+        ASSERT_GT(price, 0) << static_cast<int>(type);
+        wallet.ChangeDiamond(price);
+        const int diamonds = wallet.GetDiamond();
+        const auto items = BoxManager::Instance().UseBox(type, false);
+        ASSERT_TRUE(items) << static_cast<int>(type);
+        EXPECT_FALSE(items->empty());
+        int diamondsGiven = 0;
+        for (const Item& item : *items)
+        {
+            EXPECT_TRUE(ItemManager::IsKnownItem(item.GetId())) << item.GetId();
+            EXPECT_GT(item.GetCount(), 0) << item.GetId();
+            diamondsGiven += item.IsDiamond() ? item.GetCount() : 0;
+        }
+        EXPECT_EQ(wallet.GetDiamond(), diamonds - price + diamondsGiven);
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 namespace
 {
 
-// Role 3's first card on the real star table.
+// Role 3's first card on the test star table.
 class RoleCardTest : public GameFixture
 {
 protected:
@@ -152,6 +152,59 @@ TEST_F(RoleCardTest, SpareCopiesReachTheCostExactlyWhenTheStarComes)
     EXPECT_EQ(m_card->GetLevel(), 2);
     EXPECT_EQ(Held(), 1);
     EXPECT_EQ(m_card->GetSpareCopies(), 0);
+}
+
+// Every saved field of the cards reads back the same after a restart: each card's star and the bonus
+// it gives, counted once, and the spare copies.
+class RoleCardSaveTest : public GameFixture
+{
+};
+
+TEST_F(RoleCardSaveTest, EverySavedFieldSurvivesARestart)
+{
+    static const auto card = [](int slot) { return MainManager::Instance().GetRole(3)->GetRoleCard(slot); };
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"stars",
+             [] { return std::to_string(card(0)->GetLevel()) + " " + std::to_string(card(1)->GetLevel()); }},
+            {"copies",
+             [] { return std::to_string(ItemManager::Instance().GetItemCount(card(0)->GetItemId())); }},
+            {"income per second", [] { return Exact(MainManager::Instance().GetIncomePerSecond()); }},
+        },
+        []
+        {
+            MainManager::Instance().GetRole(3)->SetLevel(1, true);
+            ItemManager::Instance().ChangeItem(card(0)->GetItemId(), 2);
+            ItemManager::Instance().ChangeItem(card(1)->GetItemId(), 1);
+        });
+}
+
+class RoleCardOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped star tables hold the rules: every role's four cards are known items, a first copy gives
+// a star and a bonus in force, and each star up to the top costs copies.
+TEST_F(RoleCardOnShippedTablesTest, FirstCopyGivesAStarAndEveryStarCostsCopies)
+{
+    InitGameManagers();
+    for (const auto& role : MainManager::Instance().GetRoles())
+        for (int slot = 0; slot < 4; ++slot)
+        {
+            IRoleCard* card = role->GetRoleCard(slot);
+            ASSERT_NE(card, nullptr) << "role " << role->GetRoleType() << " slot " << slot;
+            ASSERT_TRUE(ItemManager::IsKnownItem(card->GetItemId())) << card->GetItemId();
+            ItemManager::Instance().ChangeItem(card->GetItemId(), 1);
+            ASSERT_EQ(card->GetLevel(), 1) << card->GetItemId();
+            ASSERT_TRUE(card->GetBuff()) << card->GetItemId();
+            for (int star = 1; star < 100 && !card->IsMaxLevel(); ++star)
+            {
+                ASSERT_GT(card->GetLevelUpCost(), 0) << card->GetItemId() << " star " << star;
+                ItemManager::Instance().ChangeItem(card->GetItemId(), card->GetLevelUpCost());
+                ASSERT_EQ(card->GetLevel(), star + 1) << card->GetItemId();
+            }
+            EXPECT_TRUE(card->IsMaxLevel()) << card->GetItemId();
+        }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -204,6 +205,30 @@ TEST_F(QteManagerTest, DailyCapHoldsUntilTheNewDay)
     EXPECT_TRUE(Qte().IsShow());
 }
 
+// Regression: moving the clock between 31 December and 1 January cleared the day's taps on every move,
+// so the cap of 200 never held; only a later day than the last clear clears them.
+TEST_F(QteManagerTest, NewYearToggleClearsTheCountOncePerDay)
+{
+    const engine::Ticks eve = engine::ToTicks({2026, 12, 31, 22, 0, 0});
+    const engine::Ticks newYear = engine::ToTicks({2027, 1, 1, 9, 0, 0});
+    Clock().Set(eve);
+    Boot();
+    RecordDrops();
+    Clock().Set(newYear);
+    MainManager::Instance().CheckIsNewDay();
+    WaitAndTap();
+    ASSERT_EQ(Qte().GetCount(), 1);
+    for (engine::Ticks to : {eve, newYear, eve, newYear})
+    {
+        Clock().Set(to);
+        MainManager::Instance().CheckIsNewDay();
+        EXPECT_EQ(Qte().GetCount(), 1);
+    }
+    Clock().Set(engine::ToTicks({2027, 1, 2, 9, 0, 0}));
+    MainManager::Instance().CheckIsNewDay();
+    EXPECT_EQ(Qte().GetCount(), 0);
+}
+
 // A restart in the middle of a capped day keeps the button away.
 TEST_F(QteManagerTest, DailyCapAfterARestartOnTheSameDay)
 {
@@ -235,8 +260,15 @@ TEST_F(QteManagerTest, EmptyRollGrantsNothingButCounts)
     EXPECT_EQ(m_buttons, (std::vector<bool>{true, false}));
 }
 
-// On the real drop table both drops give an item that the wallet or the inventory receives.
-TEST_F(QteManagerTest, RealDropsGrantGoldOrDiamonds)
+class QteOnShippedTablesTest : public QteManagerTest
+{
+protected:
+    QteOnShippedTablesTest() { UseShippedTables(); }
+};
+
+// On the shipped drop table both drops of the tap bonus give an item that the wallet or the inventory
+// receives.
+TEST_F(QteOnShippedTablesTest, RealDropsGrantGoldOrDiamonds)
 {
     Boot();
     for (int tap = 1; tap <= 31; ++tap)
@@ -262,4 +294,17 @@ TEST_F(QteManagerTest, BadFrameTimesAreIgnored)
     Qte().UpdateByTime(std::numeric_limits<float>::infinity());
     EXPECT_EQ(Qte().GetUpdateTime(), 30.0f);
     EXPECT_FALSE(Qte().IsShow());
+}
+
+// Every saved field of the tap bonus reads back the same after a restart on the same day: the day's taps.
+TEST_F(QteManagerTest, EverySavedFieldSurvivesARestart)
+{
+    engine::Runtime::SetRandom(std::make_shared<FixedFloat>(62.0f));
+    ExpectSavedFieldsSurviveRestart({{"taps today", [] { return std::to_string(Qte().GetCount()); }}},
+                                    [this]
+                                    {
+                                        Hooks();
+                                        RecordDrops();
+                                        WaitAndTap();
+                                    });
 }

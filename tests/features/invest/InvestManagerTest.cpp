@@ -11,6 +11,7 @@
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -220,6 +221,54 @@ TEST_F(InvestManagerTest, CanInvestFollowsTheFirstOpenPrice)
     EXPECT_TRUE(Invests().CanInvest());
     ASSERT_TRUE(Invests().TryToInvest(1, true));
     EXPECT_FALSE(Invests().CanInvest()); // the rest is far dearer than what is left
+}
+
+// Every saved field of the investments reads back the same after a restart: the ids bought, in their
+// order, and their bonuses counted once.
+TEST_F(InvestManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"bought ids",
+             []
+             {
+                 std::string ids;
+                 for (const int id : Invests().GetCompleteList())
+                     ids += std::to_string(id) + " ";
+                 return ids;
+             }},
+            {"income per second", [] { return Exact(Wallet().GetIncomePerSecond()); }},
+        },
+        []
+        {
+            SetGold(BigNumber(1.0, 20));
+            ASSERT_TRUE(Invests().TryToInvest(3, true));
+            ASSERT_TRUE(Invests().TryToInvest(1, true));
+        });
+}
+
+class InvestOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped investments hold the rules: prices never fall in the order they are offered, and the
+// first one offered, once affordable, is bought and raises the income.
+TEST_F(InvestOnShippedTablesTest, PricesRiseAndTheFirstOneOfferedPaysOff)
+{
+    InitGameManagers();
+    InvestManager& invests = InvestManager::Instance();
+    MainManager& wallet = MainManager::Instance();
+    const std::vector<Invest> offered = invests.GetNotInvests(1000);
+    ASSERT_GT(offered.size(), 1u);
+    for (std::size_t i = 1; i < offered.size(); ++i)
+        EXPECT_FALSE(offered[i - 1].GetGold().IsBiggerThan(offered[i].GetGold())) << offered[i].GetId();
+
+    const Invest& first = offered.front();
+    wallet.AddGold(first.GetGold() * 2.0);
+    const BigNumber before = wallet.GetIncomePerSecond();
+    ASSERT_TRUE(invests.TryToInvest(first.GetId(), true));
+    EXPECT_TRUE(invests.IsInvested(first.GetId()));
+    EXPECT_TRUE(wallet.GetIncomePerSecond().IsBiggerThan(before));
 }
 
 } // namespace

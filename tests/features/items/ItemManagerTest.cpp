@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -166,6 +167,33 @@ TEST_F(ItemManagerTest, InventorySurvivesAndCorruptRecordStartsEmpty)
     Items().Init();
     EXPECT_TRUE(log.Contains("save_key_items"));
     EXPECT_TRUE(Items().GetItems().empty());
+}
+
+// Every saved field of the inventory reads back the same after a restart: each item held and its count.
+class ItemSaveTest : public GameFixture
+{
+};
+
+TEST_F(ItemSaveTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"items held",
+             []
+             {
+                 std::string text;
+                 for (const auto& [id, item] : ItemManager::Instance().GetItems())
+                     if (item.GetCount() != 0)
+                         text += std::to_string(id) + "x" + std::to_string(item.GetCount()) + " ";
+                 return text;
+             }},
+        },
+        []
+        {
+            ASSERT_TRUE(ItemManager::Instance().ChangeItem(1, 4));
+            ASSERT_TRUE(ItemManager::Instance().ChangeItem(2, 1));
+            ASSERT_TRUE(ItemManager::Instance().UseItem(1, 1));
+        });
 }
 
 } // namespace

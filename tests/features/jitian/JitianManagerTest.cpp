@@ -95,6 +95,25 @@ TEST_F(JitianManagerTest, CooldownTruncatesToWholeSeconds)
     EXPECT_TRUE(Jitian().IsTimeEnough());
 }
 
+// Regression: a prestige made while the clock was ten years ahead left a cooldown of 310 635 589 s once
+// the clock was back. The rest is never longer than a fresh cooldown, is saved so, and runs down from
+// the new moment.
+TEST_F(JitianManagerTest, ClockBackFromTheFutureLeavesAtMostOneCooldown)
+{
+    UseSqliteStore();
+    const engine::Ticks now = Clock().NowTicks();
+    Clock().Set(now + 3650LL * 86400 * engine::TICKS_PER_SECOND);
+    InitGameManagers();
+    Jitian().ChangeTimeToNext();
+    SaveDataTools::Save();
+
+    RestartProcess(now);
+    EXPECT_EQ(Jitian().GetLeftJitianTime(), 10800);
+    EXPECT_EQ(SaveDataTools::GetLong("save_key_jitian_time", 0), now + JitianManager::JITIAN_COOLDOWN_TICKS);
+    Clock().AdvanceSeconds(10801);
+    EXPECT_TRUE(Jitian().IsTimeEnough());
+}
+
 // The multiplier is 2 % of the level per point times the JitianAdd total; a level not above 0 gives 1.
 TEST_F(JitianManagerTest, BuffValue)
 {
@@ -262,8 +281,8 @@ TEST_F(JitianStepTest, SecondPrestigeWaitsForTheCooldown)
     EXPECT_EQ(Jitian().GetJitianCount(), 2);
 }
 
-// With no bracket for the lifetime gold there is no new level to take: the prestige is refused and
-// changes nothing, gold included.
+// With no bracket for the lifetime gold there is no new level to take: CanJitian says so (the red point
+// and the panel follow it), and the prestige is refused and changes nothing, gold included.
 TEST_F(JitianStepTest, NoBracketRefusesThePrestige)
 {
     InitGameManagers();
@@ -275,7 +294,11 @@ TEST_F(JitianStepTest, NoBracketRefusesThePrestige)
     SeedRun();
     SetTotalGold(bound);
     InitGameManagers();
-    ASSERT_TRUE(Jitian().CanJitian());
+    ASSERT_TRUE(Jitian().IsGoldEnough());
+    ASSERT_TRUE(Jitian().IsTimeEnough());
+    EXPECT_FALSE(Jitian().HasBracket());
+    EXPECT_FALSE(Jitian().CanJitian());
+    EXPECT_EQ(Jitian().GetRefusalKey(), "jitianAtTop");
     EXPECT_FALSE(Jitian().Jitian(false));
     EXPECT_EQ(Jitian().GetJitianCount(), 0);
     EXPECT_TRUE(Wallet().GetGold().IsBiggerThanZero());
@@ -334,6 +357,44 @@ TEST_F(JitianStepTest, PrestigeReachesTheDiskInOneFlush)
     EXPECT_TRUE(InvestManager::Instance().GetCompleteList().empty());
     EXPECT_EQ(Wallet().GetRole(3)->GetLevel(), 0);
     EXPECT_FALSE(Jitian().IsTimeEnough());
+}
+
+// Every saved field of the prestige reads back the same after a restart, the next threshold too.
+TEST_F(JitianManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"level", [] { return Exact(Jitian().GetCurSl()); }},
+            {"multiplier", [] { return Exact(Jitian().GetCurBuff()); }},
+            {"next threshold", [] { return Exact(Jitian().GetNeedGold()); }},
+            {"cooldown end", [] { return std::to_string(Jitian().GetJitianTime()); }},
+            {"count", [] { return std::to_string(Jitian().GetJitianCount()); }},
+        },
+        []
+        {
+            MainManager::Instance().AddGold(BigNumber(3.0, 10));
+            ASSERT_TRUE(Jitian().Jitian(false));
+        });
+}
+
+class JitianOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped prestige brackets hold the rules: lifetime gold at twice the first threshold gives a
+// prestige that raises the multiplier above 1 and the next threshold above the gold it was taken at.
+TEST_F(JitianOnShippedTablesTest, FirstPrestigeRaisesTheMultiplierAndTheThreshold)
+{
+    InitGameManagers();
+    JitianManager& jitian = JitianManager::Instance();
+    const BigNumber threshold = jitian.GetNeedGold();
+    MainManager::Instance().AddGold(threshold * 2.0);
+    ASSERT_TRUE(jitian.CanJitian());
+    ASSERT_TRUE(jitian.GetNextBuff());
+    ASSERT_TRUE(jitian.Jitian(false));
+    EXPECT_EQ(jitian.GetJitianCount(), 1);
+    EXPECT_TRUE(jitian.GetCurBuff().IsBiggerThan(Big(1)));
+    EXPECT_TRUE(jitian.GetNeedGold().IsBiggerThan(threshold * 2.0));
 }
 
 } // namespace

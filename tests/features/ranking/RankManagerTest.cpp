@@ -1,10 +1,12 @@
 #include "features/ranking/RankManager.h"
 
 #include "core/DialogGate.h"
+#include "core/EventManager.h"
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/MainManager.h"
+#include "economy/Role.h"
 #include "features/items/ItemManager.h"
 #include "rankinglist_data_generated.h"
 #include "support/EventRecorder.h"
@@ -196,6 +198,59 @@ TEST_F(RankManagerTest, PrestigeKeepsRivalsPassedUntilRestart)
     EXPECT_EQ(Ranking().GetMasterRank().GetRankNum(), 49);
     EXPECT_TRUE(Ranking().CliaimReward(50));
     EXPECT_FALSE(Ranking().CliaimReward(50));
+}
+
+// Every saved field of the fan ranking reads back the same after a restart: the fans, the place and
+// which rivals' rewards were claimed.
+TEST_F(RankManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"fans", [] { return std::to_string(Ranking().GetMasterRank().GetLevel()); }},
+            {"place", [] { return std::to_string(Ranking().GetMasterRank().GetRankNum()); }},
+            {"claimed",
+             []
+             {
+                 std::string ids;
+                 for (const auto& [id, rank] : Ranking().GetSystemRank())
+                     if (rank->IsClaimed())
+                         ids += std::to_string(id) + " ";
+                 return ids;
+             }},
+        },
+        []
+        {
+            MainManager::Instance().GetRole(1)->SetLevel(Row(48).Fans() + 1, true);
+            EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
+            Ranking().UpdateRank();
+            ASSERT_TRUE(Ranking().CliaimReward(Ranking().GetSystemRank().at(49)->GetRankNum()));
+        });
+}
+
+class RankOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped rivals hold the rules: ranked by fans from the top, the player starts below them all,
+// and one fan more than the last rival passes it and opens its reward.
+TEST_F(RankOnShippedTablesTest, RivalsRankByFansAndTheLastOneIsPassedFirst)
+{
+    InitGameManagers();
+    RankManager& ranking = RankManager::Instance();
+    const int rivals = static_cast<int>(ranking.GetSystemRank().size());
+    ASSERT_GT(rivals, 1);
+    for (int place = 2; place <= rivals; ++place)
+        EXPECT_GE(ranking.GetRankByRank(place - 1)->GetFans(), ranking.GetRankByRank(place)->GetFans())
+            << place;
+    EXPECT_EQ(ranking.GetMasterRank().GetRankNum(), rivals + 1);
+    EXPECT_FALSE(ranking.CanClaim());
+
+    const Rank& last = *ranking.GetRankByRank(rivals);
+    MainManager::Instance().GetRole(1)->SetLevel(last.GetFans() + 1, true);
+    EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
+    ranking.UpdateRank();
+    EXPECT_EQ(ranking.GetMasterRank().GetRankNum(), rivals);
+    EXPECT_TRUE(ranking.CanClaim());
 }
 
 } // namespace

@@ -148,6 +148,21 @@ TEST_F(RewardManagerTest, ClockSetBackNeverWaitsLongerThanThreeHours)
     EXPECT_TRUE(Reward().CanGetReward());
 }
 
+// Regression: a move to a zone nine hours ahead opened the box at once. The wait runs on UTC ticks,
+// across a restart too.
+TEST_F(RewardManagerTest, AZoneChangeNeitherOpensNorStretchesTheWait)
+{
+    UseSqliteStore();
+    InitGameManagers();
+    SaveDataTools::Save();
+    Clock().SetUtcOffset(9 * 3600 * SECOND);
+    RestartProcess(Clock().NowTicks() + 60 * SECOND);
+    EXPECT_FALSE(Reward().CanGetReward());
+    EXPECT_EQ(Reward().GetLeftTime(), 10800 - 60);
+    Clock().SetUtcOffset(-5 * 3600 * SECOND);
+    EXPECT_EQ(Reward().GetLeftTime(), 10800 - 60) << "a zone behind made the wait longer";
+}
+
 // A clock far ahead makes the box ready, and it pays one hour, not one per three hours away.
 TEST_F(RewardManagerTest, ClockFarAheadPaysOneBox)
 {

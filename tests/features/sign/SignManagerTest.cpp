@@ -11,11 +11,13 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "features/sign/RewardManager.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,24 @@ protected:
     static engine::Ticks Day(int day, int hour = 12) { return engine::ToTicks({2026, 1, day, hour, 0, 0}); }
     std::vector<DialogGate::Reward> m_dialogs;
 };
+
+// Every saved field of the daily rewards reads back the same after a restart on the same day: the
+// day's sign-in taken and when the timed reward box is ready.
+TEST_F(SignManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"signed in", [] { return std::to_string(Sign().HasSigned()); }},
+            {"reward box ready at", [] { return std::to_string(RewardManager::Instance().GetRewardTime()); }},
+        },
+        [this]
+        {
+            ASSERT_TRUE(Sign().Sign());
+            Clock().AdvanceSeconds(600);
+            MainManager::Instance().ChangeDiamond(RewardManager::Instance().GetSpeedUpDiamonds());
+            RewardManager::Instance().SpeedUp();
+        });
+}
 
 } // namespace
 
@@ -149,4 +169,26 @@ TEST_F(SignManagerTest, ClockChangesAcrossRestartsPayAtMostOneDay)
     const int gained = Diamonds() - before;
     EXPECT_GE(gained, 50);
     EXPECT_LT(gained, 200);
+}
+
+// Regression: moving the clock between 31 December and 1 January opened a sign-in on every move (6 in
+// two days): the wallet sees a new day on each, but only a later day than the last reset reopens it.
+TEST_F(SignManagerTest, NewYearToggleSignsInOncePerDay)
+{
+    const engine::Ticks eve = engine::ToTicks({2026, 12, 31, 22, 0, 0});
+    const engine::Ticks newYear = engine::ToTicks({2027, 1, 1, 9, 0, 0});
+    Clock().Set(eve);
+    InitGameManagers();
+    int signIns = Sign().Sign() ? 1 : 0;
+    for (int toggle = 0; toggle < 3; ++toggle)
+        for (engine::Ticks to : {newYear, eve})
+        {
+            Clock().Set(to + toggle * engine::TICKS_PER_SECOND);
+            MainManager::Instance().CheckIsNewDay();
+            signIns += Sign().Sign() ? 1 : 0;
+        }
+    EXPECT_EQ(signIns, 2);
+    Clock().Set(engine::ToTicks({2027, 1, 2, 9, 0, 0}));
+    MainManager::Instance().CheckIsNewDay();
+    EXPECT_TRUE(Sign().Sign()) << "the next real day opens it again";
 }

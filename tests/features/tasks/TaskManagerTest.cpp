@@ -12,6 +12,7 @@
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -191,6 +192,71 @@ TEST_F(TaskManagerTest, StateSurvivesRestartOnTheSameDay)
     EXPECT_TRUE(TaskOf(1).IsClaimed());
     EXPECT_TRUE(TaskOf(2).CanClaim());
     EXPECT_TRUE(SameValue(TaskOf(2).GetTarget(), Big(6000)));
+}
+
+// Every saved field of the tasks reads back the same after a restart on the same day: the day's
+// baseline and reset date, and each task's target, completion and claim.
+TEST_F(TaskManagerTest, EverySavedFieldSurvivesARestart)
+{
+    static const auto each = [](auto field)
+    {
+        std::string text;
+        for (const auto& [id, task] : Tasks().GetAllTasks())
+            text += std::to_string(id) + ":" + field(task) + " ";
+        return text;
+    };
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"baseline", [] { return Exact(Tasks().GetTaskBeginGold()); }},
+            {"reset date", [] { return std::to_string(Tasks().GetResetDate()); }},
+            {"targets", [] { return each([](const Task& t) { return Exact(t.GetTarget()); }); }},
+            {"complete", [] { return each([](const Task& t) { return std::to_string(t.IsComplete()); }); }},
+            {"claimed", [] { return each([](const Task& t) { return std::to_string(t.IsClaimed()); }); }},
+        },
+        [this]
+        {
+            SetTotalGold(Big(5000));
+            Clock().Set(At(2026, 1, 2, 0));
+            RunSeconds(61.0, 1.0f);
+            SetTotalGold(Tasks().GetTaskBeginGold() + Big(1e9));
+            Tasks().CheckTaskComplete();
+            ASSERT_TRUE(TaskOf(1).Claim());
+        });
+}
+
+class TaskOnShippedTablesTest : public ShippedTablesFixture
+{
+};
+
+// The shipped tasks hold the rules: targets rise from task to task above the day's baseline, and gold
+// past the first target completes it and its claim pays.
+TEST_F(TaskOnShippedTablesTest, TargetsRiseAndTheFirstOnePays)
+{
+    SaveDataTools::SetInt("title", 1000); // past the last title, so no title reward joins in
+    InitGameManagers();
+    auto& tasks = TaskManager::Instance().GetAllTasks();
+    ASSERT_FALSE(tasks.empty());
+    const Task* previous = nullptr;
+    for (const auto& [id, task] : tasks)
+    {
+        EXPECT_TRUE(task.GetTarget().IsBiggerThan(TaskManager::Instance().GetTaskBeginGold())) << id;
+        if (previous)
+        {
+            EXPECT_FALSE(previous->GetTarget().IsBiggerThan(task.GetTarget())) << id;
+        }
+        previous = &task;
+    }
+
+    Task& first = tasks.begin()->second;
+    MainManager& wallet = MainManager::Instance();
+    wallet.AddGold(first.GetTarget() * 1.001 - wallet.GetTotalGold());
+    TaskManager::Instance().CheckTaskComplete();
+    ASSERT_TRUE(first.IsComplete());
+    const int diamonds = wallet.GetDiamond();
+    const int items = ItemManager::Instance().GetItemCount(first.GetRewardItemId());
+    ASSERT_TRUE(first.Claim());
+    EXPECT_TRUE(wallet.GetDiamond() > diamonds ||
+                ItemManager::Instance().GetItemCount(first.GetRewardItemId()) > items);
 }
 
 } // namespace

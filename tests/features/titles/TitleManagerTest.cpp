@@ -5,6 +5,7 @@
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
+#include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/tasks/TaskManager.h"
 #include "support/BigNumberAssert.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -89,7 +91,9 @@ TEST_F(TitleManagerTest, RewardIsMinutesOfCurrentIncome)
 }
 
 // One reward past three thresholds (1e3, 1e5, 1e7) gains three titles in one chain: three rewards
-// paid, three GE_TITLE_CHANGED, "title" at 4, and every dialog request shows the reward of title 4.
+// paid, three GE_TITLE_CHANGED, "title" at 4. Regression: the dialog showed title 4's reward alone under
+// a generic headline; one request now names titles 2 to 4 and shows all three rewards, while its video
+// pays title 4's again, as before.
 TEST_F(TitleManagerTest, LargeRewardGainsSeveralTitlesInOneChain)
 {
     InitGameManagers();
@@ -100,9 +104,14 @@ TEST_F(TitleManagerTest, LargeRewardGainsSeveralTitlesInOneChain)
     EXPECT_EQ(SaveDataTools::GetInt("title", 0), 4);
     EXPECT_EQ(events.Count(GE_TITLE_CHANGED), 3);
     EXPECT_EQ(Wallet().GetDiamond(), diamonds + 20 + 25 + 30);
-    ASSERT_FALSE(m_shown.empty());
-    for (const DialogGate::Reward& reward : m_shown)
-        EXPECT_EQ(reward.diamond, 30);
+    ASSERT_EQ(m_shown.size(), 1u);
+    const DialogGate::Reward& reward = m_shown[0];
+    EXPECT_EQ(reward.diamond, 20 + 25 + 30);
+    EXPECT_EQ(reward.adDiamond, 30);
+    ASSERT_TRUE(reward.gold && reward.adGold);
+    EXPECT_TRUE(SameValue(*reward.gold, *reward.adGold * 3.0, 1e-9)); // a minute of the same income each
+    EXPECT_EQ(reward.info, Language::GetContent("titleReachedMany", {Language::GetContent("Title2"),
+                                                                     Language::GetContent("Title4"), 3}));
 }
 
 // Income alone is picked up by the timed check: after more than 7 s, not before.
@@ -143,6 +152,53 @@ TEST_F(TitleManagerTest, TitleSurvivesRestartAndPrestige)
     RestartProcess(Clock().NowTicks() + engine::TICKS_PER_SECOND);
     EXPECT_EQ(Titles().GetCurTitle(), 2);
     EXPECT_TRUE(SameValue(*Titles().GetNextGold(), BigNumber(100.0, 1)));
+}
+
+// Every saved field of the titles reads back the same after a restart: the title and the threshold
+// of the next one that follows it.
+TEST_F(TitleManagerTest, EverySavedFieldSurvivesARestart)
+{
+    ExpectSavedFieldsSurviveRestart(
+        {
+            {"title", [] { return std::to_string(Titles().GetCurTitle()); }},
+            {"next threshold",
+             [] { return Titles().GetNextGold() ? Exact(*Titles().GetNextGold()) : "none"; }},
+        },
+        [] { RewardGold(Big(2000)); });
+}
+
+class TitleOnShippedTablesTest : public ShippedTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShippedTablesFixture::SetUp();
+        CaptureRewards(m_shown);
+    }
+    std::vector<DialogGate::Reward> m_shown;
+};
+
+// The shipped titles hold the rules: lifetime gold past each threshold gives the next title and a
+// higher threshold, all the way to the last title.
+TEST_F(TitleOnShippedTablesTest, EachThresholdPassedGivesTheNextTitle)
+{
+    InitGameManagers();
+    TitleManager& titles = TitleManager::Instance();
+    MainManager& wallet = MainManager::Instance();
+    for (int step = 0; step < 1000 && titles.HasNext(); ++step)
+    {
+        const int title = titles.GetCurTitle();
+        const BigNumber need = *titles.GetNextGold();
+        wallet.AddGold(need - wallet.GetTotalGold() + need * 0.001);
+        EventManager::GetInstance().SendEvent(GE_GOLD_REWARDED);
+        ASSERT_GT(titles.GetCurTitle(), title) << "past " << need.ToString();
+        if (titles.HasNext())
+        {
+            ASSERT_TRUE(titles.GetNextGold()->IsBiggerThan(need)) << "title " << titles.GetCurTitle();
+        }
+    }
+    EXPECT_FALSE(titles.HasNext());
+    EXPECT_GT(titles.GetCurTitle(), 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // refresh.
 
 #include "economy/MainManager.h"
-#include "ui/MainScreenFixture.h"
+#include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
