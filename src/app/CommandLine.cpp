@@ -147,7 +147,7 @@ void Declare(CLI::App& app, AppOptions& o)
             [](AppOptions& opts, const std::string& v)
             { return ScriptedPurchases::ParseGrants(v, opts.grants); });
     d.Value("--buy", "SPEC[,...]", headless,
-            "after the run, buy unlock:N or level:N:1|10|100|max in order\n"
+            "after the run, buy unlock:N or level:N:1|10|100|milestone|max in order\n"
             "(N a role type 1 to 10); each reported on stderr; repeatable",
             [](AppOptions& opts, const std::string& v)
             { return ScriptedPurchases::ParsePurchases(v, opts.purchases); });

@@ -2,13 +2,16 @@
 
 #include "app/BootScene.h"
 #include "app/DataDirectory.h"
+#include "app/FirstHoursRandom.h"
 #include "app/GameComposition.h"
 #include "app/ScriptedPurchases.h"
 #include "app/StatePrinter.h"
 #include "core/InitializeOnLoad.h"
 #include "core/Launch.h"
 #include "core/SaveDataTools.h"
+#include "core/SaveFiles.h"
 #include "economy/MainManager.h"
+#include "economy/StatsManager.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -131,6 +134,7 @@ int Game::Run()
         return ExportSave();
     if (!m_options.importSave.empty())
         return ImportSave(imported);
+    SaveFiles::Install(m_store, m_dataDir);
     if (!SetUp(error))
     {
         std::cerr << "tenfold: " << error << "\n";
@@ -158,6 +162,9 @@ int Game::Run()
         status = 1;
     if (!Quit() && status == 0)
         status = 1;
+    else if (SaveFiles::HasStagedImport() && !ApplyStagedImport() && status == 0)
+        status = 1;
+    SaveFiles::Uninstall();
     return status;
 }
 
@@ -255,8 +262,11 @@ bool Game::SetUp(std::string& error)
     // The outside services' keys and test switches (written with the defaults on the first start).
     platform::Services::SetSettings(platform::ServiceSettings::LoadOrCreate(dir));
 
-    if (m_options.seed)
-        engine::Runtime::SetRandom(std::make_shared<engine::SeededRandom>(*m_options.seed));
+    const std::uint64_t seed =
+        m_options.seed.value_or(static_cast<std::uint64_t>(engine::Runtime::Clock().NowTicks()));
+    engine::Runtime::SetRandom(
+        std::make_shared<FirstHoursRandom>(std::make_unique<engine::SeededRandom>(seed),
+                                           [] { return StatsManager::Instance().GetPlaySeconds(); }));
     // --lang holds for this run only; the player's saved choice beats the environment's.
     app.SetSystemLanguage(
         m_options.language.value_or(PlayerSettings::SavedLanguage().value_or(LanguageFromEnvironment())));
@@ -480,6 +490,21 @@ void Game::RunPaced()
             m_clock->AdvanceSeconds(dt);
         engine::Engine::Frame(dt);
     }
+}
+
+bool Game::ApplyStagedImport()
+{
+    const SaveFiles::Result result = SaveFiles::ApplyStagedImport(Now());
+    if (!result.ok)
+    {
+        std::cerr << "tenfold: " << result.reason << "\n";
+        return false;
+    }
+    std::cout << "tenfold: save imported from " << result.file.string() << "\n";
+    // In a window the player asked for the game on the imported save: it starts again. A headless run
+    // (a script) ends here; its next run reads the imported save.
+    m_restartRequested = !m_options.headless;
+    return true;
 }
 
 bool Game::Quit()

@@ -30,6 +30,9 @@ public:
 
     // Stops the frame loop after the current frame (SIGINT / SIGTERM); safe from a signal handler.
     static void RequestStop();
+    // After Run: an import from the settings panel was applied in a window, so the program should start
+    // again on the imported save.
+    bool RestartRequested() const { return m_restartRequested; }
 
 private:
     // The data directory locked, the log, the clock and the save database open (recovered from a backup
@@ -54,6 +57,8 @@ private:
     void StartAutoPlay();
     // The quit notification and the last save; false when that save failed.
     bool Quit();
+    // After the quit: the import the settings panel staged, with a line on stdout or stderr.
+    bool ApplyStagedImport();
     // The screen as a PNG (window builds) at `scale` pixels per design unit; false, with a line on
     // stderr, when none was written.
     static bool SaveScreenshot(const std::string& file, int scale);
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<engine::SqlitePrefsStore> m_store;
     std::unique_ptr<engine::PrefsBackups> m_backups;
     bool m_startUpFailed = false;
+    bool m_restartRequested = false;
     bool m_reportFailed = false;
     // Game time the start-up took (0 when not measured: window and paced runs).
     double m_startUpSeconds = 0.0;

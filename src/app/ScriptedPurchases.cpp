@@ -3,6 +3,7 @@
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "features/items/ItemManager.h"
+#include "ui/role/LevelUpStep.h"
 
 #include <charconv>
 #include <ostream>
@@ -35,7 +36,7 @@ bool ParseInt(const std::string& text, std::int32_t& value)
 std::string ScriptedPurchases::ParsePurchases(const std::string& value, std::vector<Purchase>& out)
 {
     if (value.empty())
-        return "--buy needs unlock:N or level:N:1|10|100|max";
+        return "--buy needs unlock:N or level:N:1|10|100|milestone|max";
     std::vector<Purchase> parsed;
     for (const std::string& spec : Split(value, ','))
     {
@@ -57,14 +58,17 @@ std::string ScriptedPurchases::ParsePurchases(const std::string& value, std::vec
                 p.step = LevelUpType::Ten;
             else if (f[2] == "100")
                 p.step = LevelUpType::Hundred;
+            else if (f[2] == "milestone")
+                p.step = LevelUpType::Milestone;
             else if (f[2] == "max")
                 p.step = LevelUpType::Max;
             else
-                return "--buy: '" + spec + "' has no step 1, 10, 100 or max";
+                return "--buy: '" + spec + "' has no step 1, 10, 100, milestone or max";
         }
         else
         {
-            return "--buy needs unlock:N or level:N:1|10|100|max with N from 1 to 10, not '" + spec + "'";
+            return "--buy needs unlock:N or level:N:1|10|100|milestone|max with N from 1 to 10, not '" +
+                   spec + "'";
         }
         parsed.push_back(p);
     }
@@ -115,7 +119,7 @@ bool ScriptedPurchases::Apply(const std::vector<Grant>& grants, const std::vecto
         Role* role = wallet.GetRole(p.roleType);
         const std::int32_t before = role->GetLevel();
         const bool done =
-            p.kind == Purchase::Kind::Unlock ? role->TryUnlock(false) : role->TryLevelUp(p.step);
+            p.kind == Purchase::Kind::Unlock ? role->TryUnlock(false) : LevelUpStep::Buy(*role, p.step);
         if (done)
             report << "bought " << p.text << " (level " << before << " -> " << role->GetLevel() << ")\n";
         else

@@ -4,7 +4,7 @@
 // is reported on stderr as done or refused. The specs are parsed when the command line is read, so a bad
 // one stops the program before it starts.
 //
-//   --buy   unlock:N | level:N:1|10|100|max   (N a role type 1..10), comma-separated
+//   --buy   unlock:N | level:N:1|10|100|milestone|max   (N a role type 1..10), comma-separated
 //   --grant ITEM:COUNT                        (ITEM a positive item id), comma-separated
 
 #include "economy/LevelUpType.h"

@@ -75,6 +75,15 @@ nlohmann::json StatePrinter::BuildState()
         // 0 once the cooldown is over.
         {"cooldownSeconds", std::max<std::int64_t>(jitian.GetLeftJitianTime(), 0)},
     };
+    // The last prestiges, newest first.
+    nlohmann::json history = nlohmann::json::array();
+    for (const PrestigeHistory::Entry& e : jitian.GetHistory().GetEntries())
+        history.push_back({{"when", e.when},
+                           {"runSeconds", e.runSeconds},
+                           {"renownGained", BigNumberJson(e.renownGained)},
+                           {"multiplierBefore", BigNumberJson(e.multiplierBefore)},
+                           {"multiplierAfter", BigNumberJson(e.multiplierAfter)}});
+    state["jitian"]["history"] = history;
     const std::vector<std::int32_t>& bought = InvestManager::Instance().GetCompleteList();
     state["invest"] = {{"count", bought.size()}, {"ids", bought}};
     BattleManager& battles = BattleManager::Instance();

@@ -3,9 +3,12 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <signal.h>
+#include <unistd.h>
 
 namespace
 {
@@ -49,5 +52,20 @@ int main(int argc, char** argv)
     sigemptyset(&ignore.sa_mask);
     for (int signal : {SIGPIPE, SIGXFSZ})
         sigaction(signal, &ignore, nullptr);
-    return Game(parsed.options).Run();
+    int status = 0;
+    bool restart = false;
+    {
+        // Closed before a restart: the window, the save and the data directory's lock are let go.
+        Game game(parsed.options);
+        status = game.Run();
+        restart = game.RestartRequested();
+    }
+    if (restart)
+    {
+        // The same program with the same options, on the save just imported.
+        execv("/proc/self/exe", argv);
+        std::cerr << "tenfold: could not start again (" << std::strerror(errno)
+                  << "); start the game again to play the imported save\n";
+    }
+    return status;
 }

@@ -121,6 +121,7 @@ void AutoPlayer::OnFrame(double gameSeconds)
 {
     if (m_away || gameSeconds + 1e-9 < m_nextLook)
         return;
+    m_now = gameSeconds;
     m_adWatched = false;
     Look();
     m_nextLook = gameSeconds + m_settings.everySeconds;
@@ -142,6 +143,7 @@ double AutoPlayer::TakeAbsence()
 void AutoPlayer::Return(double gameSeconds)
 {
     m_away = false;
+    m_now = gameSeconds;
     m_leaveAt = gameSeconds + VisitLength(false);
     m_adWatched = false;
     CollectOfflineGold();
@@ -244,9 +246,48 @@ void AutoPlayer::TakePrestige()
     const BigNumber current = jitian.GetCurBuff();
     if (current.IsBiggerThanZero() && (current * 2.0).IsBiggerThan(*next))
         return;
-    if (WatchAd(AD_JITIAN_KEEP, [] { JitianManager::Instance().Jitian(true); }))
+    if (AdsAllowed() && WaitsForKeepVideo())
         return;
+    m_videoWaitSince = -1.0;
     jitian.Jitian(false);
+}
+
+bool AutoPlayer::WaitsForKeepVideo()
+{
+    // The video pays at its end and the ad reports not ready while it plays: the plain button is not
+    // pressed meanwhile, or the levels it was watched for would be lost.
+    if (*m_keepVideo)
+    {
+        if (m_now < m_keepVideoSince + KEEP_VIDEO_PATIENCE_SECONDS)
+            return true;
+        *m_keepVideo = false;
+        return false;
+    }
+    if (!CanWatchAd())
+    {
+        // A video of this look or one still playing: the next looks try again, for a while.
+        if (m_videoWaitSince < 0.0)
+            m_videoWaitSince = m_now;
+        return m_now < m_videoWaitSince + KEEP_VIDEO_PATIENCE_SECONDS;
+    }
+    m_videoWaitSince = -1.0;
+    const std::shared_ptr<bool> playing = m_keepVideo;
+    *playing = true;
+    m_keepVideoSince = m_now;
+    const auto ended = [playing] { *playing = false; };
+    const auto kept = [playing]
+    {
+        *playing = false;
+        JitianManager::Instance().Jitian(true);
+    };
+    // A simulated video pays inside the call, before it returns.
+    if (AdManager::Instance().ShowRewarded(AD_JITIAN_KEEP, kept, ended))
+    {
+        m_adWatched = true;
+        return true;
+    }
+    *playing = false;
+    return false;
 }
 
 void AutoPlayer::Unlock()

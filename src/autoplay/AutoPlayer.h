@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     static constexpr int MAX_PRESSES_PER_LOOK = 1000;
     // Gold this many times the best level step's price buys the role's "max" step instead.
     static constexpr double PLENTY_FACTOR = 1000.0;
+    // A keep video that neither paid nor failed in this long (closed early) is given up on.
+    static constexpr double KEEP_VIDEO_PATIENCE_SECONDS = 30.0;
 
     explicit AutoPlayer(const Settings& settings);
 
@@ -103,6 +106,9 @@ private:
     // One video a look: the ad service pays one reward at a time, so a second would replace the first.
     bool CanWatchAd() const;
     bool WatchAd(const char* place, std::function<void()> reward);
+    // The prestige with kept levels: true while its video plays (or has just started) or while a video in
+    // the way may still end; false when the plain prestige is the one to press.
+    bool WaitsForKeepVideo();
     // Where the current visit ends and, once it has, where the next begins.
     double VisitLength(bool first) const;
     double NextReturn(double gameSeconds) const;
@@ -161,4 +167,10 @@ private:
     double m_leftAt = 0.0;
     bool m_away = false;
     bool m_adWatched = false;
+    // A keep video is playing (shared with its callbacks, which may outlive a look); since when.
+    std::shared_ptr<bool> m_keepVideo = std::make_shared<bool>(false);
+    double m_keepVideoSince = 0.0;
+    // Since when a prestige waits for a video to become ready; below 0 when none waits.
+    double m_videoWaitSince = -1.0;
+    double m_now = 0.0;
 };

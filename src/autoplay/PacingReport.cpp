@@ -117,8 +117,9 @@ void PacingReport::OnEvent(GameEvent& e)
     {
         JitianManager& jitian = JitianManager::Instance();
         m_battles = BattleManager::Instance().GetCompleteCount();
-        Line("prestige", fmt::format(R"("count":{},"log10_multiplier":{},{})", jitian.GetJitianCount(),
-                                     Log10(jitian.GetCurBuff()), State()));
+        Line("prestige",
+             fmt::format(R"("count":{},"kept":{},"log10_multiplier":{},{})", jitian.GetJitianCount(),
+                         e.GetParamDataByIndex(0).value_or(0) == 1, Log10(jitian.GetCurBuff()), State()));
         break;
     }
     case GE_RANK_CHANGED:

@@ -1,9 +1,9 @@
 #pragma once
 // The pacing report of a scripted run: one JSON object per line, each with its game time in seconds
 // from the start of the run ("t") and in days ("day"). A line for each milestone as it happens (a role
-// hired, a title, a battle milestone, a prestige with its multiplier, a new ranking place) and a
-// sample of gold, lifetime gold and income at each full game hour. Amounts are written as log10, which
-// is what a chart of an idle game plots and what stays readable up to 10^306.
+// hired, a title, a battle milestone, a prestige with its multiplier and whether it kept the levels, a new
+// ranking place) and a sample of gold, lifetime gold and income at each full game hour. Amounts are written
+// as log10, which is what a chart of an idle game plots and what stays readable up to 10^306.
 
 #include "core/IEventReceiver.h"
 

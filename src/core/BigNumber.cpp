@@ -74,6 +74,8 @@ std::string HugeN0(double rounded)
 
 std::span<const std::string_view> BigNumber::s_unitNames;
 BigNumber::Notation BigNumber::s_notation = BigNumber::Notation::Units;
+std::string BigNumber::s_myriadWan;
+std::string BigNumber::s_myriadYi;
 
 namespace
 {
@@ -83,6 +85,7 @@ namespace
                               {
                                   BigNumber::SetUnitNames({});
                                   BigNumber::SetNotation(BigNumber::Notation::Units);
+                                  BigNumber::SetMyriadNames({}, {});
                               });
 } // namespace
 
@@ -105,6 +108,9 @@ std::string BigNumber::ToString() const
         return NonFiniteText(n.m_num);
 
     // Digits are written backwards ending at `mid`, the suffix copied after them, and the text built once.
+    if (s_notation == Notation::Myriads && !s_myriadWan.empty() &&
+        ((n.m_unit == 1 && n.m_num >= 10.0) || n.m_unit >= 2))
+        return MyriadText(n);
     char buffer[96];
     char* const mid = buffer + 48;
     char* begin = mid;
@@ -121,7 +127,7 @@ std::string BigNumber::ToString() const
         return std::string(begin, mid);
     }
 
-    if (s_notation != Notation::Units)
+    if (s_notation == Notation::Scientific || s_notation == Notation::Engineering)
         return ExponentText(n, s_notation);
     // Past the last unit name a bare mantissa would read as a small number: the exponent says it instead.
     if (!s_unitNames.empty() && UnitName(n.m_unit).empty())
@@ -179,6 +185,41 @@ std::string BigNumber::ExponentText(const BigNumber& n, Notation notation)
     *--begin = '.';
     begin = WriteDigits(begin, static_cast<std::uint64_t>(scaled / 1000), false);
     return std::string(begin, end);
+}
+
+void BigNumber::SetMyriadNames(std::string wan, std::string yi)
+{
+    s_myriadWan = std::move(wan);
+    s_myriadYi = std::move(yi);
+}
+
+std::string BigNumber::MyriadText(const BigNumber& n)
+{
+    // n is normal, positive and at least 10^4: m × 10^e with 1 <= m < 10.
+    const int digits = (n.m_num >= 10.0) + (n.m_num >= 100.0);
+    std::int64_t exponent = 3 * static_cast<std::int64_t>(n.m_unit) + digits;
+    std::int64_t group = exponent / 4;
+    constexpr std::int64_t LAST_GROUP = 4; // 亿亿 = 10^16
+    if (group > LAST_GROUP)
+        return ExponentText(n, Notation::Scientific);
+    // The mantissa in its group, 1 to 9999.99: one multiplication or division by at most 10^3.
+    constexpr double POW10[4] = {1.0, 10.0, 100.0, 1000.0};
+    const std::int64_t shift = 3 * static_cast<std::int64_t>(n.m_unit) - 4 * group;
+    double m = shift >= 0 ? n.m_num * POW10[shift] : n.m_num / POW10[-shift];
+    std::int64_t scaled = RoundHalfAway(m * 100.0);
+    // Rounding may carry into the next group ("9999.996万" is "1.00亿").
+    if (scaled >= 1000000)
+    {
+        if (group == LAST_GROUP)
+            return ExponentText(n, Notation::Scientific);
+        ++group;
+        scaled = RoundHalfAway(m / 100.0);
+    }
+    // 万, 亿, 万亿, 亿亿.
+    std::string suffix = group % 2 == 1 ? s_myriadWan : std::string();
+    for (std::int64_t i = 0; i < group / 2; ++i)
+        suffix += s_myriadYi;
+    return fmt::format("{}.{:02}", scaled / 100, scaled % 100) + suffix;
 }
 
 void BigNumber::SetUnitNames(std::span<const std::string_view> names)

@@ -47,6 +47,9 @@ public:
         Units,
         Scientific,
         Engineering,
+        // Chinese grouping by ten thousands: 1.23万, 4.56亿, 7.89万亿, up to 亿亿; past 10^20
+        // scientific. Without the two names installed (another language) it reads as Units.
+        Myriads,
     };
 
     BigNumber() = default;
@@ -155,6 +158,8 @@ public:
     // One notation for every number shown; the settings install the player's choice (Units until then).
     static void SetNotation(Notation notation) { s_notation = notation; }
     static Notation GetNotation() { return s_notation; }
+    // The names of 10^4 and 10^8 for Myriads ("万", "亿" or "萬", "億"); empty ones turn it off.
+    static void SetMyriadNames(std::string wan, std::string yi);
 
     // Operators work on copies and never normalise the result.
     friend BigNumber operator+(const BigNumber& a, const BigNumber& b)
@@ -222,6 +227,11 @@ private:
 
     static std::span<const std::string_view> s_unitNames;
     static Notation s_notation;
+    static std::string s_myriadWan;
+    static std::string s_myriadYi;
+
+    // A value of at least 10^4 in Myriads notation.
+    static std::string MyriadText(const BigNumber& n);
 
     // "1.235e6" or "12.346e9" of a normal form from unit 2 on.
     static std::string ExponentText(const BigNumber& n, Notation notation);

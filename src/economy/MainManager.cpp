@@ -83,6 +83,31 @@ BigNumber MainManager::GetIncomePerSecond() const
     return m_roster.IncomePerSecond();
 }
 
+double MainManager::GetSecondsUntilAffordable(const BigNumber& price) const
+{
+    if (IsGoldEnough(price))
+        return 0.0;
+    const BigNumber income = GetIncomePerSecond();
+    if (!income.IsBiggerThanZero())
+        return std::numeric_limits<double>::infinity();
+    BigNumber seconds = price - GetGold();
+    seconds.Divide(income);
+    const double value = seconds.GetDouble();
+    return value < 0.0 ? std::numeric_limits<double>::infinity() : value;
+}
+
+double MainManager::GetIncomeShare(std::int32_t roleType) const
+{
+    const Role* role = GetRole(roleType);
+    const BigNumber total = GetIncomePerSecond();
+    if (!role || !total.IsBiggerThanZero())
+        return 0.0;
+    BigNumber share = role->GetIncomePerSecond();
+    share.Divide(total);
+    const double value = share.GetDouble();
+    return value < 0.0 ? 0.0 : std::min(value, 1.0);
+}
+
 void MainManager::AddIncomeHours(double hours)
 {
     constexpr double SECONDS_PER_HOUR = 3600.0;

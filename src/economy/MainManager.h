@@ -77,6 +77,11 @@ public:
     void ClearGold();
     // Σ over the roles of Role::GetIncomePerSecond. Not normalised.
     BigNumber GetIncomePerSecond() const;
+    // Seconds of the current income until the wallet holds `price`: 0 when it already does, infinity
+    // with no income (or beyond what a double holds).
+    double GetSecondsUntilAffordable(const BigNumber& price) const;
+    // A role's part of the income per second, 0 to 1; 0 with no income or for a role that is not one.
+    double GetIncomeShare(std::int32_t roleType) const;
     // Free gold: `hours` of the current income (the main screen's time buttons). One hour's income is
     // multiplied by the hours, so eight hours add exactly eight times what one hour adds.
     void AddIncomeHours(double hours);

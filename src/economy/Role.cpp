@@ -11,6 +11,7 @@
 #include "economy/StatsManager.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -82,7 +83,11 @@ BigNumber Role::GetAddGold() const
 {
     if (!m_roleLevelData)
         return BigNumber();
-    BigNumber g = m_roleLevelData->m_addGold;
+    return GoldPerCycle(m_roleLevelData->m_addGold);
+}
+
+BigNumber Role::GoldPerCycle(BigNumber g) const
+{
     const Buff& gold =
         BuffManager::Instance().GetTotalBuff(Buff::BuffType::GoldAdd, static_cast<Buff::BuffTarget>(m_type));
     g.Multiply(*gold.GetBigNumber());
@@ -101,6 +106,19 @@ BigNumber Role::GetIncomePerSecond() const
     BigNumber perSecond = GetAddGold();
     perSecond.Divide(BigNumber(GetAddGoldTotalTime(), 0));
     return perSecond;
+}
+
+BigNumber Role::GetIncomeGainOfLevels(std::int32_t count) const
+{
+    const auto target = static_cast<std::int32_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(m_level) + count, GetMaxLevel()));
+    if (IsLock() || count <= 0 || target <= m_level)
+        return BigNumber();
+    BigNumber gain =
+        GoldPerCycle(GameDataManager::GetInstance().GetRoleLevelUpData(m_type, target).m_addGold);
+    gain.Reduce(GetAddGold());
+    gain.Divide(BigNumber(GetAddGoldTotalTime(), 0));
+    return gain;
 }
 
 void Role::AddGold() const
@@ -150,10 +168,20 @@ bool Role::TryUnlock(bool isAd)
 
 RoleLevelUpCost::Price Role::GetLevelUpPrice(LevelUpType levelUpType)
 {
+    // The milestone step has no count of its own: the battles feature asks GetLevelUpPriceOfLevels.
+    if (levelUpType == LevelUpType::Milestone)
+        return {};
     const Buff& costBuff = BuffManager::Instance().GetTotalBuff(Buff::BuffType::CostReduce,
                                                                 static_cast<Buff::BuffTarget>(m_type));
     return m_roleLevelUpCost.GetPrice(levelUpType, m_level, *costBuff.GetBigNumber(),
                                       MainManager::Instance().GetGold());
+}
+
+RoleLevelUpCost::Price Role::GetLevelUpPriceOfLevels(std::int32_t count)
+{
+    const Buff& costBuff = BuffManager::Instance().GetTotalBuff(Buff::BuffType::CostReduce,
+                                                                static_cast<Buff::BuffTarget>(m_type));
+    return m_roleLevelUpCost.GetPriceOfLevels(m_level, count, *costBuff.GetBigNumber());
 }
 
 bool Role::TryLevelUp(LevelUpType levelUpType)
@@ -171,7 +199,7 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     case LevelUpType::Max:
         break;
     default:
-        engine::Log::Warning("role {}: level-up step {} does not exist", m_type,
+        engine::Log::Warning("role {}: level-up step {} does not exist here", m_type,
                              static_cast<int>(levelUpType));
         return false;
     }
@@ -182,7 +210,31 @@ bool Role::TryLevelUp(LevelUpType levelUpType)
     }
     // The count comes with its price; with nothing affordable for Max the wallet refuses the price of
     // one level.
-    const RoleLevelUpCost::Price price = GetLevelUpPrice(levelUpType);
+    return PayLevels(GetLevelUpPrice(levelUpType));
+}
+
+bool Role::TryLevelUpLevels(std::int32_t count)
+{
+    if (IsLock())
+    {
+        engine::Log::Warning("role {} is locked; unlock it first", m_type);
+        return false;
+    }
+    if (count < 1)
+    {
+        engine::Log::Warning("role {}: {} levels cannot be bought", m_type, count);
+        return false;
+    }
+    if (IsMaxLevel())
+    {
+        engine::Log::Info("role {} is at its top level {}", m_type, GetMaxLevel());
+        return false;
+    }
+    return PayLevels(GetLevelUpPriceOfLevels(count));
+}
+
+bool Role::PayLevels(const RoleLevelUpCost::Price& price)
+{
     if (!MainManager::Instance().UseGold(price.gold))
         return false;
     SetLevel(m_level + price.count, true);

@@ -73,6 +73,10 @@ public:
     // Gold per cycle ÷ cycle length, every multiplier included; 0 while locked. The wallet's income is
     // the sum of these, and the role panel shows it for very short cycles.
     BigNumber GetIncomePerSecond() const;
+    // What `count` more levels (clipped at the top level) add to this role's income per second, at
+    // today's bonuses; a milestone they reach adds its own bonus on top. 0 for a locked role or no
+    // level.
+    BigNumber GetIncomeGainOfLevels(std::int32_t count) const;
     void AddGold() const;
     void UpdateByTime(float time);
     // Writes the cycle progress when the cycle is longer than 60 s.
@@ -85,12 +89,19 @@ public:
     bool TryUnlock(bool isAd);
     // Pays the step and gains its levels (fewer near the top level, as the price says). Refused for a
     // locked role (a level-up would unlock it for the price of level 0), for a role at its top level
-    // (the panel shows the "roleMaxLevel" tip) and for a value that is not one of the four steps.
+    // (the panel shows the "roleMaxLevel" tip) and for a value that is not one of the four steps (the
+    // milestone step is the battles feature's: BattleManager::TryLevelUpToNextMilestone).
     bool TryLevelUp(LevelUpType levelUpType);
+    // Pays `count` levels (fewer near the top level) and gains them; refused as TryLevelUp is, and for a
+    // count below 1.
+    bool TryLevelUpLevels(std::int32_t count);
     bool IsCanAdUnlock() const;
     // The step's price from the current level with the current cost buff and the wallet's gold, with
-    // the levels it buys (for Max the affordable count; 0 when not even one level is).
+    // the levels it buys (for Max the affordable count; 0 when not even one level is). Milestone has
+    // no count here: nothing (BattleManager prices it).
     RoleLevelUpCost::Price GetLevelUpPrice(LevelUpType levelUpType);
+    // The price of `count` levels from the current level with the current cost buff.
+    RoleLevelUpCost::Price GetLevelUpPriceOfLevels(std::int32_t count);
     BigNumber GetLevelUpGold(LevelUpType levelUpType) { return GetLevelUpPrice(levelUpType).gold; }
     std::int32_t GetLevelUpMaxCount() { return GetLevelUpPrice(LevelUpType::Max).count; }
     RoleLevelUpCost& GetRoleLevelUpCost() { return m_roleLevelUpCost; }
@@ -104,6 +115,10 @@ public:
 
 private:
     float ComputeCycleSeconds() const;
+    // Gold a cycle pays for a level's base value, every multiplier applied.
+    BigNumber GoldPerCycle(BigNumber base) const;
+    // The wallet pays the price and the role gains its levels; false (nothing changed) when it cannot.
+    bool PayLevels(const RoleLevelUpCost::Price& price);
 
     std::int32_t m_type;
     std::int32_t m_level = 0;

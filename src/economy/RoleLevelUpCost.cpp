@@ -27,7 +27,7 @@ void RoleLevelUpCost::SetMaxLevel(std::int32_t maxLevel)
 void RoleLevelUpCost::ClearCaches()
 {
     m_calculateLevelOne = m_calculateLevelTen = m_calculateLevelHundred = m_calculateLevelMax =
-        NOT_CALCULATED;
+        m_calculateLevelLevels = NOT_CALCULATED;
     m_max = BigNumber();
     m_maxCount = 0;
 }
@@ -44,6 +44,21 @@ BigNumber RoleLevelUpCost::GetLevelUpGoldByCount(std::int32_t level, std::int32_
     for (std::int32_t i = 0; i < num; ++i)
         BigNumberSum::Add(sum, Cost(level + i));
     return sum;
+}
+
+RoleLevelUpCost::Price RoleLevelUpCost::GetPriceOfLevels(std::int32_t level, std::int32_t count,
+                                                         const BigNumber& costBuff)
+{
+    const std::int32_t clipped = std::min(LevelsLeft(level), count);
+    if (clipped <= 0)
+        return {};
+    if (level != m_calculateLevelLevels || clipped != m_levelsCount)
+    {
+        m_levels = GetLevelUpGoldByCount(level, clipped);
+        m_calculateLevelLevels = level;
+        m_levelsCount = clipped;
+    }
+    return {m_levels / costBuff, clipped};
 }
 
 RoleLevelUpCost::Price RoleLevelUpCost::GetPrice(LevelUpType levelUpType, std::int32_t level,
@@ -85,6 +100,9 @@ RoleLevelUpCost::Price RoleLevelUpCost::GetPrice(LevelUpType levelUpType, std::i
     case LevelUpType::Max:
         CalculateMax(level, costBuff, gold, left);
         return {m_max, m_maxCount};
+    case LevelUpType::Milestone:
+        // Its count is the role's (GetPriceOfLevels); without it there is nothing to price.
+        break;
     }
     return {};
 }

@@ -48,6 +48,9 @@ public:
     // looks at it: a level counts while the running price stays strictly below the gold).
     Price GetPrice(LevelUpType levelUpType, std::int32_t level, const BigNumber& costBuff,
                    const BigNumber& gold);
+    // The price of `count` levels from `level` (the milestone step), clipped at the top level like the
+    // fixed steps; a count below 1 prices nothing. Cached per level and count before the buff.
+    Price GetPriceOfLevels(std::int32_t level, std::int32_t count, const BigNumber& costBuff);
     // Σ cost(level + i), i = 0 .. num − 1, without the cost buff.
     BigNumber GetLevelUpGoldByCount(std::int32_t level, std::int32_t num) const;
 
@@ -82,6 +85,9 @@ private:
     std::int32_t m_calculateLevelOne = NOT_CALCULATED;
     std::int32_t m_calculateLevelTen = NOT_CALCULATED;
     std::int32_t m_calculateLevelHundred = NOT_CALCULATED;
+    BigNumber m_levels;
+    std::int32_t m_calculateLevelLevels = NOT_CALCULATED;
+    std::int32_t m_levelsCount = 0;
 
     // Price of the m_maxCount affordable levels, buff applied; with none affordable, the first level's.
     BigNumber m_max;

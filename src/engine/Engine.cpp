@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PointerHover.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
@@ -104,6 +105,7 @@ void Engine::Frame(float deltaTime)
     Runtime::Assets().PumpCompletions();
     if (s.backend)
         s.backend->PollEvents();
+    PointerHover::Tick(deltaTime);
     UpdateScene(SceneManager::GetActiveScene());
     UpdateScene(SceneManager::PersistentScene());
     SceneManager::ProcessSceneChanges();

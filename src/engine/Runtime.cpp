@@ -13,7 +13,8 @@ namespace engine
 namespace
 {
 
-// An installed program keeps its assets in share/tenfold beside its bin/ folder (any prefix).
+// An installed program keeps its assets in share/tenfold beside its own folder (games/ or bin/, any
+// prefix).
 std::filesystem::path InstalledAssetRoot()
 {
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include "engine/InputField.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/PointerHover.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/ScrollList.h"
@@ -151,11 +152,12 @@ bool ScriptRunner::LoadText(const std::string& label, const std::string& text)
             return false;
         };
         Command c{Op::Quit, number, {}, {}, 0.0};
-        if (word == "click" || word == "expect-visible" || word == "expect-hidden")
+        if (word == "click" || word == "hover" || word == "expect-visible" || word == "expect-hidden")
         {
             if (path.empty() || path.size() != rest.size())
                 return bad(word + " takes one object path");
             c.op = word == "click"            ? Op::Click
+                   : word == "hover"          ? Op::Hover
                    : word == "expect-visible" ? Op::ExpectVisible
                                               : Op::ExpectHidden;
             c.path = path;
@@ -340,6 +342,15 @@ bool ScriptRunner::Run(const Command& c)
         if (!button->Interactable())
             return Fail(c, "click " + c.path + ": the button is not interactable");
         button->Click();
+        return true;
+    }
+    case Op::Hover:
+    {
+        if (!visible)
+            return Fail(c, "hover " + c.path + ": the object is hidden");
+        // The pointer comes to rest on the object's centre, as a mouse moved there would.
+        const Rect r = object->WorldRect();
+        PointerHover::Moved({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
         return true;
     }
     case Op::Scroll:

@@ -4,6 +4,7 @@
 //   # comment; blank lines are ignored
 //   wait 1.5                       frames of game time at the target frame rate (1.5 s at 30 fps: 45)
 //   click MainView/InfoBtn         presses the button; hidden, missing or non-interactable is an error
+//   hover MainView/InfoBtn         rests the pointer on the object's centre (tooltips); hidden is an error
 //   type MasterNameView/Input Bob  replaces the input field's text as if typed, then ends the edit
 //   expect-text MainView/Gold 1,000
 //   expect-visible InfoView
@@ -77,6 +78,7 @@ private:
     enum class Op
     {
         Click,
+        Hover,
         Type,
         Wait,
         ExpectText,

@@ -22,7 +22,7 @@ class AutoPlayAtTheTopTest : public GameFixture
 
 // Regression: past the last level row the price stopped growing while gold did not, so "max" bought
 // 9 999 levels at every look and the per-level caches grew with them (2.4 GB seen in a 30-day run).
-// Scenario: every role 30 levels below its top, 10^320 gold (above every prestige bracket, so no tour
+// Scenario: every role 30 levels below its top, 10^3015 gold (above every prestige bracket, so no tour
 // clears it); the greedy player looks every second for ten minutes. Every role ends on its top, no
 // level past a top is ever built by the tables, and the event queue is empty after each look.
 TEST_F(AutoPlayAtTheTopTest, ALongRunAtTheTopStaysBounded)
@@ -32,7 +32,7 @@ TEST_F(AutoPlayAtTheTopTest, ALongRunAtTheTopStaysBounded)
         SaveDataTools::SetInt(Role::SAVE_KEY_ROLE + std::to_string(type), data.GetRoleMaxLevel(type) - 30);
     InitGameManagers();
     MainManager& wallet = MainManager::Instance();
-    wallet.AddGold(BigNumber(1.0, 107));
+    wallet.AddGold(BigNumber(1.0, 1005));
     AutoPlayer::Settings settings;
     settings.policy = AutoPlayer::Policy::Greedy;
     settings.ads = false;

@@ -107,13 +107,15 @@ TEST_F(MainScreen, LanguageAndNotationSurviveRestarts)
 }
 
 // The statistics panel counts across starts (see the scripts): a first run plays five seconds and leaves
-// a small box and an hour of income; the second levels role 1 twice and opens the box; the third still
+// a small box, a card for role 1 and an hour of income (the card is granted: a game's first boxes draw
+// alike whatever the seed, and this one holds no card for role 1); the second levels role 1 twice and
+// opens the box; the third still
 // shows what the second counted. The state print of the second and third runs carries the same counters
 // the panel showed.
 TEST_F(MainScreen, Statistics)
 {
     UseDir("main_stats");
-    RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5", "--grant", "1:1,99998:60"});
+    RunMain({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "5", "--grant", "1:1,1011:1,99998:60"});
     const auto second =
         RunMain({"--start-time", "2026-03-01T09:00:10", "--script", Script("main_stats.txt")}, true);
     const auto& stats = second.at("stats");

@@ -362,13 +362,13 @@ TEST_F(RoleLevelUpCostTest, RealHundredLevelPriceBelowTheTop)
         cost.ChangeToSameUnit(first.GetUnit());
         sum += cost.GetNum();
     }
-    ASSERT_GT(std::log10(sum) + 3.0 * first.GetUnit(), 300.0) << "the top level no longer prices near 10^306";
+    ASSERT_GT(std::log10(sum) + 3.0 * first.GetUnit(), 300.0) << "the top level no longer prices past 10^300";
     BigNumber price = role.GetLevelUpGold(LevelUpType::Hundred);
     ASSERT_TRUE(std::isfinite(price.GetNum()));
     price.ChangeToSameUnit(first.GetUnit());
     EXPECT_NEAR(price.GetNum() / sum, 1.0, 1e-12);
 
-    SetWallet(BigNumber(1.0, 110));
+    SetWallet(price * 1000.0);
     EXPECT_EQ(role.GetLevelUpMaxCount(), 100);
     ASSERT_TRUE(role.TryLevelUp(LevelUpType::Max));
     EXPECT_EQ(role.GetLevel(), role.GetMaxLevel());

@@ -216,7 +216,9 @@ TEST_F(RoleTest, LevelUpAtTheTopIsRefused)
     Role& role = GetRole(1);
     role.SetLevel(role.GetMaxLevel(), true);
     ASSERT_TRUE(role.IsMaxLevel());
-    SetWallet(BigNumber(1.0, 110));
+    // Far beyond the last level's price, wherever the tables end.
+    const BigNumber plenty = GameDataManager::GetInstance().GetLevelUpCost(1, role.GetMaxLevel() - 1) * 1e6;
+    SetWallet(plenty);
     EventRecorder events({GE_ROLE_LEVEL_UP});
     for (LevelUpType step : {LevelUpType::One, LevelUpType::Ten, LevelUpType::Hundred, LevelUpType::Max})
     {
@@ -226,7 +228,7 @@ TEST_F(RoleTest, LevelUpAtTheTopIsRefused)
     }
     EXPECT_EQ(role.GetLevel(), role.GetMaxLevel());
     EXPECT_EQ(SaveDataTools::GetInt("role_1", 0), role.GetMaxLevel());
-    EXPECT_TRUE(SameValue(Wallet().GetGold(), BigNumber(1.0, 110)));
+    EXPECT_TRUE(SameValue(Wallet().GetGold(), plenty));
     EXPECT_EQ(events.Count(GE_ROLE_LEVEL_UP), 0);
     // One level below, the last level is for sale again.
     role.SetLevel(role.GetMaxLevel() - 1, false);

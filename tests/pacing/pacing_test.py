@@ -62,7 +62,7 @@ class PacingTest(unittest.TestCase):
                              "day 1.50, 10^29.0, multiplier ×5")
             self.assertEqual(row(table, "prestige 5")[2], "day 5.50, 10^33.0")
             self.assertEqual(row(table, "prestige 10")[2], "not reached")
-            self.assertEqual(row(table, "end of the unit table (10^306)")[2], "day 6.00, prestige 5")
+            self.assertEqual(row(table, "lifetime gold past 10^306")[2], "day 6.00, prestige 5")
             self.assertIn("(idle, seed 4)", table.splitlines()[0])
 
             chart = pathlib.Path(folder) / "chart.png"
@@ -110,6 +110,32 @@ class PacingTest(unittest.TestCase):
         self.assertEqual(pacing.measures(model)["prestige gaps never shrink"][0], "no")
         self.assertEqual(pacing.measures(run([12, 15, 24, 26, 29], "model", night[:1]))
                          ["prestige gaps never shrink"][0], "yes")
+
+    def test_the_summary_gives_median_and_spread_per_player_type_and_the_year(self):
+        # Three seeds of one type: first prestiges at days 1.0, 1.2 and 2.0 (the last 67 % past the median),
+        # a prestige each 20 days for 60 days, lifetime 10^300 at day 30 rising to 10^320 at day 60.
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for seed, first_day in ((1, 1.0), (2, 1.2), (3, 2.0)):
+                start = {"t": 0, "event": "start", "policy": "greedy", "sessions": "model", "seed": seed, **STATE}
+                lines = [start]
+                for n, day in enumerate([first_day, 21.0, 41.0], 1):
+                    lines.append({"t": day * 86400, "event": "prestige", "count": n, "log10_multiplier": 1.0,
+                                  "log10_lifetime": 28.0 + n, **STATE})
+                lines.append({"t": 30 * 86400, "event": "hour", "log10_lifetime": 300.0, **STATE})
+                lines.append({"t": 60 * 86400, "event": "end", "log10_lifetime": 320.0 + seed, **STATE})
+                lines.sort(key=lambda l: l["t"])
+                paths.append(report(folder, f"model-{seed}.jsonl", lines))
+            targets = pathlib.Path(folder) / "PACING.md"
+            targets.write_text("| target | aim |\n|---|---|\n| first prestige (lifetime gold > 10^28) | day 1.2 |\n")
+            table = run(paths + ["--targets", str(targets), "--summary"])
+            first = row(table, "first prestige (lifetime gold > 10^28)")[2]
+            self.assertTrue(first.startswith("day 1.20 (day 1.00 – day 2.00)"), first)
+            self.assertIn("median met, every seed within 50 % no", first)
+            self.assertIn("widest 67 % from the median (beyond 25 %)", first)
+            self.assertEqual(row(table, "day 30")[1], "10^300.0 (300.0 – 300.0)")
+            self.assertEqual(row(table, "30-day windows with a prestige (per seed)")[1], "2/2, 2/2, 2/2")
+            self.assertEqual(row(table, "prestiges in the run (per seed)")[1], "3, 3, 3")
 
     def test_a_file_that_is_not_a_report_is_refused_with_its_name_and_line(self):
         # A broken second line and a file without a start line each stop the tool with a message.

@@ -262,6 +262,21 @@ TEST(AutoPlayTest, AnAutoplayRunWithoutItsReportOrItsLengthIsRefused)
     EXPECT_FALSE(std::filesystem::exists(data + "/tenfold.db"));
 }
 
+TEST(AutoPlayTest, TheGreedyPlayerKeepsItsLevelsThroughThePrestigeVideo)
+{
+    // Round the clock the first prestige comes on the second day; the greedy player takes it with its
+    // levels kept, which pays only at the end of the video: the report says the levels were kept.
+    Folder folder;
+    const Finished run =
+        Play(folder, "keep", {"--autoplay", "greedy", "--seed", "1", "--run-seconds", "180000"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto prestiges = Events(Lines(ReadFile(folder.Path() / "keep.jsonl")), "prestige");
+    ASSERT_FALSE(prestiges.empty());
+    EXPECT_EQ(prestiges.front()["kept"], true) << prestiges.front().dump();
+    const std::string analytics = ReadFile(folder.Path() / "keep" / "analytics_app.jsonl");
+    EXPECT_NE(analytics.find("ad_rewarded_complete_jitian_keep"), std::string::npos);
+}
+
 TEST(AutoPlayTest, AReportThatCannotBeWrittenFailsTheRun)
 {
     // Regression: every write of the report to a full disk failed unnoticed and the run exited 0.

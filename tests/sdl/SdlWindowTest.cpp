@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/PointerHover.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/sdl/TreeRenderer.h"
@@ -135,6 +136,29 @@ TEST_F(SdlWindowTest, ClicksGoThroughTheLetterbox)
     EXPECT_EQ(clicks, 1);
     Click(*window, 360, 120);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SdlWindowTest, MouseMovesReachThePointerHover)
+{
+    // The mouse resting over the button (window 125, 94 is canvas 200, 150 at this size) is a hover
+    // on it; leaving the window ends it.
+    auto window = Open(450, 800);
+    ASSERT_NE(window, nullptr);
+    PointerHover::Reset();
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 125;
+    move.motion.y = 94;
+    window->HandleEvent(move);
+    PointerHover::Tick(0.3f);
+    PointerHover::Tick(0.3f);
+    ASSERT_NE(PointerHover::Current().target, nullptr);
+    EXPECT_EQ(PointerHover::Current().target->Name(), "Btn");
+    EXPECT_FLOAT_EQ(PointerHover::Current().seconds, 0.6f);
+    WindowEvent(*window, SDL_WINDOWEVENT_LEAVE);
+    PointerHover::Tick(0.3f);
+    EXPECT_EQ(PointerHover::Current().target, nullptr);
+    PointerHover::Reset();
 }
 
 TEST_F(SdlWindowTest, MinimiseRestoreAndClose)

@@ -2,6 +2,7 @@
 
 #include "LanguageChecker.h"
 #include "LevelRampExpander.h"
+#include "SeriesExpander.h"
 #include "StarTableExpander.h"
 #include "TableBuilder.h"
 #include "TableChecksum.h"
@@ -134,6 +135,17 @@ bool GameDataBuilder::LoadSources()
         m_diagnostics.Warning(
             {std::string(LANGUAGE_DIR) + "/", 0, ""}, "",
             "no language files: the language table is empty and the text checks are skipped");
+    }
+
+    // Row tables (and their texts) continued past their written rows, up to the level rows' top.
+    fs::path series = m_sourceDir / "series.json";
+    if (fs::exists(series))
+    {
+        const double topLog10 = 3.0 * (static_cast<double>(Table("unit_data").GetRows().size()) + 2.0);
+        SeriesExpander::Expand(
+            series, "series.json", topLog10,
+            [this](const std::string& stem) { return m_tables.count(stem) ? &Table(stem) : nullptr; },
+            m_diagnostics);
     }
 
     for (const TableFormat& format : TableFormat::All())

@@ -20,15 +20,22 @@ bool UnitTableExpander::Expand(const std::filesystem::path& file, const std::str
                 diagnostics.Error(where, "letters", "needed for suffixes past the named ones");
                 return false;
             }
+            // Past the named ones: every two-letter suffix in alphabet order, then every three-letter one.
+            const size_t n = letters.size();
             for (size_t i = 0; static_cast<int>(names.size()) < count; ++i)
             {
-                size_t first = i / letters.size();
-                if (first >= letters.size())
+                if (i < n * n)
                 {
-                    diagnostics.Error(where, "count", "more suffixes than two letters can name");
+                    names.push_back(std::string{letters[i / n], letters[i % n]});
+                    continue;
+                }
+                const size_t j = i - n * n;
+                if (j >= n * n * n)
+                {
+                    diagnostics.Error(where, "count", "more suffixes than three letters can name");
                     return false;
                 }
-                names.push_back(std::string{letters[first], letters[i % letters.size()]});
+                names.push_back(std::string{letters[j / (n * n)], letters[j / n % n], letters[j % n]});
             }
             for (int id = 1; id <= count; ++id)
             {

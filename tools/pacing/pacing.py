@@ -2,23 +2,39 @@
 """Pacing of scripted runs: reports of `tenfold --autoplay ... --report FILE` -> a chart and a table.
 
     tools/pacing/pacing.py REPORT [REPORT ...] [--chart OUT.png] [--targets assets/gamedata/PACING.md]
+                           [--summary]
+    tools/pacing/pacing.py --run build/play/tenfold --seeds 5 --days 365 [--modes model,always,frugal,idle]
+                           [--out DIR] [--jobs 6] [--summary] [--chart OUT.png]
 
 The chart plots log10 of lifetime gold and of income over game days, one colour per report, with the
 prestiges marked on the gold line and the roles hired on the income line. The table (markdown, on
 stdout) gives for each pacing target of PACING.md its aim and what each report reached; where the aim
 is a time ("15 min", "6 h", "day 2.0", "1 min or sooner", "day 8.0 or later") it says whether the
 report met it within 20 %. The last rows give the prestige gaps and whether they never shrink.
+
+With --summary the reports are grouped by player type (policy and sessions) and each target gets the
+median over the group's seeds and the spread: whether the median meets its aim within 20 %, whether every
+seed lies within 50 % of the aim, and for the first prestige whether every seed lies within 25 % of the
+median. A second table gives, per type, the lifetime gold at days 30, 90, 180 and 365, the orders of
+magnitude from day 180 to 365, and whether every 30-day window of the run holds a prestige.
+
+--run plays the program for each type and seed (SEEDS seeds from 1, at most JOBS at once, at the lowest
+priority) from 2026-03-02T08:00:00 and reads the reports it wrote.
 """
 
 import argparse
+import concurrent.futures
 import json
 import math
 import pathlib
 import re
+import statistics
+import subprocess
 import sys
+import tempfile
 
 DAY = 86400.0
-END_OF_UNITS = 306.0  # log10 of the top of the unit table
+END_OF_UNITS = 306.0  # log10 of the old top of the unit table (the largest double), drawn as a marker
 
 
 def read_report(path):
@@ -72,7 +88,7 @@ def parse_aim(text):
     return float(m["value"]) * scale, (m["bound"] or "").strip().replace("or ", "") or None
 
 
-def met(aim, seconds, text=None):
+def met(aim, seconds, text=None, tolerance=TOLERANCE):
     """Whether a time reached meets its aim within the tolerance, or a yes/no its aim; None when the aim is
     neither."""
     if aim in ("yes", "no"):
@@ -83,7 +99,7 @@ def met(aim, seconds, text=None):
     target, bound = parsed
     if seconds is None:
         return False
-    low, high = target * (1 - TOLERANCE), target * (1 + TOLERANCE)
+    low, high = target * (1 - tolerance), target * (1 + tolerance)
     if bound == "sooner":
         low = 0.0
     elif bound == "later":
@@ -150,7 +166,7 @@ def measures(lines):
         else:
             out[name] = ("not reached", None)
     end = lifetime_reached(lines, END_OF_UNITS)
-    out["end of the unit table (10^306)"] = (
+    out["lifetime gold past 10^306"] = (
         (f"{play_time(end['t'])}, prestige {len([p for p in prestiges if p['t'] <= end['t']])}", end["t"])
         if end else ("not reached", None))
     last = lines[-1]
@@ -226,15 +242,169 @@ def chart(reports, out):
     fig.savefig(out, dpi=100)
 
 
+MODES = {
+    "model": ["--autoplay", "greedy", "--autoplay-sessions", "model"],
+    "always": ["--autoplay", "greedy", "--autoplay-sessions", "always"],
+    "frugal": ["--autoplay", "frugal", "--autoplay-sessions", "model"],
+    "idle": ["--autoplay", "idle"],
+}
+START = "2026-03-02T08:00:00"
+SEED_TOLERANCE = 0.5  # every seed within 50 % of the aim
+FIRST_PRESTIGE_SPREAD = 0.25  # every seed's first prestige within 25 % of the median
+SAMPLE_DAYS = (30, 90, 180, 365)
+WINDOW_DAYS = 30
+
+
+def run_reports(program, modes, seeds, days, out, jobs):
+    """Plays every mode and seed; the report paths in mode order."""
+    out = pathlib.Path(out)
+    out.mkdir(parents=True, exist_ok=True)
+
+    def play(mode, seed):
+        report = out / f"{mode}-{seed}.jsonl"
+        with tempfile.TemporaryDirectory() as data:
+            command = ["nice", "-n", "19", program, "--headless", "--data-dir", data, *MODES[mode],
+                       "--run-seconds", str(int(days * DAY)), "--seed", str(seed), "--start-time", START,
+                       "--report", str(report)]
+            done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            raise SystemExit(f"{' '.join(command)}: exit {done.returncode}\n{done.stderr[-2000:]}")
+        return str(report)
+
+    runs = [(mode, seed) for mode in modes for seed in range(1, seeds + 1)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        return list(pool.map(lambda r: play(*r), runs))
+
+
+def mode_of(lines):
+    start = lines[0]
+    if start.get("policy") == "idle":
+        return "idle"  # its own visits, whatever the sessions
+    return f"{start.get('policy')}, {start.get('sessions') or 'always'} sessions"
+
+
+def spread_verdicts(aim, seconds):
+    """(median met within 20 %, every seed within 50 %) of a time aim; None where the aim is no time."""
+    if (parse_aim(aim) if aim else None) is None:
+        return None
+    reached = [s for s in seconds if s is not None]
+    if len(reached) < len(seconds):
+        return False, False
+    return (met(aim, statistics.median(reached)),
+            all(met(aim, s, tolerance=SEED_TOLERANCE) for s in reached))
+
+
+def lifetime_at(lines, day):
+    """log10 of lifetime gold at the last sample at or before the day; None when the run ends before it."""
+    value = None
+    for line in lines:
+        if line["t"] > day * DAY + 1e-6:
+            return value
+        if line.get("log10_lifetime") is not None:
+            value = line["log10_lifetime"]
+    return value if lines[-1]["t"] >= day * DAY - 1e-6 else None
+
+
+def windows_with_prestige(lines):
+    """(windows holding a prestige, whole 30-day windows of the run)."""
+    prestiges = [l["t"] for l in lines if l.get("event") == "prestige"]
+    windows = int(lines[-1]["t"] // (WINDOW_DAYS * DAY))
+    held = sum(1 for w in range(windows)
+               if any(w * WINDOW_DAYS * DAY <= t < (w + 1) * WINDOW_DAYS * DAY for t in prestiges))
+    return held, windows
+
+
+def fmt_seconds(values):
+    reached = [v for v in values if v is not None]
+    if not reached:
+        return "not reached"
+    text = f"{play_time(statistics.median(reached))} ({play_time(min(reached))} – {play_time(max(reached))})"
+    if len(reached) < len(values):
+        text += f", {len(values) - len(reached)} not reached"
+    return text
+
+
+def fmt_log(values):
+    reached = [v for v in values if v is not None]
+    if not reached:
+        return "—"
+    return f"10^{statistics.median(reached):.1f} ({min(reached):.1f} – {max(reached):.1f})"
+
+
+def summary(reports, aims):
+    groups = {}
+    for path, lines in reports:
+        groups.setdefault(mode_of(lines), []).append(lines)
+    names = [n for n, (_, s) in measures(reports[0][1]).items()]
+    timed = [n for n in names if n.startswith(("role ", "first prestige", "prestige ", "lifetime gold past"))
+             and n != "prestige gaps never shrink" and not n.startswith("prestige gaps")]
+    header = "| target | aim | " + " | ".join(f"{m} ({len(g)} seeds)" for m, g in groups.items()) + " |"
+    rows = ["Median (lowest – highest) over the seeds.", "", header, "|---|---|" + "---|" * len(groups)]
+    for name in timed:
+        cells = []
+        for group in groups.values():
+            seconds = [measures(lines)[name][1] for lines in group]
+            text = fmt_seconds(seconds)
+            verdict = spread_verdicts(aims.get(name, ""), seconds)
+            if verdict is not None:
+                text += (f"; median {'met' if verdict[0] else 'not met'}, "
+                         f"every seed within 50 % {'yes' if verdict[1] else 'no'}")
+            if name.startswith("first prestige"):
+                reached = [s for s in seconds if s is not None]
+                if reached and len(reached) == len(seconds):
+                    median = statistics.median(reached)
+                    worst = max(abs(s - median) / median for s in reached)
+                    text += (f"; widest {worst * 100:.0f} % from the median "
+                             f"({'within' if worst <= FIRST_PRESTIGE_SPREAD else 'beyond'} 25 %)")
+            cells.append(text)
+        rows.append(f"| {name} | {aims.get(name, '')} | " + " | ".join(cells) + " |")
+    rows += ["", "| lifetime gold | " + " | ".join(groups) + " |", "|---|" + "---|" * len(groups)]
+    for day in SAMPLE_DAYS:
+        rows.append(f"| day {day} | " + " | ".join(fmt_log([lifetime_at(l, day) for l in g]) for g in groups.values())
+                    + " |")
+    climbs = []
+    windows = []
+    for group in groups.values():
+        gains = [None if lifetime_at(l, 365) is None or lifetime_at(l, 180) is None
+                 else lifetime_at(l, 365) - lifetime_at(l, 180) for l in group]
+        reached = [g for g in gains if g is not None]
+        climbs.append(f"{statistics.median(reached):.1f} ({min(reached):.1f} – {max(reached):.1f})" if reached else "—")
+        counts = [windows_with_prestige(l) for l in group]
+        windows.append(", ".join(f"{h}/{w}" for h, w in counts))
+    rows.append("| orders of magnitude, day 180 to 365 | " + " | ".join(climbs) + " |")
+    rows.append("| 30-day windows with a prestige (per seed) | " + " | ".join(windows) + " |")
+    prestige_counts = [", ".join(str(len([x for x in l if x.get("event") == "prestige"])) for l in g)
+                       for g in groups.values()]
+    rows.append("| prestiges in the run (per seed) | " + " | ".join(prestige_counts) + " |")
+    return "\n".join(rows)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("reports", nargs="+", help="pacing reports (JSON lines)")
+    parser.add_argument("reports", nargs="*", help="pacing reports (JSON lines)")
     parser.add_argument("--chart", help="write the chart to this PNG")
+    parser.add_argument("--summary", action="store_true", help="median and spread per player type")
+    parser.add_argument("--run", metavar="PROGRAM", help="play the program first and read its reports")
+    parser.add_argument("--seeds", type=int, default=5, help="seeds per player type with --run (from 1)")
+    parser.add_argument("--days", type=float, default=30.0, help="game days per run with --run")
+    parser.add_argument("--modes", default="model,always,frugal,idle", help="player types with --run")
+    parser.add_argument("--out", default="pacing-runs", help="folder of the reports with --run")
+    parser.add_argument("--jobs", type=int, default=6, help="runs at once with --run")
     default_targets = pathlib.Path(__file__).resolve().parents[2] / "assets" / "gamedata" / "PACING.md"
     parser.add_argument("--targets", default=str(default_targets), help="the targets (default: %(default)s)")
     args = parser.parse_args(argv)
-    reports = [(p, read_report(p)) for p in args.reports]
-    print(table(reports, read_aims(args.targets)))
+    paths = list(args.reports)
+    if args.run:
+        modes = [m for m in args.modes.split(",") if m]
+        unknown = [m for m in modes if m not in MODES]
+        if unknown:
+            parser.error(f"unknown mode {unknown[0]} (one of {', '.join(MODES)})")
+        paths += run_reports(args.run, modes, args.seeds, args.days, args.out, args.jobs)
+    if not paths:
+        parser.error("no reports (give some, or --run)")
+    reports = [(p, read_report(p)) for p in paths]
+    aims = read_aims(args.targets)
+    print(summary(reports, aims) if args.summary else table(reports, aims))
     if args.chart:
         chart(reports, args.chart)
     return 0

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/PointerHover.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/UiInput.h"
@@ -307,6 +308,7 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_MINIMIZED:
             m_minimised = true;
             UiInput::Cancel();
+            PointerHover::Left();
             Runtime::App().NotifyPause(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -336,6 +338,9 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_SHOWN:
             m_redrawNeeded = true;
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            PointerHover::Left();
+            break;
         case SDL_WINDOWEVENT_CLOSE:
             Runtime::App().RequestQuit();
             break;
@@ -347,17 +352,20 @@ void SdlWindowBackend::HandleEvent(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT)
         {
             m_lastPointer = ToCanvas(event.button.x, event.button.y);
+            PointerHover::Pressed(m_lastPointer);
             UiInput::PointerDown(m_lastPointer);
         }
         break;
     case SDL_MOUSEMOTION:
         m_lastPointer = ToCanvas(event.motion.x, event.motion.y);
+        PointerHover::Moved(m_lastPointer);
         UiInput::PointerMove(m_lastPointer);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
         {
             m_lastPointer = ToCanvas(event.button.x, event.button.y);
+            PointerHover::Released();
             UiInput::PointerUp(m_lastPointer);
         }
         break;

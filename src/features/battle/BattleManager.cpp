@@ -6,6 +6,7 @@
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "economy/Role.h"
 
 #include <algorithm>
 
@@ -124,6 +125,28 @@ std::int32_t BattleManager::GetNextLevel(std::int32_t roleType) const
     if (open && !open->empty())
         return open->front().GetCompleteLevel();
     return GetCurrentLevel(roleType);
+}
+
+std::int32_t BattleManager::GetLevelsToNextMilestone(std::int32_t roleType) const
+{
+    const Role* role = MainManager::Instance().GetRole(roleType);
+    if (!role)
+        return 0;
+    const std::int32_t next = GetNextLevel(roleType);
+    return next > role->GetLevel() ? next - role->GetLevel() : 1;
+}
+
+RoleLevelUpCost::Price BattleManager::GetNextMilestonePrice(std::int32_t roleType) const
+{
+    Role* role = MainManager::Instance().GetRole(roleType);
+    return role ? role->GetLevelUpPriceOfLevels(GetLevelsToNextMilestone(roleType))
+                : RoleLevelUpCost::Price{};
+}
+
+bool BattleManager::TryLevelUpToNextMilestone(std::int32_t roleType)
+{
+    Role* role = MainManager::Instance().GetRole(roleType);
+    return role && role->TryLevelUpLevels(GetLevelsToNextMilestone(roleType));
 }
 
 std::vector<Battle> BattleManager::GetNotCompleteBattleList(std::int32_t roleType, std::int32_t count) const

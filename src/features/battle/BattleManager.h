@@ -6,6 +6,7 @@
 
 #include "core/IEventReceiver.h"
 #include "core/Singleton.h"
+#include "economy/RoleLevelUpCost.h"
 #include "features/battle/Battle.h"
 
 #include <cstdint>
@@ -47,6 +48,13 @@ public:
     {
         return GetNextLevel(roleType) > GetCurrentLevel(roleType);
     }
+    // The level-up step to the next milestone: the levels from the role's level up to its first open
+    // milestone above it; one level once every milestone is reached (the step keeps buying instead of
+    // going dead), 0 for a role that is not one. Its price and its purchase go through the role, so
+    // they stop at the top level and are refused as any level-up is.
+    std::int32_t GetLevelsToNextMilestone(std::int32_t roleType) const;
+    RoleLevelUpCost::Price GetNextMilestonePrice(std::int32_t roleType) const;
+    bool TryLevelUpToNextMilestone(std::int32_t roleType);
     // The first count open milestones of the RID (fewer when fewer remain).
     std::vector<Battle> GetNotCompleteBattleList(std::int32_t roleType, std::int32_t count) const;
     // The prestige without kept levels: every Battle buff dropped, then the lists rebuilt.

@@ -11,6 +11,7 @@
 #include "economy/MainManager.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <limits>
 
 void JitianManager::Init()
@@ -22,6 +23,10 @@ void JitianManager::Init()
     m_jitianCount =
         SaveDataTools::GetInt(SAVE_KEY_JITIAN_COUNT, 0, 0, std::numeric_limits<std::int32_t>::max() - 1);
     SetCurBuff(GetBuffValue(m_sl));
+    // A save from before the history: its run began at the last prestige (the cooldown end tells
+    // when), else now.
+    const std::int64_t now = CommonTools::GetNowTimeLong();
+    m_history.Load(m_jitianCount > 0 ? std::min(now, m_jitianTime.Local() - JITIAN_COOLDOWN_TICKS) : now);
 }
 
 bool JitianManager::IsGoldEnough() const
@@ -149,6 +154,8 @@ bool JitianManager::Jitian(bool keepLevel)
         // Everything below reaches the save in one transaction, flushed when this scope ends.
         SaveDataTools::OneFlush oneFlush;
         MainManager& wallet = MainManager::Instance();
+        const BigNumber slBefore = m_sl;
+        const BigNumber buffBefore = GetCurBuff();
         ++m_jitianCount;
         SaveDataTools::SetInt(SAVE_KEY_JITIAN_COUNT, m_jitianCount);
         m_sl = *nextSl;
@@ -167,9 +174,12 @@ bool JitianManager::Jitian(bool keepLevel)
                 m_clearBattles();
         }
         CalculateCurBuff();
+        m_history.Add(CommonTools::GetNowTimeLong(), m_sl - slBefore, buffBefore, *m_curBuff);
     }
 
     DialogGate::ShowJitianComplete(DialogGate::JitianComplete{m_sl, *m_curBuff});
-    EventManager::GetInstance().PostEvent(GE_JITIAN_DONE);
+    GameEvent done;
+    done.AddParamData(keepLevel ? 1 : 0);
+    EventManager::GetInstance().PostEvent(GE_JITIAN_DONE, done);
     return true;
 }

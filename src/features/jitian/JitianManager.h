@@ -7,6 +7,7 @@
 #include "core/BigNumber.h"
 #include "core/SavedMoment.h"
 #include "core/Singleton.h"
+#include "features/jitian/PrestigeHistory.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,9 +74,12 @@ public:
     // The prestige: refused (false, nothing changed, a log line) unless CanJitian(). Otherwise counts it,
     // takes the new level, sets the next threshold (4 × lifetime gold) and the 3-hour cooldown, clears the
     // investments and the wallet gold and, unless keepLevel, puts the roles back to their start and re-opens
-    // the battles; then shows the result and posts GE_JITIAN_DONE. Every write reaches the save in one flush,
-    // so a kill leaves the game either before the prestige or after all of it.
+    // the battles; then shows the result and posts GE_JITIAN_DONE (its parameter 1 when the levels were kept,
+    // else 0). Every write reaches the save in one flush, so a kill leaves the game either before the
+    // prestige or after all of it.
     bool Jitian(bool keepLevel);
+    // The last prestiges, newest first; each prestige adds its entry in the same flush.
+    const PrestigeHistory& GetHistory() const { return m_history; }
 
     // What a prestige clears in the features beside this one; the game's composition installs them.
     void SetClearSteps(std::function<void()> clearInvestments, std::function<void()> clearBattles)
@@ -97,4 +101,5 @@ private:
     std::int32_t m_jitianCount = 0;
     std::function<void()> m_clearInvestments;
     std::function<void()> m_clearBattles;
+    PrestigeHistory m_history;
 };

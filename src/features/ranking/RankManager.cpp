@@ -5,8 +5,12 @@
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
 #include "data/GameDataManager.h"
+#include "data/Language.h"
 #include "engine/Log.h"
 #include "rankinglist_data_generated.h"
+
+#include <map>
+#include <string>
 
 namespace
 {
@@ -99,4 +103,38 @@ bool RankManager::CliaimReward(std::int32_t place)
     reward.item = DialogGate::ItemGrant{rank->GetRewardItem().GetId(), rank->GetRewardItem().GetCount()};
     DialogGate::ShowReward(reward);
     return true;
+}
+
+std::int32_t RankManager::ClaimAll()
+{
+    std::int32_t claimed = 0;
+    std::int32_t diamonds = 0;
+    std::map<std::int32_t, std::int32_t> items;
+    for (auto& [id, rank] : m_systemRankDic)
+    {
+        if (!rank->ClaimReward())
+            continue;
+        ++claimed;
+        diamonds += rank->GetRewardDiamond();
+        const Item& item = rank->GetRewardItem();
+        if (item.IsDiamond())
+            diamonds += item.GetCount();
+        else if (item.GetCount() > 0)
+            items[item.GetId()] += item.GetCount();
+    }
+    if (claimed == 0)
+        return 0;
+    DialogGate::Reward reward;
+    reward.info = Language::GetContent("rankClaimAll", {claimed});
+    reward.diamond = diamonds;
+    if (items.size() == 1)
+        reward.item = DialogGate::ItemGrant{items.begin()->first, items.begin()->second};
+    else
+        // The dialog has one item cell: several kinds are named in the headline instead.
+        for (const auto& [itemId, count] : items)
+            reward.info += "\n" + Language::GetContent("ItemName" + std::to_string(itemId)) + " ×" +
+                           std::to_string(count);
+    if (!DialogGate::ShowReward(reward))
+        engine::Log::Info("ranking: {} places claimed, {} diamonds", claimed, diamonds);
+    return claimed;
 }

@@ -38,6 +38,11 @@ public:
     // Claims the reward of the entry at that place and shows it in the reward dialog; false (no dialog)
     // for the player's own entry, a rival not passed or one already claimed.
     bool CliaimReward(std::int32_t place);
+    // Claims every passed, unclaimed rival at once and shows the sum in one reward dialog (diamonds
+    // together, items merged by kind). No video doubling here: the dialog could double one item kind
+    // only, so a player who wants doubles claims place by place. Answers the places claimed; 0 (no
+    // dialog, nothing paid) when none can be.
+    std::int32_t ClaimAll();
 
 private:
     RankManager() = default;

@@ -88,5 +88,9 @@ double Task::GetTargetComplete()
         return m_isComplete ? 1.0 + 1e-9 : 0.0;
     const BigNumber earned =
         MainManager::Instance().GetTotalGold() - TaskManager::Instance().GetTaskBeginGold();
-    return (earned / show).GetDouble();
+    const BigNumber ratio = earned / show;
+    // Far past the target (where a double of the ratio has no answer) the task is simply done.
+    if (ratio.IsBiggerThan(FAR_PAST_TARGET))
+        return FAR_PAST_TARGET.GetDouble();
+    return ratio.GetDouble();
 }

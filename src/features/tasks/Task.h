@@ -55,7 +55,9 @@ public:
     BigNumber GetShowTarget();
     // (lifetime gold − baseline) ÷ GetShowTarget(); 1.0 is done. With nothing to earn (no income at the
     // reset) it reads 0 while open and just above 1 once complete, so the row never divides by zero.
+    // At most 10^18 (a million to the third): the fill and the check only need to know it is done.
     double GetTargetComplete();
+    static inline const BigNumber FAR_PAST_TARGET = BigNumber(1.0, 6);
 
 private:
     std::int32_t m_id = 0;

@@ -92,3 +92,12 @@ bool TaskManager::CanClaim() const
             return true;
     return false;
 }
+
+std::int32_t TaskManager::ClaimAll()
+{
+    std::int32_t claimed = 0;
+    for (auto& [id, task] : m_tasks)
+        if (task.Claim())
+            ++claimed;
+    return claimed;
+}

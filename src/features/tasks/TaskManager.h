@@ -45,6 +45,9 @@ public:
     // The new day's reset of every task, now.
     void ResetTask();
     bool CanClaim() const;
+    // Claims every complete, unclaimed task (each pays as its own claim does). Answers the tasks
+    // claimed; 0 (nothing paid) when none can be.
+    std::int32_t ClaimAll();
 
 private:
     TaskManager() = default;

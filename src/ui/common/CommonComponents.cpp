@@ -7,8 +7,11 @@
 #include "ui/common/DestroyByTime.h"
 #include "ui/common/ItemView.h"
 #include "ui/common/NoDrawingRayCast.h"
+#include "ui/common/OpenPanelBtn.h"
 #include "ui/common/TextureManager.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/common/TooltipSource.h"
+#include "ui/common/TooltipView.h"
 
 void CommonComponents::Register(engine::ComponentRegistry& registry)
 {
@@ -20,4 +23,7 @@ void CommonComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<CloseOnOutsideTap>("CloseOnOutsideTap");
     registry.Register<NoDrawingRayCast>("NoDrawingRayCast");
     registry.Register<TextureManager>("TextureManager");
+    registry.Register<TooltipView>("TooltipView");
+    registry.Register<TooltipSource>("TooltipSource");
+    registry.Register<OpenPanelBtn>("OpenPanelBtn");
 }

@@ -114,7 +114,7 @@ void JitianView::UiUpdate()
     {
         const BigNumber missing = jitian.GetNeedGold() - wallet.GetTotalGold();
         m_goldText->SetText(missing.ToString());
-        const std::string time = GetNeedTimeText(missing.GetDouble(), income.GetDouble());
+        const std::string time = GetNeedTimeText(missing, income);
         m_addGoldTimeText->SetText(Language::GetContent("needGoldTime", {time}));
     }
     SetVisible(m_codition, !showNext);
@@ -127,6 +127,17 @@ std::string JitianView::GetNeedTimeText(double missingGold, double incomePerSeco
     if (std::isfinite(seconds) && seconds >= 0.0 && seconds < MAX_SHOWN_SECONDS)
         return CommonTools::GetTimeString(static_cast<float>(std::round(seconds)));
     return Language::GetContent("firstUp");
+}
+
+std::string JitianView::GetNeedTimeText(const BigNumber& missingGold, const BigNumber& incomePerSecond)
+{
+    if (!incomePerSecond.IsBiggerThanZero())
+        return GetNeedTimeText(1.0, 0.0);
+    const BigNumber seconds = missingGold / incomePerSecond;
+    // GetDouble has no answer past 10^18; any such wait is far beyond what the text shows.
+    if (seconds.IsBiggerThan(BigNumber(MAX_SHOWN_SECONDS, 0)))
+        return GetNeedTimeText(MAX_SHOWN_SECONDS, 1.0);
+    return GetNeedTimeText(seconds.GetDouble(), 1.0);
 }
 
 std::string JitianView::FormatFactor(const BigNumber& factor)

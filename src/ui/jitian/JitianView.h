@@ -64,6 +64,8 @@ public:
     // The waiting-time text for missing gold at an income per second: a time string under 100 hours,
     // "firstUp" otherwise (also for no income).
     static std::string GetNeedTimeText(double missingGold, double incomePerSecond);
+    // The same for game amounts of any size: their ratio is taken before it becomes a double.
+    static std::string GetNeedTimeText(const BigNumber& missingGold, const BigNumber& incomePerSecond);
     // A factor as the panel shows it: three decimals.
     static std::string FormatFactor(double factor);
     // Three decimals below a million; from there on the big number's text with its unit or exponent

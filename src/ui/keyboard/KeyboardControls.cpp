@@ -16,13 +16,13 @@
 namespace
 {
 
-// Root children that are not panels to close: the screen itself, the developer panel and the tip
-// strip (it goes by itself).
+// Root children that are not panels to close: the screen itself, the developer panel, the tooltip, the
+// first-run guide (it has its own Skip) and the tip strip (it goes by itself).
 bool IsClosable(const engine::GameObject& child, const engine::GameObject& mainScreen)
 {
     const std::string& name = child.Name();
     return &child != &mainScreen && name != "DevDialogs" && name != "TipInfoView" && name != "QteView" &&
-           name != "SaveWarningView";
+           name != "SaveWarningView" && name != "TooltipView" && name != "GuideView";
 }
 
 engine::Button* FindCloseButton(engine::GameObject& panel)

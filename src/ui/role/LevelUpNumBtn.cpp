@@ -24,6 +24,8 @@ LevelUpNumBtn::LevelUpType LevelUpNumBtn::NextLevelUpType(LevelUpType type)
     case LevelUpType::Ten:
         return LevelUpType::Hundred;
     case LevelUpType::Hundred:
+        return LevelUpType::Milestone;
+    case LevelUpType::Milestone:
         return LevelUpType::Max;
     case LevelUpType::Max:
         return LevelUpType::One;
@@ -61,6 +63,12 @@ void LevelUpNumBtn::UiUpdate()
     {
         m_levelUpText->SetText(Language::GetContent("max"));
         m_levelUpNumText->SetText(Language::GetContent("count"));
+        return;
+    }
+    if (m_levelUpType == LevelUpType::Milestone)
+    {
+        m_levelUpText->SetText(Language::GetContent("count"));
+        m_levelUpNumText->SetText(Language::GetContent(MILESTONE_STEP_KEY));
         return;
     }
     m_levelUpText->SetText(Language::GetContent("count"));

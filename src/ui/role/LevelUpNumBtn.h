@@ -1,11 +1,12 @@
 #pragma once
 // The level-up step selector on the main screen, shared by every role panel: each press moves the step
-// One -> Ten -> Hundred -> Max -> One and posts GE_LEVEL_UP_TYPE_CHANGED, on which the role panels
-// refresh their level-up buttons. The step lives for the run of the program (not saved) and starts at
+// One -> Ten -> Hundred -> Milestone -> Max -> One and posts GE_LEVEL_UP_TYPE_CHANGED, on which the role
+// panels refresh their level-up buttons. The step lives for the run of the program (not saved) and starts at
 // One.
 //
-// The button reads "Qty / x 10" for the fixed steps and "Max / Qty" for Max; a change of language
-// (GE_TEXTS_CHANGED) sets both texts again at once.
+// The button reads "Qty / x 10" for the fixed steps, "Qty / Goal" for Milestone (the levels up to the next
+// showdown) and "Max / Qty" for Max; a change of language (GE_TEXTS_CHANGED) sets both texts again at
+// once.
 
 #include "core/EventSubscription.h"
 #include "core/IEventReceiver.h"
@@ -19,6 +20,7 @@ class LevelUpNumBtn : public engine::LayoutComponent<LevelUpNumBtn>, public IEve
 public:
     // The step values are the economy's; the selector only picks one.
     using LevelUpType = ::LevelUpType;
+    static constexpr const char* MILESTONE_STEP_KEY = "stepMilestone";
 
     void Fields(engine::FieldVisitor& f)
     {

@@ -4,6 +4,7 @@
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/role/RoleFeedback.h"
 #include "ui/role/RoleLevelLock.h"
+#include "ui/role/RoleTooltips.h"
 #include "ui/role/RoleView.h"
 
 void RoleComponents::Register(engine::ComponentRegistry& registry)
@@ -12,4 +13,5 @@ void RoleComponents::Register(engine::ComponentRegistry& registry)
     registry.Register<RoleFeedback>("RoleFeedback");
     registry.Register<LevelUpNumBtn>("LevelUpNumBtn");
     registry.Register<RoleLevelLock>("RoleLevelLock");
+    registry.Register<RoleTooltips>("RoleTooltips");
 }

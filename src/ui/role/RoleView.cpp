@@ -17,6 +17,7 @@
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/LevelUpStep.h"
 #include "ui/role/RoleFeedback.h"
 #include "ui/room/RoomView.h"
 
@@ -231,7 +232,7 @@ void RoleView::UiUpdateLevelUpBtn()
         SetVisible(m_levelUpDisable, true);
         return;
     }
-    RoleLevelUpCost::Price price = m_role->GetLevelUpPrice(LevelUpNumBtn::m_levelUpType);
+    RoleLevelUpCost::Price price = LevelUpStep::Price(*m_role, LevelUpNumBtn::m_levelUpType);
     m_levelUpGoldText->SetText(price.gold.ToString());
     m_levelUpNumText->SetText(Language::GetContent("roleFeed", {GetShownLevelUpCount(price.count)}));
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price.gold));
@@ -246,7 +247,7 @@ void RoleView::UiUpdateLevelUpCover()
         SetVisible(m_levelUpDisable, true);
         return;
     }
-    const BigNumber price = m_role->GetLevelUpGold(LevelUpNumBtn::m_levelUpType);
+    const BigNumber price = LevelUpStep::Price(*m_role, LevelUpNumBtn::m_levelUpType).gold;
     SetVisible(m_levelUpDisable, !MainManager::Instance().IsGoldEnough(price));
 }
 
@@ -298,7 +299,7 @@ void RoleView::ClickAdUnlock()
 
 void RoleView::ClickLevelUp()
 {
-    if (m_role && !m_role->TryLevelUp(LevelUpNumBtn::m_levelUpType))
+    if (m_role && !LevelUpStep::Buy(*m_role, LevelUpNumBtn::m_levelUpType))
         Refused(m_levelUpBtn, m_role->IsMaxLevel());
 }
 

@@ -152,8 +152,19 @@ const char* LanguageTag(Language::Column column)
     return "en";
 }
 
+// The names of 10^4 and 10^8 in the language shown: the grouping by them is a choice of the Chinese
+// languages, and in English the choice reads as the unit letters.
+void InstallMyriadNames()
+{
+    if (Language::ColumnFor(engine::Runtime::App().GetSystemLanguage()) == Language::Column::EN)
+        BigNumber::SetMyriadNames({}, {});
+    else
+        BigNumber::SetMyriadNames(Language::GetContent("numberWan"), Language::GetContent("numberYi"));
+}
+
 void TextsChanged()
 {
+    InstallMyriadNames();
     I18n::RefreshAll();
     EventManager::GetInstance().SendEvent(GE_TEXTS_CHANGED);
 }
@@ -198,7 +209,8 @@ engine::SystemLanguage PlayerSettings::NextLanguage()
 
 BigNumber::Notation PlayerSettings::GetNotation()
 {
-    return static_cast<BigNumber::Notation>(SaveDataTools::GetInt(KEY_NOTATION, 0, 0, 2));
+    return static_cast<BigNumber::Notation>(
+        SaveDataTools::GetInt(KEY_NOTATION, 0, 0, static_cast<std::int32_t>(BigNumber::Notation::Myriads)));
 }
 
 void PlayerSettings::SetNotation(BigNumber::Notation notation)
@@ -210,11 +222,17 @@ void PlayerSettings::SetNotation(BigNumber::Notation notation)
 
 BigNumber::Notation PlayerSettings::NextNotation()
 {
-    return static_cast<BigNumber::Notation>((static_cast<int>(GetNotation()) + 1) % 3);
+    // The grouping by 万 and 亿 is offered in the Chinese languages only.
+    const bool chinese =
+        Language::ColumnFor(engine::Runtime::App().GetSystemLanguage()) != Language::Column::EN;
+    const int choices = chinese ? 4 : 3;
+    const int current = static_cast<int>(GetNotation());
+    return static_cast<BigNumber::Notation>(current >= choices ? 0 : (current + 1) % choices);
 }
 
 void PlayerSettings::Load()
 {
+    InstallMyriadNames();
     BigNumber::SetNotation(GetNotation());
     SoundManager::SetSfxMuted(!IsSfxOn());
     SoundManager::SetMusicMuted(!IsMusicOn());

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/settings/SavesView.h"
 #include "ui/settings/SettingsEntry.h"
 #include "ui/settings/SettingsView.h"
 
@@ -8,4 +9,5 @@ void SettingsComponents::Register(engine::ComponentRegistry& registry)
 {
     registry.Register<SettingsView>("SettingsView");
     registry.Register<SettingsEntry>("SettingsEntry");
+    registry.Register<SavesView>("SavesView");
 }

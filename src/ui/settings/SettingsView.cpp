@@ -35,6 +35,8 @@ const char* NotationKey(BigNumber::Notation notation)
         return "ui_settings_notation_scientific";
     case BigNumber::Notation::Engineering:
         return "ui_settings_notation_engineering";
+    case BigNumber::Notation::Myriads:
+        return "ui_settings_notation_myriads";
     case BigNumber::Notation::Units:
         break;
     }

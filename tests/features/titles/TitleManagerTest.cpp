@@ -5,6 +5,7 @@
 #include "core/GameEventId.h"
 #include "core/SaveDataTools.h"
 #include "core/UpdatorManager.h"
+#include "data/GameDataManager.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/tasks/TaskManager.h"
@@ -129,13 +130,16 @@ TEST_F(TitleManagerTest, TimedCheckFindsPlainIncome)
 // Starting at the last title: no next title, not ticked, and no gold reward changes anything.
 TEST_F(TitleManagerTest, LastTitleStopsChecking)
 {
-    SaveDataTools::SetInt("title", 40);
+    int last = 1;
+    while (GameDataManager::GetInstance().GetTitleDataById(last + 1))
+        ++last;
+    SaveDataTools::SetInt("title", last);
     InitGameManagers();
     EXPECT_FALSE(Titles().HasNext());
     EXPECT_FALSE(Ticked(&Titles()));
     RewardGold(BigNumber(1.0, 200));
     Frames(10, 1.0f);
-    EXPECT_EQ(Titles().GetCurTitle(), 40);
+    EXPECT_EQ(Titles().GetCurTitle(), last);
     EXPECT_TRUE(m_shown.empty());
 }
 

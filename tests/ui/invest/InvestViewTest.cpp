@@ -75,9 +75,12 @@ TEST_F(InvestViewTest, SignButtonsFollowTheGold)
 // with none left the panel says so and Sign All has nothing to do.
 TEST_F(InvestViewTest, SignAllAndTheLastSponsors)
 {
-    const int n = static_cast<int>(GameDataManager::GetInstance().GetAllInvestData().ItemsLength());
+    const auto& offers = GameDataManager::GetInstance().GetAllInvestData();
+    const int n = static_cast<int>(offers.ItemsLength());
     Start();
-    SetGold(BigNumber(1.0, 400));
+    // Far beyond the last offer's price, so every offer is affordable whatever else the gold buys.
+    const auto* last = offers.Items(static_cast<std::uint32_t>(n - 1));
+    SetGold(BigNumber::GetBigNumber(last->Cost(), last->ZeroNum() + 30));
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/InvestBtn"));
     Play(0.1);
     ASSERT_TRUE(Click(INVEST + "OneKeyBtn"));

@@ -237,9 +237,10 @@ TEST_F(RoleViewTest, ShortCyclesShowTheSpeedText)
     }
 }
 
-// The selector steps One, Ten, Hundred, Max and back to One; each press reaches every panel once the
-// posted event is delivered. Role 1's prices from level 1 are 40, 566 (ten levels, 40 growing 7.5 % a
-// level) and the level table's hundred levels; Max with 420 gold buys 8 levels for 418.
+// The selector steps One, Ten, Hundred, Milestone, Max and back to One; each press reaches every panel
+// once the posted event is delivered. Role 1's prices from level 1 are 40, 566 (ten levels, 40 growing
+// 7.5 % a level), the level table's hundred levels and the levels up to its first milestone; Max with
+// 420 gold buys 8 levels for 418.
 TEST_F(RoleViewTest, SelectorStepsChangeEveryLevelUpButton)
 {
     StartRoles();
@@ -251,6 +252,12 @@ TEST_F(RoleViewTest, SelectorStepsChangeEveryLevelUpButton)
         hundred.Add(cost);
     }
     const std::string hundredText = hundred.ToString();
+    const std::int32_t toMilestone = BattleManager::Instance().GetNextLevel(1) - 1;
+    ASSERT_GT(toMilestone, 1);
+    BigNumber milestone;
+    for (int level = 1; level <= toMilestone; ++level)
+        milestone.Add(GameDataManager::GetInstance().GetLevelUpCost(1, level));
+    const std::string milestoneCount = "Lv +" + std::to_string(toMilestone);
     struct Step
     {
         const char* selectorNum;
@@ -261,6 +268,7 @@ TEST_F(RoleViewTest, SelectorStepsChangeEveryLevelUpButton)
     const Step steps[] = {
         {"x 10", "Qty", "Lv +10", "566"},
         {"x 100", "Qty", "Lv +100", hundredText},
+        {"Goal", "Qty", milestoneCount.c_str(), milestone.ToString()},
         {"Qty", "Max", "Lv +8", "418"},
         {"x 1", "Qty", "Lv +1", "40"},
     };
@@ -285,7 +293,7 @@ TEST_F(RoleViewTest, SelectorStepsChangeEveryLevelUpButton)
 TEST_F(RoleViewTest, MaxFollowsTheGold)
 {
     StartRoles();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(Click(SELECTOR));
     ASSERT_EQ(LevelUpNumBtn::GetLevelUpType(), LevelUpType::Max);
     SetGold(10);
@@ -315,7 +323,8 @@ TEST_F(RoleViewTest, TopLevelReadsMaxAndRefusesWithItsTip)
     role.SetLevel(top - 1, false);
     EventManager::GetInstance().SendEvent(GE_ROLE_LEVEL_UP, 1);
     const std::string button = Panel(1) + "/Show/LevelUpBtn";
-    Wallet().AddGold(BigNumber(1.0, 110));
+    // Gold far beyond the last level's price, wherever the tables end.
+    Wallet().AddGold(GameDataManager::GetInstance().GetLevelUpCost(1, top - 1) * 1e6);
     EngineFrame(FRAME);
     EXPECT_EQ(Text(button + "/Num"), "Lv +1");
     EXPECT_NE(Text(button + "/Price"), "MAX");

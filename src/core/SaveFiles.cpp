@@ -1,0 +1,208 @@
+#include "core/SaveFiles.h"
+
+#include "core/SaveDataTools.h"
+#include "engine/Log.h"
+#include "engine/PrefsTransfer.h"
+#include "engine/StaticResets.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+namespace
+{
+
+struct State
+{
+    std::shared_ptr<engine::SqlitePrefsStore> store;
+    std::filesystem::path dataDir;
+    std::optional<engine::SqlitePrefsStore::Values> staged;
+    std::filesystem::path stagedFile;
+};
+
+State g_state;
+[[maybe_unused]] const bool s_reset =
+    engine::StaticResets::Add(engine::StaticResets::Layer::Game, [] { g_state = State{}; });
+
+SaveFiles::Result NotReady()
+{
+    SaveFiles::Result r;
+    r.reason = "the save is not open";
+    return r;
+}
+
+std::filesystem::path BackupFolder()
+{
+    return g_state.dataDir / "backups";
+}
+
+// A file time as the local clock reads it.
+engine::LocalDateTime LocalTime(std::filesystem::file_time_type time)
+{
+    const auto system = std::chrono::file_clock::to_sys(time);
+    const std::time_t t = std::chrono::system_clock::to_time_t(system);
+    std::tm local{};
+    localtime_r(&t, &local);
+    engine::LocalDateTime d;
+    d.year = local.tm_year + 1900;
+    d.month = local.tm_mon + 1;
+    d.day = local.tm_mday;
+    d.hour = local.tm_hour;
+    d.minute = local.tm_min;
+    d.second = local.tm_sec;
+    return d;
+}
+
+} // namespace
+
+void SaveFiles::Install(std::shared_ptr<engine::SqlitePrefsStore> store, std::filesystem::path dataDir)
+{
+    g_state.store = std::move(store);
+    g_state.dataDir = std::move(dataDir);
+}
+
+void SaveFiles::Uninstall()
+{
+    g_state = State{};
+}
+
+std::filesystem::path SaveFiles::DataDirectory()
+{
+    return g_state.dataDir;
+}
+
+std::filesystem::path SaveFiles::DefaultExportFile(const engine::LocalDateTime& now)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "tenfold-export-%04d-%02d-%02d-%02d%02d%02d.db", now.year, now.month,
+                  now.day, now.hour, now.minute, now.second);
+    return g_state.dataDir / name;
+}
+
+std::filesystem::path SaveFiles::Resolve(const std::string& typed)
+{
+    if (typed.empty())
+        return {};
+    if (typed == "~" || typed.rfind("~/", 0) == 0)
+    {
+        const char* home = std::getenv("HOME");
+        if (home && *home)
+            return std::filesystem::path(home) / typed.substr(std::min<std::size_t>(typed.size(), 2));
+    }
+    const std::filesystem::path path(typed);
+    return path.is_absolute() ? path : g_state.dataDir / path;
+}
+
+SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
+{
+    if (!g_state.store)
+        return NotReady();
+    Result r;
+    r.file = file;
+    if (file.empty())
+    {
+        r.reason = "no file named";
+        return r;
+    }
+    // The copy is made from what is on disk: the run's progress goes there first.
+    SaveDataTools::Save();
+    const engine::TransferResult t = engine::PrefsTransfer::Export(*g_state.store, file);
+    r.ok = t.ok;
+    r.reason = t.reason;
+    return r;
+}
+
+SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
+{
+    if (!g_state.store)
+        return NotReady();
+    Result r;
+    r.file = file;
+    if (file.empty())
+    {
+        r.reason = "no file named";
+        return r;
+    }
+    if (engine::PrefsTransfer::IsSaveFile(file, g_state.store->File()))
+    {
+        r.reason = file.string() + " is the save itself";
+        return r;
+    }
+    engine::SqlitePrefsStore::Values values;
+    const engine::TransferResult t = engine::PrefsTransfer::Check(file, values);
+    if (!t.ok)
+    {
+        r.reason = t.reason;
+        return r;
+    }
+    g_state.staged = std::move(values);
+    g_state.stagedFile = file;
+    engine::Log::Info("{} checked; it replaces the save when the game quits", file.string());
+    r.ok = true;
+    return r;
+}
+
+bool SaveFiles::HasStagedImport()
+{
+    return g_state.staged.has_value();
+}
+
+void SaveFiles::CancelStagedImport()
+{
+    g_state.staged.reset();
+    g_state.stagedFile.clear();
+}
+
+const std::filesystem::path& SaveFiles::StagedFile()
+{
+    return g_state.stagedFile;
+}
+
+SaveFiles::Result SaveFiles::ApplyStagedImport(const engine::LocalDateTime& now)
+{
+    if (!g_state.store)
+        return NotReady();
+    Result r;
+    r.file = g_state.stagedFile;
+    if (!g_state.staged)
+    {
+        r.reason = "no import was asked for";
+        return r;
+    }
+    const engine::TransferResult t =
+        engine::PrefsTransfer::Import(*g_state.store, *g_state.staged, BackupFolder(), now);
+    g_state.staged.reset();
+    r.ok = t.ok;
+    r.reason = t.reason;
+    if (t.ok)
+        engine::Log::Info("save imported from {}; the previous one is kept as {}", r.file.string(),
+                          t.kept.string());
+    return r;
+}
+
+std::vector<SaveFiles::Backup> SaveFiles::ListBackups()
+{
+    std::vector<Backup> backups;
+    if (g_state.dataDir.empty())
+        return backups;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(BackupFolder(), ec))
+    {
+        std::error_code fileError;
+        if (!entry.is_regular_file(fileError) || entry.path().extension() != ".db")
+            continue;
+        const auto time = entry.last_write_time(fileError);
+        if (fileError)
+            continue;
+        backups.push_back({entry.path(), LocalTime(time)});
+    }
+    std::sort(backups.begin(), backups.end(),
+              [](const Backup& a, const Backup& b)
+              { return engine::ToTicks(a.written) > engine::ToTicks(b.written); });
+    if (backups.size() > MAX_BACKUPS_LISTED)
+        backups.resize(MAX_BACKUPS_LISTED);
+    return backups;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The save as files, for the settings panel: a copy exported to a file the player names, a file (or one
+// of the backups) imported in place of the save, and the list of backups. The checks are the command
+// line's own (engine::PrefsTransfer), so a file the command line refuses the panel refuses too, with
+// the same reason.
+//
+// An import cannot replace the save under a running game, whose managers would write their state back
+// over it: StageImport checks the file fully and keeps its values; the program applies them when the
+// game quits, after the last save of the run (the current save is kept in the backup folder first), and
+// starts again on them.
+//
+// The program installs the open save and its data directory; until then every call is refused.
+
+#include "engine/Clock.h"
+#include "engine/PrefsStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SaveFiles
+{
+public:
+    struct Result
+    {
+        bool ok = false;
+        // Refused: why, naming the file (English, from the checks).
+        std::string reason;
+        // The file written or read.
+        std::filesystem::path file;
+    };
+
+    struct Backup
+    {
+        std::filesystem::path file;
+        // The file's last change on the local clock of this machine.
+        engine::LocalDateTime written;
+    };
+
+    static constexpr std::size_t MAX_BACKUPS_LISTED = 10;
+
+    static void Install(std::shared_ptr<engine::SqlitePrefsStore> store, std::filesystem::path dataDir);
+    static void Uninstall();
+
+    static std::filesystem::path DataDirectory();
+    // "<data dir>/tenfold-export-YYYY-MM-DD-HHMMSS.db" for the time `now`.
+    static std::filesystem::path DefaultExportFile(const engine::LocalDateTime& now);
+    // What the player typed, as a path: "~/" is the home folder, a relative path is under the data
+    // directory; an empty text is no path.
+    static std::filesystem::path Resolve(const std::string& typed);
+
+    // Saves the run's progress, then writes the copy.
+    static Result Export(const std::filesystem::path& file);
+    // The full check of the file; its values are kept for the quit.
+    static Result StageImport(const std::filesystem::path& file);
+    static bool HasStagedImport();
+    // Forgets a staged import (the player did not confirm it).
+    static void CancelStagedImport();
+    static const std::filesystem::path& StagedFile();
+    // The staged values become the save; the save they replace is kept in the backup folder.
+    static Result ApplyStagedImport(const engine::LocalDateTime& now);
+
+    // The backup folder's saves, newest first, at most MAX_BACKUPS_LISTED.
+    static std::vector<Backup> ListBackups();
+};
