@@ -37,7 +37,7 @@ public:
     // that does not apply to the value's kind is ignored.
     std::string ToText(std::string_view format) const;
 
-    // Room for a number in its default form (a sign, 17 digits, a point or an exponent).
+    // Room for a number in its default form: a sign and up to 19 digits, with a point or an exponent.
     using Scratch = std::array<char, 48>;
     // ToText's text without building a string where it can: a view of the stored text, of `scratch` (an
     // integer or a general-format number) or else of `spill`. Valid while all three stay untouched.
