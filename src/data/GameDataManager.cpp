@@ -197,7 +197,14 @@ std::size_t LanguageKeyHash(std::string_view key)
     else if (n > 0)
         tail = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
                static_cast<unsigned char>(p[n - 1]) << 16;
-    return static_cast<std::size_t>(Mix(h ^ tail));
+    // The last step spreads every bit over the low ones the mask keeps (a plain multiply leaves the
+    // low bits to the low bits and clustered the shipped keys into probe runs of dozens).
+    h ^= tail;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::size_t>(h ^ (h >> 33));
 }
 
 bool SameKey(std::string_view a, std::string_view b)
