@@ -1,4 +1,9 @@
-# Every library here is a Debian package; scripts/install-deps installs them.
+# Every library here is a Debian package; scripts/install-deps installs them. The browser build has its
+# own (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(Threads REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -2,22 +2,41 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 namespace
 {
 
+// The whole text as a decimal number. libc++ before 17 (the browser build's) has no floating-point
+// from_chars; strtod there, refusing what from_chars refuses (leading spaces and a sign '+').
+bool ParseDouble(const std::string& v, double& value)
+{
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    if (v.empty() || std::isspace(static_cast<unsigned char>(v.front())) || v.front() == '+')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(v.c_str(), &end);
+    return errno == 0 && end == v.c_str() + v.size();
+#else
+    const char* end = v.data() + v.size();
+    auto [ptr, ec] = std::from_chars(v.data(), end, value);
+    return ec == std::errc() && ptr == end;
+#endif
+}
+
 // Each check stores the value or says in one line what is wrong with it (thrown on as our own message,
 // so CLI11 does not prefix it with the option's name).
 std::string CheckSeconds(AppOptions& o, const std::string& v)
 {
     double seconds = 0.0;
-    const char* end = v.data() + v.size();
-    auto [ptr, ec] = std::from_chars(v.data(), end, seconds);
-    if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds < 0.0)
+    if (!ParseDouble(v, seconds) || !std::isfinite(seconds) || seconds < 0.0)
         return "--run-seconds needs a number of seconds of 0 or more, not '" + v + "'";
     o.runSeconds = seconds;
     return {};
@@ -188,9 +207,7 @@ void Declare(CLI::App& app, AppOptions& o)
             [](AppOptions& opts, const std::string& v)
             {
                 double seconds = 0.0;
-                const char* end = v.data() + v.size();
-                auto [ptr, ec] = std::from_chars(v.data(), end, seconds);
-                if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds <= 0.0)
+                if (!ParseDouble(v, seconds) || !std::isfinite(seconds) || seconds <= 0.0)
                     return "--autoplay-every needs a number of seconds above 0, not '" + v + "'";
                 opts.autoplayEvery = seconds;
                 return std::string();

@@ -42,7 +42,14 @@ std::filesystem::path BackupFolder()
 // A file time as the local clock reads it.
 engine::LocalDateTime LocalTime(std::filesystem::file_time_type time)
 {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // libc++ before 14 (the browser build's) has no file_clock::to_sys; its file clock counts from the
+    // system clock's epoch.
+    const auto system = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(time.time_since_epoch()));
+#else
     const auto system = std::chrono::file_clock::to_sys(time);
+#endif
     const std::time_t t = std::chrono::system_clock::to_time_t(system);
     std::tm local{};
     localtime_r(&t, &local);

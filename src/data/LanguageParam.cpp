@@ -267,9 +267,14 @@ std::string General(double value, int significant)
     static_assert(sizeof buffer >= SHORT_GENERAL_MAX);
     if (const std::size_t size = ShortGeneral(value, significant, buffer))
         return std::string(buffer, size);
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // libc++ before 17 (the browser build's) has no floating-point to_chars: printf's own digits.
+    std::string text = Printf("%.*G", significant, value);
+#else
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
     std::string text = error == std::errc() ? std::string(buffer, end) : Printf("%.*G", significant, value);
+#endif
     if (const std::size_t e = text.find('e'); e != std::string::npos)
         text[e] = 'E';
     return text == "-0" ? "0" : text;

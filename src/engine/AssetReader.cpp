@@ -167,6 +167,12 @@ void AssetReader::ReadAsync(const std::string& relativePath, Completion done)
         m_impl->arrived.notify_all();
         return;
     }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads reads in place (the files are in memory there); the result still
+    // arrives through PumpCompletions.
+    m_impl->done.push_back({m_impl->source->Read(relativePath), std::move(done)});
+    return;
+#endif
     m_impl->jobs.push_back({relativePath, std::move(done)});
     if (!m_impl->worker.joinable())
         m_impl->worker = std::thread([impl = m_impl.get()] { impl->Run(); });

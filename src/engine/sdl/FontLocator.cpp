@@ -1,5 +1,7 @@
 #include "engine/sdl/FontLocator.h"
 
+// The browser build has no fontconfig: BrowserFont.cpp answers there.
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
 
 namespace engine::sdl
@@ -73,3 +75,4 @@ std::optional<FontFile> FontLocator::FindChineseFont(std::string* error)
 }
 
 } // namespace engine::sdl
+#endif

@@ -28,6 +28,12 @@ bool AnyStartingWith(const std::filesystem::path& folder, const std::string& pre
 
 bool GpuDevices::AnyUsable(const std::filesystem::path& devices)
 {
+#ifdef __EMSCRIPTEN__
+    // In a page the software renderer draws only what changed and hands the page a picture; WebGL
+    // would redraw the whole screen every frame, which costs a browser without a GPU a core and more.
+    (void)devices;
+    return false;
+#endif
     return AnyStartingWith(devices / "dri", "renderD") || AnyStartingWith(devices, "nvidia");
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace engine::sdl
@@ -51,14 +52,16 @@ bool IsWhite(Color c)
 
 std::size_t ScaledSpriteCache::KeyHash::operator()(const Key& key) const
 {
-    std::size_t h = std::hash<const void*>()(key.source);
-    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    mix(static_cast<std::size_t>(key.width) << 32 | static_cast<std::uint32_t>(key.height));
-    mix(static_cast<std::size_t>(key.tint.r) << 16 | static_cast<std::size_t>(key.tint.g) << 8 | key.tint.b);
-    mix(static_cast<std::size_t>(key.slice.left) << 48 ^ static_cast<std::size_t>(key.slice.top) << 32 ^
-        static_cast<std::size_t>(key.slice.right) << 16 ^ static_cast<std::size_t>(key.slice.bottom));
-    mix(std::hash<float>()(key.borderScale) ^ static_cast<std::size_t>(key.linear));
-    return h;
+    // Mixed in 64 bits: size_t is 32 bits in the browser build, where the wide shifts would not fit.
+    std::uint64_t h = std::hash<const void*>()(key.source);
+    auto mix = [&h](std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<std::uint64_t>(key.width) << 32 | static_cast<std::uint32_t>(key.height));
+    mix(static_cast<std::uint64_t>(key.tint.r) << 16 | static_cast<std::uint64_t>(key.tint.g) << 8 |
+        key.tint.b);
+    mix(static_cast<std::uint64_t>(key.slice.left) << 48 ^ static_cast<std::uint64_t>(key.slice.top) << 32 ^
+        static_cast<std::uint64_t>(key.slice.right) << 16 ^ static_cast<std::uint64_t>(key.slice.bottom));
+    mix(std::hash<float>()(key.borderScale) ^ static_cast<std::uint64_t>(key.linear));
+    return static_cast<std::size_t>(h);
 }
 
 ScaledSpriteCache::ScaledSpriteCache(std::uint32_t format, std::size_t budgetBytes)

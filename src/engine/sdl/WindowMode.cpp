@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/WindowControl.h"
+#include "engine/sdl/BrowserLoop.h"
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -19,6 +20,9 @@ bool WindowMode::Run(const WindowOptions& options, std::string* error)
     Audio::Set(std::make_shared<SdlAudio>());
     WindowControl::Set(window.get());
     Engine::SetBackend(window.get());
+#ifdef __EMSCRIPTEN__
+    BrowserLoop::Run(std::move(window)); // the page's frames from here on; never returns
+#endif
     const std::int64_t frames = Engine::RunRealTime();
     Engine::SetBackend(nullptr);
     window->RememberPlacement();

@@ -1,0 +1,137 @@
+// The page around the game: one tab at a time on the save, the save folder on the browser's storage
+// (IndexedDB), copied there after every save the game writes and when the page is hidden or closed.
+// window.tenfold tells a test how far the page got.
+(function () {
+  'use strict';
+  const SAVE_DIR = '/save';
+  const status = document.getElementById('status');
+  const canvas = document.getElementById('canvas');
+  const page = (window.tenfold = { ready: false, refused: false, persisted: 0, failed: null });
+
+  const lang = (navigator.language || 'en').toLowerCase();
+  const texts = {
+    en: {
+      loading: 'Loading…',
+      twoTabs: 'Tenfold is already open in another tab or window of this browser. Play there, or close it and reload this page.',
+      storage: 'The browser refused to keep the save: progress made here may be lost.',
+    },
+    hans: {
+      loading: '加载中…',
+      twoTabs: 'Tenfold 已在本浏览器的另一个标签页或窗口中打开。请在那里继续，或关闭它后刷新本页。',
+      storage: '浏览器拒绝保存进度：在这里的进度可能会丢失。',
+    },
+    hant: {
+      loading: '載入中…',
+      twoTabs: 'Tenfold 已在本瀏覽器的另一個分頁或視窗中開啟。請在那裡繼續，或關閉它後重新整理本頁。',
+      storage: '瀏覽器拒絕儲存進度：在這裡的進度可能會遺失。',
+    },
+  };
+  const text = lang.startsWith('zh')
+    ? /-(tw|hk|mo|hant)/.test(lang) ? texts.hant : texts.hans
+    : texts.en;
+
+  function show(message) {
+    status.textContent = message;
+    status.hidden = !message;
+  }
+
+  // One copy to the storage at a time; a save that comes meanwhile is copied right after it.
+  let syncing = false;
+  let again = false;
+  function persist() {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) {
+        page.failed = String(err);
+        console.error('tenfold: copying the save to the browser storage failed:', err);
+        show(text.storage);
+      } else {
+        page.persisted++;
+      }
+      if (again) {
+        again = false;
+        persist();
+      }
+    });
+  }
+
+  function hidden(isHidden) {
+    if (!page.ready) return;
+    Module._tenfold_page_hidden(isHidden ? 1 : 0);
+    if (isHidden) persist();
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: ['--data-dir', SAVE_DIR],
+    preRun: [
+      function () {
+        FS.mkdir(SAVE_DIR);
+        FS.mount(IDBFS, {}, SAVE_DIR);
+        addRunDependency('tenfold-save');
+        FS.syncfs(true, (err) => {
+          if (err) {
+            page.failed = String(err);
+            console.error('tenfold: reading the save from the browser storage failed:', err);
+          }
+          removeRunDependency('tenfold-save');
+        });
+      },
+    ],
+    tenfoldPersist: persist,
+    tenfoldStarted: function () {
+      page.ready = true;
+      show('');
+      canvas.focus();
+    },
+    print: (line) => console.log(line),
+    printErr: (line) => console.error(line),
+    setStatus: (line) => {
+      if (!page.ready && !page.refused) show(line || text.loading);
+    },
+  };
+
+  // The object at a script path (null when there is none), with its label's text and the centre of
+  // its rectangle in page pixels, through the letterbox the game draws the 720 x 1280 screen in.
+  page.object = function (path) {
+    const found = JSON.parse(Module.ccall('tenfold_object', 'string', ['string'], [path]));
+    if (!found) return null;
+    const rect = canvas.getBoundingClientRect();
+    const scale = Math.min(rect.width / 720, rect.height / 1280);
+    const left = rect.left + (rect.width - 720 * scale) / 2;
+    const top = rect.top + (rect.height - 1280 * scale) / 2;
+    found.centre = { x: left + (found.x + found.width / 2) * scale, y: top + (found.y + found.height / 2) * scale };
+    return found;
+  };
+
+  document.addEventListener('visibilitychange', () => hidden(document.hidden));
+  window.addEventListener('pagehide', () => hidden(true));
+
+  function start() {
+    show(text.loading);
+    const script = document.createElement('script');
+    script.src = 'app.js';
+    document.body.appendChild(script);
+  }
+
+  // Two tabs on one save would overwrite each other's progress, as two copies of the desktop game
+  // would: the second is refused for as long as the first is open.
+  if (navigator.locks) {
+    navigator.locks.request('tenfold-save', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        page.refused = true;
+        show(text.twoTabs);
+        return undefined;
+      }
+      start();
+      return new Promise(() => {}); // held while the page lives
+    });
+  } else {
+    start();
+  }
+})();
