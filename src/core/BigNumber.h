@@ -67,13 +67,11 @@ public:
             r += 3;
             unit -= 1;
         }
-        constexpr float POW10[3] = {1.0f, 10.0f, 100.0f};
-        const auto mantissa = static_cast<double>(POW10[r] * val);
+        const auto mantissa = static_cast<double>(EXTRA_ZEROS[r] * val);
         // About half the table values land one unit too high: one division, chosen without a branch,
         // brings 1000 < m <= 10^6 into [1, 1000]; the rest go through the full normalisation.
-        constexpr double DIVISOR[2] = {1.0, 1000.0};
         const int up = mantissa > 1000.0;
-        BigNumber n(mantissa / DIVISOR[up], unit + up);
+        BigNumber n(mantissa / UNIT_DIVISOR[up], unit + up);
         n.ChangeToShowStyle();
         return n;
     }
@@ -215,6 +213,9 @@ private:
         1e270,  1e273,  1e276,  1e279,  1e282,  1e285,  1e288,  1e291,  1e294,  1e297,  1e300,  1e303,
         1e306,
     };
+    // GetBigNumber's factors, kept in static storage: as locals they were rebuilt on the stack on every call.
+    static constexpr float EXTRA_ZEROS[3] = {1.0f, 10.0f, 100.0f};
+    static constexpr double UNIT_DIVISOR[2] = {1.0, 1000.0};
     // SCALE[i] × (1 - EQUAL_TOLERANCE), for the direct comparison.
     static constexpr auto SCALE_LESS_TOLERANCE = []
     {

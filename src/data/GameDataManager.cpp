@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 // --- Set-up and loading
 
@@ -160,13 +161,96 @@ void GameDataManager::CheckLoad(const std::string& name)
     EventManager::GetInstance().PostEvent(GE_DATA_INIT_COMPLETE);
 }
 
+namespace
+{
+// Keys are a few bytes to a few dozen: read in words, never past their end, and never through a call.
+std::uint64_t Read64(const char* p)
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+std::uint32_t Read32(const char* p)
+{
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+std::uint64_t Mix(std::uint64_t h)
+{
+    h *= 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 32);
+}
+
+std::size_t LanguageKeyHash(std::string_view key)
+{
+    const char* p = key.data();
+    std::size_t n = key.size();
+    std::uint64_t h = n;
+    for (; n > 8; p += 8, n -= 8)
+        h = Mix(h ^ Read64(p));
+    std::uint64_t tail = 0;
+    if (n >= 4)
+        tail = Read32(p) | static_cast<std::uint64_t>(Read32(p + n - 4)) << 32;
+    else if (n > 0)
+        tail = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+               static_cast<unsigned char>(p[n - 1]) << 16;
+    // The last step spreads every bit over the low ones the mask keeps (a plain multiply leaves the
+    // low bits to the low bits and clustered the shipped keys into probe runs of dozens).
+    h ^= tail;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::size_t>(h ^ (h >> 33));
+}
+
+bool SameKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    std::size_t n = a.size();
+    for (; n > 8; p += 8, q += 8, n -= 8)
+        if (Read64(p) != Read64(q))
+            return false;
+    if (n >= 4)
+        return Read32(p) == Read32(q) && Read32(p + n - 4) == Read32(q + n - 4);
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != q[i])
+            return false;
+    return true;
+}
+} // namespace
+
 void GameDataManager::BuildLanguageIndex()
 {
-    m_languageIndex.clear();
-    m_languageIndex.reserve(m_languageDataArray.ItemsLength());
+    std::size_t capacity = 16;
+    while (capacity < 2 * static_cast<std::size_t>(m_languageDataArray.ItemsLength()))
+        capacity *= 2;
+    m_languageIndex.assign(capacity, LanguageSlot());
+    const std::size_t mask = capacity - 1;
     for (const auto& row : m_languageDataArray)
-        if (const auto* key = row.Key())
-            m_languageIndex.emplace(std::string_view(key->c_str(), key->size()), &row); // keeps the first
+    {
+        const auto* key = row.Key();
+        if (!key)
+            continue;
+        const std::string_view view(key->c_str(), key->size());
+        for (std::size_t i = LanguageKeyHash(view) & mask;; i = (i + 1) & mask)
+        {
+            LanguageSlot& slot = m_languageIndex[i];
+            if (!slot.row)
+            {
+                slot = {view, &row};
+                break;
+            }
+            if (slot.key == view)
+                break; // keeps the first
+        }
+    }
 }
 
 void GameDataManager::BuildJitianBounds()
@@ -292,8 +376,15 @@ const dataconfig::TITLE_DATA* GameDataManager::GetTitleDataById(std::int32_t id)
 
 const dataconfig::LANGUAGE_DATA* GameDataManager::GetLanguageByKey(std::string_view key) const
 {
-    const auto it = m_languageIndex.find(key);
-    return it == m_languageIndex.end() ? nullptr : it->second;
+    if (m_languageIndex.empty())
+        return nullptr;
+    const std::size_t mask = m_languageIndex.size() - 1;
+    for (std::size_t i = LanguageKeyHash(key) & mask;; i = (i + 1) & mask)
+    {
+        const LanguageSlot& slot = m_languageIndex[i];
+        if (!slot.row || SameKey(slot.key, key))
+            return slot.row;
+    }
 }
 
 // --- Role level tables

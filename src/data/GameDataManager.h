@@ -242,8 +242,15 @@ private:
     std::vector<std::int64_t> m_incomeIndexSums;
     std::unordered_map<std::int32_t, RoleCardLevelData> m_roleCardLevelCache;
 
-    // Key to its first row in file order; the views point into the language table's bytes.
-    std::unordered_map<std::string_view, const dataconfig::LANGUAGE_DATA*> m_languageIndex;
+    // Key to its first row in file order; the views point into the language table's bytes. Open
+    // addressing over a power-of-two table at most half full, so a lookup hashes once and divides never;
+    // a slot without a row is free.
+    struct LanguageSlot
+    {
+        std::string_view key;
+        const dataconfig::LANGUAGE_DATA* row = nullptr;
+    };
+    std::vector<LanguageSlot> m_languageIndex;
     // Each prestige bracket's bounds, built once from the table.
     std::vector<std::pair<BigNumber, BigNumber>> m_jitianBounds;
     // Each bracket ends at or below the next one's start (as the shipped table does): then at most one

@@ -32,17 +32,20 @@ const flatbuffers::String* Language::ColumnText(const dataconfig::LANGUAGE_DATA&
     return nullptr;
 }
 
-std::optional<std::string> Language::FindContent(std::string_view key, std::span<const LanguageParam> param)
+bool Language::FillContent(std::string& text, std::string_view key, std::span<const LanguageParam> param)
 {
     const auto* row = GameDataManager::GetInstance().GetLanguageByKey(key);
     if (!row)
-        return std::nullopt;
-    const auto* text = ColumnText(*row, ColumnFor(engine::Runtime::App().GetSystemLanguage()));
-    if (!text)
-        return std::string();
+        return false;
+    const auto* chosen = ColumnText(*row, ColumnFor(engine::Runtime::App().GetSystemLanguage()));
+    if (!chosen)
+    {
+        text.clear();
+        return true;
+    }
     std::string problem;
-    std::string result = TextFormat::Format(std::string_view(text->c_str(), text->size()), param, &problem);
+    TextFormat::FormatInto(text, std::string_view(chosen->c_str(), chosen->size()), param, &problem);
     if (!problem.empty() && GameDataManager::GetInstance().FirstTextFault(key))
         engine::Log::Warning("language_data.fpb: text \"{}\": {}", key, problem);
-    return result;
+    return true;
 }

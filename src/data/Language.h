@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class Language
 {
@@ -40,12 +41,25 @@ public:
     }
     static std::string GetContent(std::string_view key, std::span<const LanguageParam> param)
     {
-        return FindContent(key, param).value_or(std::string());
+        std::string text;
+        FillContent(text, key, param);
+        return text;
     }
     // Nothing when the key has no row.
-    static std::optional<std::string> FindContent(std::string_view key, std::span<const LanguageParam> param);
+    static std::optional<std::string> FindContent(std::string_view key, std::span<const LanguageParam> param)
+    {
+        std::optional<std::string> text(std::in_place);
+        if (!FillContent(*text, key, param))
+            text.reset();
+        return text;
+    }
 
     static Column ColumnFor(engine::SystemLanguage language);
     // The row's text in a column, with the fallbacks above; null when the row has no text at all.
     static const flatbuffers::String* ColumnText(const dataconfig::LANGUAGE_DATA& row, Column column);
+
+private:
+    // The text in place of what `text` held (built where the caller returns it, so never moved); false,
+    // with `text` untouched, when the key has no row.
+    static bool FillContent(std::string& text, std::string_view key, std::span<const LanguageParam> param);
 };

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
 
 namespace
 {
@@ -117,50 +117,85 @@ std::string Fixed(double value, int decimals, bool group)
 
 // Exact powers of ten, 1 to 1e22 (the largest a double holds exactly).
 constexpr int EXACT_POW10_MAX = 22;
+constexpr auto EXACT_POW10 = []
+{
+    std::array<double, EXACT_POW10_MAX + 1> powers{};
+    double power = 1.0;
+    for (double& p : powers)
+    {
+        p = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
 
 double ExactPow10(int exponent)
 {
-    static const auto table = []
-    {
-        std::array<double, EXACT_POW10_MAX + 1> powers{};
-        double power = 1.0;
-        for (double& p : powers)
-        {
-            p = power;
-            power *= 10.0;
-        }
-        return powers;
-    }();
-    return table[static_cast<std::size_t>(exponent)];
+    return EXACT_POW10[static_cast<std::size_t>(exponent)];
 }
+
+// "00" to "99".
+constexpr auto DIGIT_PAIRS = []
+{
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i)
+    {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// `value` (below 10^16) as sixteen digits with leading zeros. The halves and quarters are split first, so
+// the divisions run side by side rather than one after another digit by digit.
+void WriteSixteenDigits(std::uint64_t value, char* out)
+{
+    const auto high = static_cast<std::uint32_t>(value / 100000000);
+    const auto low = static_cast<std::uint32_t>(value % 100000000);
+    const std::uint32_t quarters[4] = {high / 10000, high % 10000, low / 10000, low % 10000};
+    // Two bytes at a time: stores the size of the byte reads that follow, which the processor forwards.
+    for (std::size_t q = 0; q < 4; ++q)
+    {
+        std::memcpy(out + 4 * q, &DIGIT_PAIRS[2 * (quarters[q] / 100)], 2);
+        std::memcpy(out + 4 * q + 2, &DIGIT_PAIRS[2 * (quarters[q] % 100)], 2);
+    }
+}
+
+// Longest text ShortGeneral writes: a sign, 15 digits, "0.0000" before them or an exponent after.
+constexpr std::size_t SHORT_GENERAL_MAX = 48;
 
 // printf's "%.*G" for up to 15 significant digits, without printf: the value scaled by an exact power of
 // ten to `significant` digits before the point, rounded to the nearest whole number. The scaling rounds
 // once, by at most half a unit in the last place, so the result is printf's correctly rounded one
-// unless the fraction lies that close to a half; then, and outside the scales handled, nothing.
-std::optional<std::string> ShortGeneral(double value, int significant)
+// unless the fraction lies that close to a half; then, and outside the scales handled, it writes nothing.
+// The length written to `out` (room for SHORT_GENERAL_MAX), 0 for nothing.
+std::size_t ShortGeneral(double value, int significant, char* out)
 {
-    if (significant < 1 || significant > 15)
-        return std::nullopt;
+    if (significant < 1 || significant > 15 || !std::isfinite(value))
+        return 0;
     if (value == 0.0)
-        return std::string("0");
+    {
+        out[0] = '0';
+        return 1;
+    }
     const double magnitude = std::fabs(value);
     // The binary exponent times log10(2): a first guess at the decimal one, put right by the digit count
     // below. Subnormals guess low and fall outside the scales handled.
     const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
-    auto decimal = static_cast<int>(std::floor(binary * 0.30102999566398120));
+    // floor(binary × log10 2) in integers: 78913 / 2^18 is log10 2 closely enough for every double exponent.
+    int decimal = (binary * 78913) >> 18;
     const auto lowest = static_cast<std::uint64_t>(ExactPow10(significant - 1));
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         const int scale = significant - 1 - decimal;
         if (scale < -EXACT_POW10_MAX || scale > EXACT_POW10_MAX)
-            return std::nullopt;
+            return 0;
         const double scaled = scale >= 0 ? magnitude * ExactPow10(scale) : magnitude / ExactPow10(-scale);
         // Below 1e16, so the truncation is exact and is the floor; scaled * 2^-52 bounds its last place.
         const auto whole = static_cast<std::int64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
         if (std::fabs(fraction - 0.5) <= scaled * 0x1p-52)
-            return std::nullopt;
+            return 0;
         const auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
         if (rounded >= lowest * 10)
         {
@@ -172,13 +207,13 @@ std::optional<std::string> ShortGeneral(double value, int significant)
             --decimal;
             continue;
         }
-        char digits[24];
-        auto count =
-            static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, rounded).ptr - digits);
+        char sixteen[16];
+        WriteSixteenDigits(rounded, sixteen);
+        // The last `significant` of them, without the trailing zeros, which are never shown.
+        const char* digits = sixteen + (16 - significant);
+        auto count = static_cast<std::size_t>(significant);
         while (count > 1 && digits[count - 1] == '0')
             --count;
-        // At most a sign, 15 digits, "0.0000" before them or an exponent after.
-        char out[48];
         std::size_t size = 0;
         const auto put = [&](char c) { out[size++] = c; };
         if (value < 0)
@@ -217,9 +252,9 @@ std::optional<std::string> ShortGeneral(double value, int significant)
             for (std::size_t i = 0; i < count; ++i)
                 put(digits[i]);
         }
-        return std::string(out, size);
+        return size;
     }
-    return std::nullopt;
+    return 0;
 }
 
 // The text of printf's "%.*G": the short path when it applies, else to_chars with the precision (the
@@ -228,13 +263,14 @@ std::string General(double value, int significant)
 {
     if (!std::isfinite(value))
         return NonFinite(value);
-    if (auto text = ShortGeneral(value, significant))
-        return std::move(*text);
+    char buffer[128];
+    static_assert(sizeof buffer >= SHORT_GENERAL_MAX);
+    if (const std::size_t size = ShortGeneral(value, significant, buffer))
+        return std::string(buffer, size);
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
     // libc++ before 17 (the browser build's) has no floating-point to_chars: printf's own digits.
     std::string text = Printf("%.*G", significant, value);
 #else
-    char buffer[128];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
     std::string text = error == std::errc() ? std::string(buffer, end) : Printf("%.*G", significant, value);
@@ -346,4 +382,26 @@ std::string LanguageParam::ToText(std::string_view format) const
     if (const auto* d = std::get_if<double>(&m_value))
         return Real(*d, 15, spec);
     return std::get<std::string>(m_value);
+}
+
+std::string_view LanguageParam::TextView(std::string_view format, Scratch& scratch, std::string& spill) const
+{
+    static_assert(std::tuple_size_v<Scratch> >= SHORT_GENERAL_MAX);
+    if (const auto* s = std::get_if<std::string>(&m_value))
+        return *s;
+    if (format.empty())
+    {
+        std::size_t size = 0;
+        if (const auto* i = std::get_if<std::int64_t>(&m_value))
+            size = static_cast<std::size_t>(
+                std::to_chars(scratch.data(), scratch.data() + scratch.size(), *i).ptr - scratch.data());
+        else if (const auto* f = std::get_if<float>(&m_value))
+            size = ShortGeneral(static_cast<double>(*f), 7, scratch.data());
+        else if (const auto* d = std::get_if<double>(&m_value))
+            size = ShortGeneral(*d, 15, scratch.data());
+        if (size > 0)
+            return std::string_view(scratch.data(), size);
+    }
+    spill = ToText(format);
+    return spill;
 }

@@ -7,6 +7,7 @@
 // Fixed-point formats ("F2", "N2", "P0") round halves away from zero. Numbers use "." and "," whatever
 // the machine's locale, so a text reads the same everywhere.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,12 @@ public:
     // The text for a placeholder with the given format part ("" for none, "D2", "F1", ...). A format
     // that does not apply to the value's kind is ignored.
     std::string ToText(std::string_view format) const;
+
+    // Room for a number in its default form: a sign and up to 19 digits, with a point or an exponent.
+    using Scratch = std::array<char, 48>;
+    // ToText's text without building a string where it can: a view of the stored text, of `scratch` (an
+    // integer or a general-format number) or else of `spill`. Valid while all three stay untouched.
+    std::string_view TextView(std::string_view format, Scratch& scratch, std::string& spill) const;
 
 private:
     std::variant<std::int64_t, float, double, std::string> m_value;

@@ -1,6 +1,7 @@
 #include "data/TextFormat.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -26,6 +27,77 @@ void SkipSpaces(std::string_view s, std::size_t& i)
     while (i < s.size() && s[i] == ' ')
         ++i;
 }
+
+// The text being built: on the stack while it fits, so a short text costs no allocation beyond the one
+// the finished string may need.
+class Output
+{
+public:
+    void Append(std::string_view text)
+    {
+        if (m_heap.empty() && text.size() <= sizeof m_stack - m_size)
+        {
+            CopySmall(m_stack + m_size, text.data(), text.size());
+            m_size += text.size();
+            return;
+        }
+        Spill().append(text);
+    }
+    void Append(std::size_t count, char c)
+    {
+        if (m_heap.empty() && count <= sizeof m_stack - m_size)
+        {
+            std::memset(m_stack + m_size, c, count);
+            m_size += count;
+            return;
+        }
+        Spill().append(count, c);
+    }
+    void MoveTo(std::string& text)
+    {
+        if (m_heap.empty())
+            text.assign(m_stack, m_size);
+        else
+            text = std::move(m_heap);
+    }
+
+private:
+    // Pieces are mostly a few bytes: fixed-size copies, overlapping at need, spare them a call to memcpy.
+    static void CopySmall(char* to, const char* from, std::size_t size)
+    {
+        if (size >= 8 && size <= 16)
+        {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        }
+        else if (size >= 4 && size < 8)
+        {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        }
+        else if (size < 4)
+        {
+            for (std::size_t i = 0; i < size; ++i)
+                to[i] = from[i];
+        }
+        else
+            std::memcpy(to, from, size);
+    }
+
+    std::string& Spill()
+    {
+        if (m_heap.empty())
+        {
+            m_heap.reserve(2 * sizeof m_stack);
+            m_heap.assign(m_stack, m_size);
+        }
+        return m_heap;
+    }
+
+    char m_stack[256];
+    std::size_t m_size = 0;
+    std::string m_heap;
+};
 
 struct Placeholder
 {
@@ -89,13 +161,14 @@ bool ParsePlaceholder(std::string_view s, std::size_t open, Placeholder& out)
 }
 } // namespace
 
-std::string TextFormat::Format(std::string_view format, std::span<const LanguageParam> params,
-                               std::string* problem)
+void TextFormat::FormatInto(std::string& text, std::string_view format, std::span<const LanguageParam> params,
+                            std::string* problem)
 {
     if (problem)
         problem->clear();
-    std::string out;
-    out.reserve(format.size() + 16);
+    Output out;
+    LanguageParam::Scratch scratch;
+    std::string spill;
     std::size_t i = 0;
     while (i < format.size())
     {
@@ -105,21 +178,21 @@ std::string TextFormat::Format(std::string_view format, std::span<const Language
             ++brace;
         if (brace > i)
         {
-            out.append(format.substr(i, brace - i));
+            out.Append(format.substr(i, brace - i));
             i = brace;
             continue;
         }
         const char c = format[i];
         if (i + 1 < format.size() && format[i + 1] == c)
         {
-            out += c;
+            out.Append(1, c);
             i += 2;
             continue;
         }
         Placeholder p;
         if (c == '}' || !ParsePlaceholder(format, i, p))
         {
-            out += c;
+            out.Append(1, c);
             ++i;
             continue;
         }
@@ -128,19 +201,19 @@ std::string TextFormat::Format(std::string_view format, std::span<const Language
             if (problem && problem->empty())
                 *problem = "placeholder {" + std::to_string(p.index) + "} has no parameter (" +
                            std::to_string(params.size()) + " given)";
-            out.append(format.substr(i, p.end - i));
+            out.Append(format.substr(i, p.end - i));
             i = p.end;
             continue;
         }
-        const std::string text = params[p.index].ToText(p.format);
+        const std::string_view value = params[p.index].TextView(p.format, scratch, spill);
         const auto width = static_cast<std::size_t>(std::labs(p.alignment));
-        const std::size_t length = width > 0 ? CountCharacters(text) : 0;
+        const std::size_t length = width > 0 ? CountCharacters(value) : 0;
         if (p.alignment > 0 && length < width)
-            out.append(width - length, ' ');
-        out += text;
+            out.Append(width - length, ' ');
+        out.Append(value);
         if (p.alignment < 0 && length < width)
-            out.append(width - length, ' ');
+            out.Append(width - length, ' ');
         i = p.end;
     }
-    return out;
+    out.MoveTo(text);
 }

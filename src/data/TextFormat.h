@@ -18,5 +18,13 @@ public:
     // `problem`, when given, receives a description of the first placeholder left unfilled (empty when
     // every placeholder was filled).
     static std::string Format(std::string_view format, std::span<const LanguageParam> params,
-                              std::string* problem = nullptr);
+                              std::string* problem = nullptr)
+    {
+        std::string text;
+        FormatInto(text, format, params, problem);
+        return text;
+    }
+    // The same text, in place of what `text` held: a caller that returns it spares the string a move.
+    static void FormatInto(std::string& text, std::string_view format, std::span<const LanguageParam> params,
+                           std::string* problem = nullptr);
 };
