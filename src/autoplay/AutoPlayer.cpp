@@ -297,7 +297,9 @@ void AutoPlayer::Unlock()
     {
         if (!role->IsLock())
             continue;
-        if (role->TryUnlock(false))
+        // Asked first, so a look that cannot pay logs no refusal (a line a second is most of a fast run's
+        // log and a tenth of its time).
+        if (MainManager::Instance().IsGoldEnough(role->GetUnlockGold()) && role->TryUnlock(false))
             continue;
         Role* r = role.get();
         if (r->IsCanAdUnlock())

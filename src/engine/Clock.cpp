@@ -153,7 +153,14 @@ Ticks SteppedClock::UtcOfLocal(const LocalDateTime& local)
 
 Ticks SteppedClock::NowTicks() const
 {
-    return m_utc + ZoneOffset(m_utc);
+    constexpr Ticks QUARTER_HOUR = 15 * 60 * TICKS_PER_SECOND;
+    const Ticks quarter = m_utc / QUARTER_HOUR;
+    if (quarter != m_offsetQuarter)
+    {
+        m_offsetQuarter = quarter;
+        m_offset = ZoneOffset(m_utc);
+    }
+    return m_utc + m_offset;
 }
 
 } // namespace engine

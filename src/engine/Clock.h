@@ -92,6 +92,10 @@ public:
 
 private:
     Ticks m_utc;
+    // The zone's offset for the quarter hour m_utc stands in: every zone changes its offset on a
+    // quarter hour, and asking the C library at every frame was a tenth of a fast run.
+    mutable Ticks m_offsetQuarter = -1;
+    mutable Ticks m_offset = 0;
 };
 
 } // namespace engine
