@@ -34,6 +34,19 @@ SaveFiles::Result NotReady()
     return r;
 }
 
+// Why a copy to or from the file cannot start: the save not open, or no file named. Nothing when it can.
+std::optional<SaveFiles::Result> RefusedBeforeTransfer(const std::filesystem::path& file)
+{
+    if (!g_state.store)
+        return NotReady();
+    if (!file.empty())
+        return std::nullopt;
+    SaveFiles::Result r;
+    r.file = file;
+    r.reason = "no file named";
+    return r;
+}
+
 std::filesystem::path BackupFolder()
 {
     return g_state.dataDir / "backups";
@@ -105,15 +118,10 @@ std::filesystem::path SaveFiles::Resolve(const std::string& typed)
 
 SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
 {
-    if (!g_state.store)
-        return NotReady();
+    if (std::optional<Result> refused = RefusedBeforeTransfer(file))
+        return *refused;
     Result r;
     r.file = file;
-    if (file.empty())
-    {
-        r.reason = "no file named";
-        return r;
-    }
     // The copy is made from what is on disk: the run's progress goes there first.
     SaveDataTools::Save();
     const engine::TransferResult t = engine::PrefsTransfer::Export(*g_state.store, file);
@@ -124,15 +132,10 @@ SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
 
 SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
 {
-    if (!g_state.store)
-        return NotReady();
+    if (std::optional<Result> refused = RefusedBeforeTransfer(file))
+        return *refused;
     Result r;
     r.file = file;
-    if (file.empty())
-    {
-        r.reason = "no file named";
-        return r;
-    }
     if (engine::PrefsTransfer::IsSaveFile(file, g_state.store->File()))
     {
         r.reason = file.string() + " is the save itself";
