@@ -4,7 +4,7 @@
 set(TENFOLD_WEB_PREFIX ${CMAKE_SOURCE_DIR}/build/web-deps/prefix CACHE PATH "Libraries built for the browser")
 set(web_include ${TENFOLD_WEB_PREFIX}/include)
 set(web_lib ${TENFOLD_WEB_PREFIX}/lib)
-if(NOT EXISTS ${web_lib}/libSDL2.a)
+if(NOT EXISTS ${web_lib}/libSDL2.a OR NOT EXISTS ${web_lib}/libfmt.a)
   message(FATAL_ERROR "no browser libraries in ${TENFOLD_WEB_PREFIX}: run scripts/web-deps")
 endif()
 
@@ -16,8 +16,8 @@ function(tenfold_web_target name)
 endfunction()
 
 find_package(Threads REQUIRED)
-# spdlog and fmt as headers only (Debian's spdlog is built against the external fmt).
-tenfold_web_target(spdlog::spdlog INCLUDES ${web_include} DEFINES SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+# spdlog as headers only, on fmt built as a library (Debian's spdlog is built against the external fmt).
+tenfold_web_target(spdlog::spdlog INCLUDES ${web_include} LIBS ${web_lib}/libfmt.a DEFINES SPDLOG_FMT_EXTERNAL)
 tenfold_web_target(nlohmann_json::nlohmann_json INCLUDES ${web_include})
 tenfold_web_target(utf8cpp INCLUDES ${web_include}/utf8cpp)
 tenfold_web_target(flatbuffers::flatbuffers INCLUDES ${web_include})
