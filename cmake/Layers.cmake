@@ -20,7 +20,7 @@ function(tenfold_layer target folder)
   tenfold_header_check(${target} ${folder})
 endfunction()
 
-# Unity build (TENFOLD_UNITY, on in the test and fuzz presets, off under ccache like the precompiled
+# Unity build (TENFOLD_UNITY, on in the test, fuzz and web presets, off under ccache like the precompiled
 # headers): a layer's sources are compiled eight to a unit, so what they share (the templates of the
 # standard library, fmt, nlohmann and flatbuffers) is instantiated and compiled once per unit instead of
 # once per file. Only a source that keeps all of its names to itself takes part: one with an unnamed

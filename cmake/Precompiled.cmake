@@ -3,7 +3,7 @@
 # compiled once per set of flags that changes what they mean, and every target with those flags reuses the
 # result. Our own headers stay out of them, so the layers' include roots hold as before.
 #
-# On in the test preset. A ccache build keeps it off: ccache already skips what it would save, and a
+# On in the test and web presets. A ccache build keeps it off: ccache already skips what it would save, and a
 # precompiled header (built per build folder) would miss the cache shared by the worktrees. The play and
 # bench presets compile every source on its own, so a source that forgets an include still fails there.
 option(TENFOLD_PCH "Precompile the common standard and third-party headers" OFF)
