@@ -91,10 +91,19 @@ std::optional<Battle> BattleManager::GetLastCompleteBattle(std::int32_t roleType
     const std::vector<Battle>* open = FindList(roleType);
     if (open && !open->empty())
     {
-        // The role's rows have consecutive ids in level order: the one before the first open one.
-        const dataconfig::BATTLE_DATA* row = data.GetBattleDatById(open->front().GetId() - 1);
-        if (row && row->RID() == roleType)
-            return Battle(*row);
+        // The role's rows rise in level in id order, but their ids may jump (rows added to the table
+        // later take ids after every written one): the role's last row before its first open one.
+        const std::int32_t firstOpen = open->front().GetId();
+        const dataconfig::BATTLE_DATA* previous = nullptr;
+        for (const dataconfig::BATTLE_DATA& row : data.GetBattleDataArray())
+        {
+            if (row.Id() >= firstOpen)
+                break;
+            if (row.RID() == roleType)
+                previous = &row;
+        }
+        if (previous)
+            return Battle(*previous);
         return std::nullopt;
     }
     // Every milestone reached: the highest at or below the level. A level equal to the top threshold
