@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                          [](SourceCopy& c) { c.Replace("rankinglist_data.csv", "\n2,50427,", "\n2,60000,"); },
                          {"rankinglist_data.csv:3: Fans", "also rival 1's"}},
         BrokenSourceCase{"RivalOutOfReach",
-                         [](SourceCopy& c) { c.Replace("rankinglist_data.csv", "\n1,60000,", "\n1,900000,"); },
+                         [](SourceCopy& c)
+                         { c.Replace("rankinglist_data.csv", "\n1,60000,", "\n1,900000,"); },
                          {"rankinglist_data.csv:2: Fans", "the fans of every role at its top level"}},
         BrokenSourceCase{"PrestigeBracketGap",
                          [](SourceCopy& c) {

@@ -584,10 +584,10 @@ void DataChecker::CheckBattles()
         const int topLevel = top != tops.end() ? top->second : lowestTop;
         if (!tops.empty() && battle->Level() > topLevel)
         {
-            m_diagnostics.Error(where, "Level",
-                                std::to_string(battle->Level()) + " lies past the top level " +
-                                    std::to_string(topLevel) + (top != tops.end() ? " of the role" : " of a role") +
-                                    ": it can never be reached");
+            m_diagnostics.Error(
+                where, "Level",
+                std::to_string(battle->Level()) + " lies past the top level " + std::to_string(topLevel) +
+                    (top != tops.end() ? " of the role" : " of a role") + ": it can never be reached");
         }
         CheckBuff("battle_data", i, battle->Effect(), battle->Parameter(), battle->ParamZeroNum(),
                   battle->TargetRole());

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -50,21 +50,21 @@ public:
         for (const auto& [name, rule] : fields.items())
             if (!CheckRule(name, rule))
                 return false;
-        int runs = 1;
+        int runs = 0;
         if (m_node.contains("each"))
         {
-            const auto& each = m_node.at("each");
-            for (const auto& [name, values] : each.items())
+            for (const auto& [name, values] : m_node.at("each").items())
             {
-                const int index = m_table.GetSpec().FindField(name);
-                if (index < 0 || fields.contains(name))
+                if (m_table.GetSpec().FindField(name) < 0 || fields.contains(name))
                     return Fail(name, "in \"each\" must be a field of " + m_table.GetSpec().GetStem() +
                                           " that has no rule in \"fields\"");
-                if (!values.is_array() || values.empty() || (runs > 1 && values.size() != size_t(runs)))
+                if (!values.is_array() || values.empty() ||
+                    (runs > 0 && values.size() != static_cast<size_t>(runs)))
                     return Fail(name, "\"each\" needs lists of one length, one value per run");
                 runs = static_cast<int>(values.size());
             }
         }
+        runs = std::max(runs, 1);
         std::vector<int> counts;
         for (int run = 0; run < runs; ++run)
         {
@@ -77,7 +77,8 @@ public:
             added += count;
         }
         for (const auto& [name, rule] : fields.items())
-            if (rule.contains("words") && !WordsLastFor(name, rule, *std::max_element(counts.begin(), counts.end())))
+            if (rule.contains("words") &&
+                !WordsLastFor(name, rule, *std::max_element(counts.begin(), counts.end())))
                 return false;
         int made = 0;
         for (int run = 0; run < runs; ++run)
@@ -135,14 +136,16 @@ private:
             const std::string field = until.at("level").get<std::string>();
             std::int64_t role = 0;
             if (!RunValue(until.at("role").get<std::string>(), run, role))
-                return Fail("untilLevelTop", "\"role\" must name a field with one value in every row of a run");
+                return Fail("untilLevelTop",
+                            "\"role\" must name a field with one value in every row of a run");
             const auto found = tops.roleLevels.find(role);
             std::int64_t top = tops.roleLevels.begin()->second;
             for (const auto& [type, level] : tops.roleLevels)
                 top = std::min(top, level);
             if (found != tops.roleLevels.end())
                 top = found->second;
-            return CountWhile(field, run, count, [top](double level) { return level <= static_cast<double>(top); });
+            return CountWhile(field, run, count,
+                              [top](double level) { return level <= static_cast<double>(top); });
         }
         if (m_node.contains("untilFansTop"))
         {
@@ -366,7 +369,8 @@ bool SeriesExpander::Expand(const std::filesystem::path& file, const std::string
                     continue;
                 }
                 int added = 0;
-                ok = Series(node, *table, {displayName, 0, name}, counts, diagnostics).Expand(tops, added) && ok;
+                ok = Series(node, *table, {displayName, 0, name}, counts, diagnostics).Expand(tops, added) &&
+                     ok;
                 counts[name] = added;
             }
             return ok;

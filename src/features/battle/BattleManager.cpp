@@ -3,10 +3,12 @@
 #include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -20,12 +22,25 @@ void BattleManager::Init()
 {
     m_notCompleteBattles.clear();
     const MainManager& wallet = MainManager::Instance();
+    const std::int32_t seen = SaveDataTools::GetInt(SAVE_KEY_SEEN_ID, SEEN_ID_BEFORE_KEY);
+    std::int32_t last = seen;
     for (const dataconfig::BATTLE_DATA& row : GameDataManager::GetInstance().GetBattleDataArray())
     {
+        last = std::max(last, row.Id());
         std::vector<Battle>& list = m_notCompleteBattles[row.RID()];
         if (wallet.GetRoleLevel(row.RID()) < row.Level())
             list.emplace_back(row);
+        else if (row.Id() > seen)
+        {
+            // Reached before the table had it: the record never got its bonus.
+            BuffManager::Instance().AddBuff(Buff::BuffSystem::Battle, Battle(row).GetBuff());
+            engine::Log::Info("battle: milestone {} (level {}) was passed before it was in the table; its "
+                              "bonus is added now",
+                              row.Id(), row.Level());
+        }
     }
+    if (last != seen)
+        SaveDataTools::SetInt(SAVE_KEY_SEEN_ID, last);
     if (!m_registered)
     {
         EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
