@@ -21,12 +21,20 @@ BattleManager::~BattleManager()
 void BattleManager::Init()
 {
     m_notCompleteBattles.clear();
+    m_previousOfRole.clear();
+    // A role's rows rise in level in id order, but their ids may jump (rows added to the table later
+    // take ids after every written one), so each row's predecessor of the same RID is kept.
+    std::map<std::int32_t, const dataconfig::BATTLE_DATA*> lastOfRole;
     const MainManager& wallet = MainManager::Instance();
     const std::int32_t seen = SaveDataTools::GetInt(SAVE_KEY_SEEN_ID, SEEN_ID_BEFORE_KEY);
     std::int32_t last = seen;
+    std::int32_t late = 0;
     for (const dataconfig::BATTLE_DATA& row : GameDataManager::GetInstance().GetBattleDataArray())
     {
         last = std::max(last, row.Id());
+        const dataconfig::BATTLE_DATA*& previous = lastOfRole[row.RID()];
+        m_previousOfRole[row.Id()] = previous;
+        previous = &row;
         std::vector<Battle>& list = m_notCompleteBattles[row.RID()];
         if (wallet.GetRoleLevel(row.RID()) < row.Level())
             list.emplace_back(row);
@@ -34,11 +42,13 @@ void BattleManager::Init()
         {
             // Reached before the table had it: the record never got its bonus.
             BuffManager::Instance().AddBuff(Buff::BuffSystem::Battle, Battle(row).GetBuff());
-            engine::Log::Info("battle: milestone {} (level {}) was passed before it was in the table; its "
-                              "bonus is added now",
-                              row.Id(), row.Level());
+            ++late;
         }
     }
+    if (late > 0)
+        engine::Log::Info("battle: {} milestones past id {} were passed before they were in the table; their "
+                          "bonuses are added now",
+                          late, seen);
     if (last != seen)
         SaveDataTools::SetInt(SAVE_KEY_SEEN_ID, last);
     if (!m_registered)
@@ -106,19 +116,10 @@ std::optional<Battle> BattleManager::GetLastCompleteBattle(std::int32_t roleType
     const std::vector<Battle>* open = FindList(roleType);
     if (open && !open->empty())
     {
-        // The role's rows rise in level in id order, but their ids may jump (rows added to the table
-        // later take ids after every written one): the role's last row before its first open one.
-        const std::int32_t firstOpen = open->front().GetId();
-        const dataconfig::BATTLE_DATA* previous = nullptr;
-        for (const dataconfig::BATTLE_DATA& row : data.GetBattleDataArray())
-        {
-            if (row.Id() >= firstOpen)
-                break;
-            if (row.RID() == roleType)
-                previous = &row;
-        }
-        if (previous)
-            return Battle(*previous);
+        // The role's row before its first open one (their ids may jump, see Init).
+        const auto previous = m_previousOfRole.find(open->front().GetId());
+        if (previous != m_previousOfRole.end() && previous->second)
+            return Battle(*previous->second);
         return std::nullopt;
     }
     // Every milestone reached: the highest at or below the level. A level equal to the top threshold

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class BattleManager : public Singleton<BattleManager>, public IEventReceiver
@@ -75,5 +76,7 @@ private:
     const std::vector<Battle>* FindList(std::int32_t roleType) const;
 
     std::map<std::int32_t, std::vector<Battle>> m_notCompleteBattles;
+    // By battle id, the row of the same RID before it in the table (null for a RID's first).
+    std::unordered_map<std::int32_t, const dataconfig::BATTLE_DATA*> m_previousOfRole;
     bool m_registered = false;
 };
