@@ -83,7 +83,16 @@ BigNumber Role::GetAddGold() const
 {
     if (!m_roleLevelData)
         return BigNumber();
-    return GoldPerCycle(m_roleLevelData->m_addGold);
+    const BigNumber& base = m_roleLevelData->m_addGold;
+    const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
+    const PayKey key{base.GetNum(),          base.GetUnit(),     BuffManager::Generation(),
+                     prestige.GetNum(),      prestige.GetUnit(), MainManager::Instance().IsDoubleGoldTime()};
+    if (!(key == m_payKey))
+    {
+        m_pay = GoldPerCycle(base);
+        m_payKey = key;
+    }
+    return m_pay;
 }
 
 BigNumber Role::GoldPerCycle(BigNumber g) const

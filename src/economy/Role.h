@@ -130,4 +130,18 @@ private:
     // GetAddGoldTotalTime's answer and the buff generation it belongs to (0: none yet).
     mutable float m_cycleSeconds = 0.0f;
     mutable std::uint64_t m_cycleGeneration = 0;
+    // GetAddGold's answer and everything it was worked out from: a short cycle pays every frame, and
+    // the multipliers change far less often.
+    struct PayKey
+    {
+        double baseNum = 0.0;
+        int baseUnit = 0;
+        std::uint64_t buffs = 0; // 0: none worked out yet
+        double prestigeNum = 0.0;
+        int prestigeUnit = 0;
+        bool doubleGold = false;
+        bool operator==(const PayKey&) const = default;
+    };
+    mutable PayKey m_payKey;
+    mutable BigNumber m_pay;
 };
