@@ -441,13 +441,14 @@ const BigNumber& AutoPlayer::TotalIncome()
     MainManager& wallet = MainManager::Instance();
     const auto& roles = wallet.GetRoles();
     // Asked once per investment weighed: compared in place, without building the list of levels.
-    const bool sameLevels = std::equal(roles.begin(), roles.end(), m_totalIncomeLevels.begin(),
-                                       m_totalIncomeLevels.end(),
-                                       [](const auto& role, std::int32_t level) { return role->GetLevel() == level; });
+    const bool sameLevels =
+        std::equal(roles.begin(), roles.end(), m_totalIncomeLevels.begin(), m_totalIncomeLevels.end(),
+                   [](const auto& role, std::int32_t level) { return role->GetLevel() == level; });
     const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
     const bool doubleGold = wallet.IsDoubleGoldTime();
-    if (!sameLevels || m_totalIncomeBuffs != BuffManager::Generation() || m_totalIncomeDoubleGold != doubleGold ||
-        m_totalIncomePrestige.GetNum() != prestige.GetNum() || m_totalIncomePrestige.GetUnit() != prestige.GetUnit())
+    if (!sameLevels || m_totalIncomeBuffs != BuffManager::Generation() ||
+        m_totalIncomeDoubleGold != doubleGold || m_totalIncomePrestige.GetNum() != prestige.GetNum() ||
+        m_totalIncomePrestige.GetUnit() != prestige.GetUnit())
     {
         m_totalIncomeLevels.clear();
         for (const auto& role : roles)

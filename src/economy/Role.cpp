@@ -85,8 +85,8 @@ BigNumber Role::GetAddGold() const
         return BigNumber();
     const BigNumber& base = m_roleLevelData->m_addGold;
     const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
-    const PayKey key{base.GetNum(),          base.GetUnit(),     BuffManager::Generation(),
-                     prestige.GetNum(),      prestige.GetUnit(), MainManager::Instance().IsDoubleGoldTime()};
+    const PayKey key{base.GetNum(),     base.GetUnit(),     BuffManager::Generation(),
+                     prestige.GetNum(), prestige.GetUnit(), MainManager::Instance().IsDoubleGoldTime()};
     if (!(key == m_payKey))
     {
         m_pay = GoldPerCycle(base);
