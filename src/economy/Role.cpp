@@ -83,13 +83,12 @@ BigNumber Role::GetAddGold() const
 {
     if (!m_roleLevelData)
         return BigNumber();
-    const BigNumber& base = m_roleLevelData->m_addGold;
     const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
-    const PayKey key{base.GetNum(),     base.GetUnit(),     BuffManager::Generation(),
-                     prestige.GetNum(), prestige.GetUnit(), MainManager::Instance().IsDoubleGoldTime()};
+    const PayKey key{BuffManager::Generation(), prestige.GetNum(), m_level, prestige.GetUnit(),
+                     MainManager::Instance().IsDoubleGoldTime()};
     if (!(key == m_payKey))
     {
-        m_pay = GoldPerCycle(base);
+        m_pay = GoldPerCycle(m_roleLevelData->m_addGold);
         m_payKey = key;
     }
     return m_pay;
