@@ -76,12 +76,10 @@ bool PlayDays(const std::filesystem::path& folder, int day, double days)
     return Game(options).Run() == 0;
 }
 
-void BM_GreedyDay(benchmark::State& state)
+// Each iteration the next day of the save in DataFolder(), from `firstDay` on; the goal set at the end.
+void TimeDays(benchmark::State& state, int firstDay, double goalNs)
 {
-    engine::Log::SetConsole(false);
-    std::filesystem::remove_all(DataFolder());
-    std::filesystem::create_directories(DataFolder());
-    int day = 0;
+    int day = firstDay;
     for (auto _ : state)
     {
         if (!PlayDays(DataFolder(), day, 1.0))
@@ -92,9 +90,17 @@ void BM_GreedyDay(benchmark::State& state)
         }
         ++day;
     }
-    state.counters["goal_ns"] = GOAL_NS;
+    state.counters["goal_ns"] = goalNs;
     BenchGame::Reset();
     std::filesystem::remove_all(DataFolder());
+}
+
+void BM_GreedyDay(benchmark::State& state)
+{
+    engine::Log::SetConsole(false);
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(DataFolder());
+    TimeDays(state, 0, GOAL_NS);
 }
 BENCHMARK(BM_GreedyDay)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -116,20 +122,7 @@ void BM_GreedyLateDay(benchmark::State& state)
     }
     std::filesystem::remove_all(DataFolder());
     std::filesystem::copy(LateSaveFolder(), DataFolder(), std::filesystem::copy_options::recursive);
-    int day = LATE_START_DAYS;
-    for (auto _ : state)
-    {
-        if (!PlayDays(DataFolder(), day, 1.0))
-        {
-            const std::string why = "the run failed; its log is in " + DataFolder().string();
-            state.SkipWithError(why.c_str());
-            return;
-        }
-        ++day;
-    }
-    state.counters["goal_ns"] = LATE_GOAL_NS;
-    BenchGame::Reset();
-    std::filesystem::remove_all(DataFolder());
+    TimeDays(state, LATE_START_DAYS, LATE_GOAL_NS);
 }
 BENCHMARK(BM_GreedyLateDay)->Unit(benchmark::kMillisecond)->Iterations(10);
 
