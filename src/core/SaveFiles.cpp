@@ -4,11 +4,13 @@
 #include "engine/Log.h"
 #include "engine/PrefsTransfer.h"
 #include "engine/StaticResets.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -51,6 +53,14 @@ std::filesystem::path BackupFolder()
 {
     return g_state.dataDir / "backups";
 }
+
+std::filesystem::path UploadFolder()
+{
+    return g_state.dataDir / "upload";
+}
+
+// Where the picker writes, until the player's name is known; no name UploadFile makes starts with a dot.
+constexpr const char* INCOMING_UPLOAD = ".picked";
 
 // A file time as the local clock reads it.
 engine::LocalDateTime LocalTime(std::filesystem::file_time_type time)
@@ -116,6 +126,11 @@ std::filesystem::path SaveFiles::Resolve(const std::string& typed)
     return path.is_absolute() ? path : g_state.dataDir / path;
 }
 
+bool SaveFiles::PathsTyped()
+{
+    return platform::Services::PlayerFiles().PathsTyped();
+}
+
 SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
 {
     if (std::optional<Result> refused = RefusedBeforeTransfer(file))
@@ -128,6 +143,68 @@ SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
     r.ok = t.ok;
     r.reason = t.reason;
     return r;
+}
+
+SaveFiles::Result SaveFiles::ExportToPlayer(const engine::LocalDateTime& now)
+{
+    if (!g_state.store)
+        return NotReady();
+    const std::filesystem::path copy = DefaultExportFile(now);
+    Result r = Export(copy);
+    if (!r.ok)
+        return r;
+    r.file = copy.filename();
+    const bool handed = platform::Services::PlayerFiles().Offer(copy, r.file.string());
+    // The player holds the download; the browser's storage need not keep a second save.
+    std::error_code ec;
+    std::filesystem::remove(copy, ec);
+    if (!handed)
+    {
+        r.ok = false;
+        r.reason = "the browser did not take the download of " + r.file.string();
+    }
+    return r;
+}
+
+void SaveFiles::PickImport(Picked picked)
+{
+    if (!g_state.store)
+        return;
+    std::error_code ec;
+    std::filesystem::create_directories(UploadFolder(), ec);
+    const std::filesystem::path incoming = UploadFolder() / INCOMING_UPLOAD;
+    platform::Services::PlayerFiles().Pick(
+        incoming,
+        [incoming, picked = std::move(picked)](const std::string& name)
+        {
+            // Under the player's own name, so a refusal names the file they chose.
+            std::filesystem::path file = UploadFile(name);
+            std::error_code renameError;
+            std::filesystem::rename(incoming, file, renameError);
+            if (renameError)
+            {
+                engine::Log::Warning("the picked file stays {}: {}", incoming.string(), renameError.message());
+                file = incoming;
+            }
+            picked(file, name);
+        });
+}
+
+std::filesystem::path SaveFiles::UploadFile(const std::string& name)
+{
+    const std::size_t slash = name.find_last_of("/\\");
+    std::string safe;
+    for (const unsigned char c : name.substr(slash == std::string::npos ? 0 : slash + 1))
+        safe += c < 0x20 || c == 0x7F || std::strchr(":*?\"<>|", c) ? '_' : static_cast<char>(c);
+    safe.erase(0, safe.find_first_not_of('.'));
+    if (safe.size() > MAX_UPLOAD_NAME)
+    {
+        std::size_t cut = MAX_UPLOAD_NAME;
+        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80)
+            --cut;
+        safe.resize(cut);
+    }
+    return UploadFolder() / (safe.empty() ? std::string("upload.db") : safe);
 }
 
 SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
@@ -143,6 +220,11 @@ SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
     }
     engine::SqlitePrefsStore::Values values;
     const engine::TransferResult t = engine::PrefsTransfer::Check(file, values);
+    if (file.parent_path() == UploadFolder())
+    {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
     if (!t.ok)
     {
         r.reason = t.reason;
