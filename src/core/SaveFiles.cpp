@@ -62,6 +62,18 @@ std::filesystem::path UploadFolder()
 // Where the picker writes, until the player's name is known; no name UploadFile makes starts with a dot.
 constexpr const char* INCOMING_UPLOAD = ".picked";
 
+// The picked file moved under the player's own name, so a refusal names the file they chose.
+std::filesystem::path NamePicked(const std::filesystem::path& incoming, const std::string& name)
+{
+    std::filesystem::path file = SaveFiles::UploadFile(name);
+    std::error_code ec;
+    std::filesystem::rename(incoming, file, ec);
+    if (!ec)
+        return file;
+    engine::Log::Warning("the picked file stays {}: {}", incoming.string(), ec.message());
+    return incoming;
+}
+
 // A file time as the local clock reads it.
 engine::LocalDateTime LocalTime(std::filesystem::file_time_type time)
 {
@@ -173,21 +185,9 @@ void SaveFiles::PickImport(Picked picked)
     std::error_code ec;
     std::filesystem::create_directories(UploadFolder(), ec);
     const std::filesystem::path incoming = UploadFolder() / INCOMING_UPLOAD;
-    platform::Services::PlayerFiles().Pick(
-        incoming,
-        [incoming, picked = std::move(picked)](const std::string& name)
-        {
-            // Under the player's own name, so a refusal names the file they chose.
-            std::filesystem::path file = UploadFile(name);
-            std::error_code renameError;
-            std::filesystem::rename(incoming, file, renameError);
-            if (renameError)
-            {
-                engine::Log::Warning("the picked file stays {}: {}", incoming.string(), renameError.message());
-                file = incoming;
-            }
-            picked(file, name);
-        });
+    platform::Services::PlayerFiles().Pick(incoming,
+                                           [incoming, picked = std::move(picked)](const std::string& name)
+                                           { picked(NamePicked(incoming, name), name); });
 }
 
 std::filesystem::path SaveFiles::UploadFile(const std::string& name)
@@ -218,9 +218,12 @@ SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
         r.reason = file.string() + " is the save itself";
         return r;
     }
+    // A picked file is named as the player knows it: the page's folders mean nothing to them.
+    const bool picked = file.parent_path() == UploadFolder();
     engine::SqlitePrefsStore::Values values;
-    const engine::TransferResult t = engine::PrefsTransfer::Check(file, values);
-    if (file.parent_path() == UploadFolder())
+    const engine::TransferResult t =
+        engine::PrefsTransfer::Check(file, values, picked ? file.filename().string() : std::string());
+    if (picked)
     {
         std::error_code ec;
         std::filesystem::remove(file, ec);

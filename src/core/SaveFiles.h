@@ -77,7 +77,8 @@ public:
     // cut to MAX_UPLOAD_NAME bytes at a whole character ("upload.db" when nothing is left).
     static std::filesystem::path UploadFile(const std::string& name);
     // The full check of the file; its values are kept for the quit. A picked file (in the upload folder)
-    // is removed once checked: its values are kept, or it was refused.
+    // is named by its file name alone in a refusal, and removed once checked: its values are kept, or
+    // it was refused.
     static Result StageImport(const std::filesystem::path& file);
     static bool HasStagedImport();
     // Forgets a staged import (the player did not confirm it).

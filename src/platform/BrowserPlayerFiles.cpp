@@ -7,9 +7,8 @@
 #include <emscripten.h>
 
 // The page's side (web/tenfold.js); a page without it offers and picks nothing.
-EM_JS(int, tenfold_page_offer, (const char* file, const char* name), {
-    return Module.tenfoldOffer && Module.tenfoldOffer(UTF8ToString(file), UTF8ToString(name)) ? 1 : 0;
-});
+EM_JS(int, tenfold_page_offer, (const char* file, const char* name),
+      { return Module.tenfoldOffer && Module.tenfoldOffer(UTF8ToString(file), UTF8ToString(name)) ? 1 : 0; });
 EM_JS(void, tenfold_page_pick, (const char* target), {
     if (Module.tenfoldPick)
         Module.tenfoldPick(UTF8ToString(target));

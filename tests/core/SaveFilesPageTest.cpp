@@ -2,9 +2,8 @@
 // download, a file from the picker checked as any file to import. A fake page stands in for the
 // browser: it keeps what it was offered and writes a "chosen" file where the game asked.
 
-#include "core/SaveFiles.h"
-
 #include "CoreTest.h"
+#include "core/SaveFiles.h"
 #include "engine/PrefsTransfer.h"
 #include "platform/Services.h"
 #include "support/PrefsFiles.h"
@@ -92,8 +91,10 @@ protected:
     std::optional<PickedFile> PickAndChoose(const std::string& name, const std::string& bytes)
     {
         std::optional<PickedFile> got;
-        SaveFiles::PickImport([&](const std::filesystem::path& file, const std::string& shown)
-                              { got = PickedFile{file, shown}; });
+        SaveFiles::PickImport(
+            [&](const std::filesystem::path& file, const std::string& shown) {
+                got = PickedFile{file, shown};
+            });
         m_page->Choose(name, bytes);
         return got;
     }
@@ -168,7 +169,8 @@ TEST_F(SaveFilesPageTest, APickedSaveIsStagedUnderItsOwnNameAndTakenInAtTheQuit)
     ASSERT_TRUE(applied.ok) << applied.reason;
     EXPECT_EQ(m_store->GetInt("role_1_level"), 40);
     EXPECT_FALSE(m_store->GetString("gold"));
-    EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "backups" / "tenfold-before-import-2026-01-01-120000.db"));
+    EXPECT_TRUE(
+        std::filesystem::exists(m_dir.Path() / "backups" / "tenfold-before-import-2026-01-01-120000.db"));
 }
 
 TEST_F(SaveFilesPageTest, APickedFileThatIsNoSaveIsRefusedByNameAndTheSaveIsUntouched)
@@ -178,7 +180,7 @@ TEST_F(SaveFilesPageTest, APickedFileThatIsNoSaveIsRefusedByNameAndTheSaveIsUnto
     ASSERT_TRUE(picked);
     const SaveFiles::Result r = SaveFiles::StageImport(picked->file);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.reason.find("notes.txt is not a save that can be imported"), std::string::npos) << r.reason;
+    EXPECT_EQ(r.reason.rfind("notes.txt is not a save that can be imported: ", 0), 0u) << r.reason;
     EXPECT_FALSE(SaveFiles::HasStagedImport());
     EXPECT_FALSE(std::filesystem::exists(picked->file));
     EXPECT_EQ(enginetest::ReadBytes(Database()), before);
