@@ -1,11 +1,12 @@
 // The save moved where the player cannot type a path (the browser page): an export handed over as a
-// download, a file from the picker checked as any file to import. A fake page stands in for the
-// browser: it keeps what it was offered and writes a "chosen" file where the game asked.
+// download, a file from the picker checked as any file to import (FakePlayerFiles stands in for the
+// browser page).
 
 #include "CoreTest.h"
 #include "core/SaveFiles.h"
 #include "engine/PrefsTransfer.h"
 #include "platform/Services.h"
+#include "support/FakePlayerFiles.h"
 #include "support/PrefsFiles.h"
 #include "support/TempFolder.h"
 
@@ -15,38 +16,6 @@
 
 namespace
 {
-
-class FakePage : public platform::IPlayerFiles
-{
-public:
-    bool PathsTyped() const override { return false; }
-    bool Offer(const std::filesystem::path& file, const std::string& name) override
-    {
-        offeredName = name;
-        offeredBytes = enginetest::ReadBytes(file);
-        return takesDownloads;
-    }
-    void Pick(const std::filesystem::path& target, Picked picked) override
-    {
-        pickTarget = target;
-        m_picked = std::move(picked);
-    }
-    // As the page does once the player chose a file: its bytes at the target, then the call.
-    void Choose(const std::string& name, const std::string& bytes)
-    {
-        ASSERT_TRUE(m_picked) << "the picker was not opened";
-        enginetest::WriteBytes(pickTarget, bytes);
-        m_picked(name);
-    }
-
-    bool takesDownloads = true;
-    std::string offeredName;
-    std::string offeredBytes;
-    std::filesystem::path pickTarget;
-
-private:
-    Picked m_picked;
-};
 
 class SaveFilesPageTest : public CoreTest
 {
@@ -100,7 +69,7 @@ protected:
     }
 
     TempFolder m_dir;
-    std::shared_ptr<FakePage> m_page = std::make_shared<FakePage>();
+    std::shared_ptr<FakePlayerFiles> m_page = std::make_shared<FakePlayerFiles>();
     std::shared_ptr<engine::SqlitePrefsStore> m_store;
 };
 

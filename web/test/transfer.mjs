@@ -2,7 +2,8 @@
 // export from the page is downloaded and imported by the desktop program (its --import-save and
 // --print-state), changed there and exported again (--export-save), and uploaded back through the page's
 // file picker, after which the page starts again on the desktop's values. A file that is not a save is
-// refused with the tip and leaves the page's save as it was. The saves panel is shot in three languages.
+// refused with the tip and leaves the page's save as it was; a quit ends the page. The saves panel is shot
+// in three languages.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -130,6 +131,17 @@ export async function moveSave(t) {
   if (!imported.backups.some((f) => f.startsWith('tenfold-before-import-'))) fail(`the page's own save was not kept: ${imported.backups}`);
   if (imported.upload.length) fail(`the uploaded file stayed in the page: ${imported.upload}`);
   await t.checkDrawn(page, join(outDir, 'imported.png'));
+
+  t.stage('a quit ends the page');
+  // As on the desktop: Esc asks, the game saves, and the page says it is closed (no new load).
+  await page.evaluate(() => { window.beforeQuit = true; }); // gone if the page loaded again
+  await page.keyboard.press('Escape');
+  await visible(page, 'ConfirmView');
+  await pause(400);
+  await click(page, `${CONFIRM}/ConfirmBtn`);
+  await page.waitForFunction(() => window.tenfold.ended && !document.getElementById('status').hidden, { timeout: 10000 });
+  const closed = await page.evaluate(() => ({ text: document.getElementById('status').textContent, same: window.beforeQuit === true }));
+  if (!/^Tenfold is closed/.test(closed.text) || !closed.same) fail(`the page after a quit: ${JSON.stringify(closed)}`);
 
   // The saves panel in the Chinese languages, each in a browser context of its own (a new save there).
   for (const [lang, file, pattern] of [['zh-CN', 'saves-zh-Hans.png', /导出/], ['zh-TW', 'saves-zh-Hant.png', /匯出/]]) {
