@@ -159,15 +159,20 @@
   picker.type = 'file';
   picker.hidden = true;
   document.body.appendChild(picker);
+  // A save is a few hundred kilobytes: a file past this is not read into the tab's memory at all (the
+  // game then finds nothing under its name and refuses it).
+  const MAX_PICKED_BYTES = 64 * 1024 * 1024;
   function pick(path) {
     picker.onchange = async () => {
       const file = picker.files[0];
       picker.value = '';
       if (!file) return;
       try {
-        const bytes = new Uint8Array(await file.arrayBuffer());
-        if (page.ended) return;
-        FS.writeFile(path, bytes);
+        if (file.size <= MAX_PICKED_BYTES) {
+          const bytes = new Uint8Array(await file.arrayBuffer());
+          if (page.ended) return;
+          FS.writeFile(path, bytes);
+        }
         Module.ccall('tenfold_file_picked', null, ['string'], [file.name]);
       } catch (err) {
         console.error('tenfold: reading the chosen file failed:', err);

@@ -62,16 +62,21 @@ std::filesystem::path UploadFolder()
 // Where the picker writes, until the player's name is known; no name UploadFile makes starts with a dot.
 constexpr const char* INCOMING_UPLOAD = ".picked";
 
-// The picked file moved under the player's own name, so a refusal names the file they chose.
+// The picked file moved under the player's own name, so a refusal names the file they chose. When
+// nothing came (a file too large for the page to read) or it cannot move, nothing is there under that
+// name and the check refuses it.
 std::filesystem::path NamePicked(const std::filesystem::path& incoming, const std::string& name)
 {
-    std::filesystem::path file = SaveFiles::UploadFile(name);
+    const std::filesystem::path file = SaveFiles::UploadFile(name);
     std::error_code ec;
     std::filesystem::rename(incoming, file, ec);
-    if (!ec)
-        return file;
-    engine::Log::Warning("the picked file stays {}: {}", incoming.string(), ec.message());
-    return incoming;
+    if (ec)
+    {
+        engine::Log::Warning("the picked file {} did not arrive: {}", name, ec.message());
+        std::filesystem::remove(incoming, ec);
+        std::filesystem::remove(file, ec);
+    }
+    return file;
 }
 
 // A file time as the local clock reads it.
@@ -185,6 +190,7 @@ void SaveFiles::PickImport(Picked picked)
     std::error_code ec;
     std::filesystem::create_directories(UploadFolder(), ec);
     const std::filesystem::path incoming = UploadFolder() / INCOMING_UPLOAD;
+    std::filesystem::remove(incoming, ec); // what a picker the player closed left
     platform::Services::PlayerFiles().Pick(incoming,
                                            [incoming, picked = std::move(picked)](const std::string& name)
                                            { picked(NamePicked(incoming, name), name); });

@@ -23,8 +23,9 @@ public:
     // go afterwards. False when it could not be handed over.
     virtual bool Offer(const std::filesystem::path& file, const std::string& name) = 0;
     // Opens the file picker. Once the player chose a file its bytes are written to `target` and
-    // `picked` runs, in a later frame; a picker the player closes calls nothing. A second Pick replaces
-    // the first one's call.
+    // `picked` runs, in a later frame; a picker the player closes calls nothing. A file far larger than
+    // any save is not read: `picked` runs with nothing at `target`. A second Pick replaces the first
+    // one's call.
     virtual void Pick(const std::filesystem::path& target, Picked picked) = 0;
 };
 

@@ -157,6 +157,26 @@ TEST_F(SaveFilesPageTest, APickedFileThatIsNoSaveIsRefusedByNameAndTheSaveIsUnto
     EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "backups"));
 }
 
+TEST_F(SaveFilesPageTest, AFileThePageDidNotReadIsRefusedByName)
+{
+    // A first pick the player left wrote a file that was never delivered; then a file too large to
+    // read comes with nothing written: neither may pass for the chosen one.
+    SaveFiles::PickImport([](const std::filesystem::path&, const std::string&) {});
+    enginetest::WriteBytes(m_page->pickTarget, OtherSave(40));
+    std::optional<PickedFile> got;
+    SaveFiles::PickImport(
+        [&](const std::filesystem::path& file, const std::string& name) {
+            got = PickedFile{file, name};
+        });
+    m_page->ChooseUnread("holiday.mkv");
+    ASSERT_TRUE(got);
+    const SaveFiles::Result r = SaveFiles::StageImport(got->file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason.rfind("holiday.mkv is not a save that can be imported: ", 0), 0u) << r.reason;
+    EXPECT_FALSE(SaveFiles::HasStagedImport());
+    EXPECT_EQ(m_store->GetInt("role_1_level"), 12);
+}
+
 TEST_F(SaveFilesPageTest, NoPickerOpensBeforeTheSaveIsOpen)
 {
     SaveFiles::Uninstall();

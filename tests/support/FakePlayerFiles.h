@@ -30,6 +30,12 @@ public:
         enginetest::WriteBytes(pickTarget, bytes);
         m_picked(name);
     }
+    // A file too large for the page to read: the call with nothing at the target.
+    void ChooseUnread(const std::string& name)
+    {
+        ASSERT_TRUE(m_picked) << "the picker was not opened";
+        m_picked(name);
+    }
 
     bool takesDownloads = true;
     std::string offeredName;
