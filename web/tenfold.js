@@ -168,11 +168,9 @@
       picker.value = '';
       if (!file) return;
       try {
-        if (file.size <= MAX_PICKED_BYTES) {
-          const bytes = new Uint8Array(await file.arrayBuffer());
-          if (page.ended) return;
-          FS.writeFile(path, bytes);
-        }
+        const bytes = file.size <= MAX_PICKED_BYTES ? new Uint8Array(await file.arrayBuffer()) : null;
+        if (page.ended) return; // the game's run is over: nothing may land beside its save now
+        if (bytes) FS.writeFile(path, bytes);
         Module.ccall('tenfold_file_picked', null, ['string'], [file.name]);
       } catch (err) {
         console.error('tenfold: reading the chosen file failed:', err);
