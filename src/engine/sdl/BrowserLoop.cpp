@@ -24,6 +24,7 @@ namespace
 struct LoopState
 {
     std::unique_ptr<SdlWindowBackend> window;
+    std::function<bool()> onQuit;
     double last = 0.0; // ms, browser clock
     // What the save's files looked like after the last frame: a change means a flush wrote them.
     std::filesystem::file_time_type savedAt{};
@@ -71,6 +72,22 @@ void Persist()
 
 constexpr float MAX_DELTA_SECONDS = 1.0f / 3.0f;
 
+EM_JS(void, PageEnded, (int again), {
+    if (Module.tenfoldEnded)
+        Module.tenfoldEnded(again != 0);
+});
+
+// After the frame that asked to quit: no frame runs again, so nothing writes over what the program's
+// end of the run left in the save (an import among it).
+void End()
+{
+    emscripten_cancel_main_loop();
+    LoopState& state = State();
+    const bool again = state.onQuit && state.onQuit();
+    Log::Info("browser frame loop ended{}", again ? "; the page loads again" : "");
+    PageEnded(again ? 1 : 0);
+}
+
 void Step()
 {
     LoopState& state = State();
@@ -82,16 +99,22 @@ void Step()
     const float dt = std::min(MAX_DELTA_SECONDS, static_cast<float>((now - state.last) / 1000.0));
     state.last = now;
     Engine::Frame(dt);
+    if (Runtime::App().QuitRequested())
+    {
+        End();
+        return;
+    }
     if (SaveChanged())
         Persist();
 }
 
 } // namespace
 
-void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window)
+void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window, std::function<bool()> onQuit)
 {
     LoopState& state = State();
     state.window = std::move(window);
+    state.onQuit = std::move(onQuit);
     state.last = emscripten_get_now();
     SaveChanged(); // what start-up wrote is on the storage already once the first frame asks
     Log::Info("browser frame loop started");
@@ -109,6 +132,9 @@ void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window)
 // writes the save; the page copies it to the storage afterwards.
 extern "C" EMSCRIPTEN_KEEPALIVE void tenfold_page_hidden(int hidden)
 {
+    // Once the run has ended the save is the program's last word (an import it took in among it).
+    if (engine::Runtime::App().QuitRequested())
+        return;
     if (hidden)
         engine::UiInput::Cancel();
     engine::Runtime::App().NotifyPause(hidden != 0);
