@@ -1,5 +1,6 @@
 // Every text a player must read on the shipped screens stands out from what lies behind it by at least
-// 4.5:1, the guideline floor for body text, measured from the real layouts and sprites. The role rows'
+// 4.5:1, the guideline floor for body text, measured from the real layouts and sprites, and the longest
+// texts fit their boxes in every language. The role rows'
 // prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay; the
 // rows the panels build at run time in every state they can show.
 
@@ -8,16 +9,20 @@
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "features/invest/InvestManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
+#include "ui/settings/PlayerSettings.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -433,6 +438,51 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
     ASSERT_TRUE(Visible("BattleView/Panel/Tabs/Tab1/Selected"));
     ExpectLegible({{"BattleView/Panel/Tabs/Tab1/Level", "BattleView/Panel/Tabs/Tab1/Selected/Inner"}},
                   "selected tab");
+}
+
+TEST_F(LegibilityTest, LongestTitlesFitTheirBoxesInEveryLanguage)
+{
+    // Scenario: the longest title name in the header, and the progress panel's ladder from it (each
+    // row a title, the gold it needs and what it pays), in each language: every text, at the size the
+    // renderer draws it, lies inside its box.
+    SaveDataTools::SetInt("title", 38);
+    StartGame();
+    // Rows past the last title of the tables are empty.
+    const std::vector<std::pair<std::string, bool>> labels = {
+        {"MainView/Header/Title", true},          {"MainView/Header/Name", true},
+        {"ProgressView/Panel/TitleNow", true},    {"ProgressView/Panel/Step1/Text", true},
+        {"ProgressView/Panel/Step2/Text", true},  {"ProgressView/Panel/Step3/Text", false},
+        {"ProgressView/Panel/Step4/Text", false}, {"ProgressView/Panel/Step5/Text", false},
+    };
+    for (engine::SystemLanguage language :
+         {engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified,
+          engine::SystemLanguage::ChineseTraditional})
+    {
+        PlayerSettings::SetLanguage(language);
+        EngineFrame(FRAME);
+        ASSERT_TRUE(Click("MainView/Header/InfoBtn"));
+        EngineFrame(FRAME);
+        ASSERT_TRUE(Click("InfoView/Panel/ProgressBtn"));
+        EngineFrame(FRAME);
+        for (const auto& [path, shown] : labels)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(language)) + ": " + path);
+            engine::GameObject* label = Object(path);
+            ASSERT_NE(label, nullptr);
+            if (shown)
+                ASSERT_FALSE(label->GetComponent<engine::Label>()->Text().empty());
+            std::string why;
+            EXPECT_TRUE(legibility::LabelFits(*label, &why)) << why;
+        }
+        ASSERT_TRUE(Click("ProgressView/Panel/CloseBtn"));
+        ASSERT_TRUE(Click("InfoView/Panel/CloseBtn"));
+    }
+    // The shipped tables name the titles past the 40th by number, the longest at the last one: the
+    // header fits it too.
+    engine::GameObject* header = Object("MainView/Header/Title");
+    header->GetComponent<engine::Label>()->SetText("Grand Impresario, 271 Stars");
+    std::string why;
+    EXPECT_TRUE(legibility::LabelFits(*header, &why)) << why;
 }
 
 TEST(LegibilityMathTest, ContrastRatiosMatchTheGuidelineFigures)
