@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Label.h"
+#include "engine/TextMeasure.h"
 #include "features/invest/InvestManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
@@ -483,6 +484,68 @@ TEST_F(LegibilityTest, LongestTitlesFitTheirBoxesInEveryLanguage)
     header->GetComponent<engine::Label>()->SetText("Grand Impresario, 271 Stars");
     std::string why;
     EXPECT_TRUE(legibility::LabelFits(*header, &why)) << why;
+}
+
+// The widest amount the shipped tables can show: "888.888" and the widest of their unit suffixes (three
+// named, then aa ... zz, then aaa on to the 998th).
+std::string WidestAmount(int fontSize)
+{
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    std::vector<std::string> suffixes = {"M", "B", "T"};
+    for (char a : letters)
+        for (char b : letters)
+            suffixes.push_back({a, b});
+    for (std::size_t i = 0; suffixes.size() < 998; ++i)
+        suffixes.push_back(std::string{'a', letters[i / 26], letters[i % 26]});
+    std::string widest;
+    float width = 0.0f;
+    for (const std::string& suffix : suffixes)
+    {
+        const float w = engine::TextMeasure::Measure("888.888" + suffix, fontSize).width;
+        if (w > width)
+        {
+            width = w;
+            widest = "888.888" + suffix;
+        }
+    }
+    return widest;
+}
+
+TEST_F(LegibilityTest, WidestAmountsFitTheirBoxes)
+{
+    // Scenario: every box that shows an amount of gold, given the widest amount the shipped tables can
+    // reach (near 10^3000, a three-letter unit), as the screens write it: each fits its box.
+    StartGame();
+    const std::string role = "MainView/RoleList/Content/Role1";
+    struct Box
+    {
+        std::string path;
+        std::string before = "";
+        std::string after = "";
+    };
+    const std::vector<Box> boxes = {
+        {role + "/Show/LevelUpBtn/Price"},
+        {role + "/Show/Earning/Text"},
+        {role + "/Show/PayoutFloat", "+"},
+        {role + "/Lock/UnlockBtn/Price"},
+        {"MainView/Header/GoldBar/Gold"},
+        {"MainView/TopRow/Income/Value"},
+        {"InvestView/Panel/ItemTemplate/Price/Value"},
+        {"OfflineView/Panel/Gold/Row/Value"},
+        {"JitianView/Panel/Renown/Value"},
+        {"JitianView/Panel/Next/Value"},
+    };
+    for (const Box& box : boxes)
+    {
+        SCOPED_TRACE(box.path);
+        engine::GameObject* object = Object(box.path);
+        ASSERT_NE(object, nullptr);
+        auto* label = object->GetComponent<engine::Label>();
+        ASSERT_NE(label, nullptr);
+        label->SetText(box.before + WidestAmount(label->FontSize()) + box.after);
+        std::string why;
+        EXPECT_TRUE(legibility::LabelFits(*object, &why)) << why;
+    }
 }
 
 TEST(LegibilityMathTest, ContrastRatiosMatchTheGuidelineFigures)
