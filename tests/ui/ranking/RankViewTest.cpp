@@ -1,5 +1,5 @@
 // The ranking panel over the real main screen, driven by path as a player would: its rows, where the
-// list opens, and a claim.
+// list opens, how its rows fit, and a claim.
 
 #include "ui/ranking/RankView.h"
 
@@ -8,8 +8,12 @@
 #include "data/I18n.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
+#include "engine/Application.h"
+#include "engine/Image.h"
 #include "engine/ScrollList.h"
 #include "features/ranking/RankManager.h"
+#include "ui/settings/PlayerSettings.h"
+#include "ui/support/Legibility.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <algorithm>
@@ -101,6 +105,39 @@ TEST_F(RankViewTest, ListOpensAtThePlayersOwnRow)
     ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
     EngineFrame(FRAME);
     EXPECT_TRUE(Inside(Object(row + std::to_string(place))->WorldRect(), list));
+}
+
+// Every row's place, name and fans fit their boxes in each language, and the player's own row, in the
+// list and pinned below it, is tinted apart from the rivals' rows.
+TEST_F(RankViewTest, EveryRowFitsAndTheOwnRowStandsOut)
+{
+    SaveDataTools::SetInt("role_1", 500);
+    StartGame();
+    const int place = RankManager::Instance().GetMasterRank().GetRankNum();
+    const std::string row = "RankView/Panel/List/Content/Rank";
+    for (engine::SystemLanguage language :
+         {engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified,
+          engine::SystemLanguage::ChineseTraditional})
+    {
+        PlayerSettings::SetLanguage(language);
+        ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
+        EngineFrame(FRAME);
+        const auto rows = static_cast<int>(RankView::GetInstance()->GetItems().size());
+        for (int at = 1; at <= rows; ++at)
+            for (const char* part : {"/RankNum", "/Name", "/Fans"})
+            {
+                SCOPED_TRACE(row + std::to_string(at) + part);
+                std::string why;
+                EXPECT_TRUE(legibility::LabelFits(*Object(row + std::to_string(at) + part), &why)) << why;
+            }
+        ASSERT_TRUE(Click("RankView/Panel/CloseBtn"));
+    }
+    auto tint = [&](const std::string& path)
+    { return Object(path)->GetComponent<engine::Image>()->GetColor(); };
+    EXPECT_EQ(tint(row + std::to_string(place)), RankItemView::OWN_ROW_TINT);
+    EXPECT_EQ(tint("RankView/Panel/Master/RankRow"), RankItemView::OWN_ROW_TINT);
+    EXPECT_EQ(tint(row + std::to_string(place - 1)), engine::Color::White());
+    EXPECT_EQ(tint(row + std::to_string(place + 1)), engine::Color::White());
 }
 
 // Past the rival with the most fans the player's row is place 1 and the hint line says the chart ends
