@@ -66,7 +66,14 @@
     if (isHidden) persist();
   }
 
+  // The game's sound goes to this context (SDL takes one it finds): 'playback' lets the browser use
+  // larger buffers, which costs a page that plays music all the time far less than the default does.
+  // Browsers start it only after a touch or a key, as they would SDL's own.
+  const AudioContextType = window.AudioContext || window.webkitAudioContext;
+  const audio = AudioContextType ? new AudioContextType({ latencyHint: 'playback' }) : null;
+
   window.Module = {
+    SDL2: audio ? { audioContext: audio } : undefined,
     canvas: canvas,
     arguments: ['--data-dir', SAVE_DIR],
     preRun: [
@@ -108,6 +115,18 @@
     found.centre = { x: left + (found.x + found.width / 2) * scale, y: top + (found.y + found.height / 2) * scale };
     return found;
   };
+
+  // Frames run and pictures drawn so far, for the page's figures.
+  page.frames = () => JSON.parse(Module.ccall('tenfold_frames', 'string', [], []));
+
+  // Idle, the game runs a few frames a second; any touch brings the full rate back before the game
+  // reads the event.
+  for (const type of ['pointerdown', 'pointermove', 'keydown', 'wheel', 'touchstart']) {
+    window.addEventListener(type, () => {
+      if (page.ready) Module._tenfold_input();
+      if (audio && audio.state === 'suspended' && type !== 'pointermove' && type !== 'wheel') audio.resume();
+    }, { capture: true, passive: true });
+  }
 
   document.addEventListener('visibilitychange', () => hidden(document.hidden));
   window.addEventListener('pagehide', () => hidden(true));

@@ -12,6 +12,19 @@
 namespace engine::sdl
 {
 
+namespace
+{
+
+#ifdef __EMSCRIPTEN__
+// In a page the mixing callback runs on the browser's main thread: half as many calls for 46 ms of
+// sound each cost the page half of what it pays to keep the music going.
+constexpr int CHUNK_SAMPLES = 2048;
+#else
+constexpr int CHUNK_SAMPLES = 1024;
+#endif
+
+} // namespace
+
 SdlAudio::SdlAudio()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -20,7 +33,7 @@ SdlAudio::SdlAudio()
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, CHUNK_SAMPLES) != 0)
     {
         Log::Warning("no audio device ({}); sound and music stay silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
