@@ -122,7 +122,8 @@ void Step()
     if (!state.idle && now - state.lastInput >= IDLE_AFTER_MS)
     {
         state.idle = true;
-        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(std::max(IDLE_INTERVAL_MS, interval)));
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
+                                        static_cast<int>(std::max(IDLE_INTERVAL_MS, interval)));
     }
 }
 
