@@ -256,7 +256,8 @@ TEST_F(SdlWindowTest, OnlyWhatChangedIsDrawnAndAPartMatchesAWholeFrame)
         WindowEvent(*window, SDL_WINDOWEVENT_EXPOSED);
         frame();
         ++drawn;
-        EXPECT_TRUE(part == WindowPixels(window->Window())) << step.what << ": the part differs from a whole frame";
+        EXPECT_TRUE(part == WindowPixels(window->Window()))
+            << step.what << ": the part differs from a whole frame";
     }
     Engine::SetBackend(nullptr);
 }
