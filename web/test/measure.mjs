@@ -85,11 +85,11 @@ async function watch(page, seconds) {
   return { wall, byType, before: before.counts, after: after.counts, profile, music };
 }
 
-function describe(w) {
+function describe(w, goal = '') {
   const total = Object.values(w.byType).reduce((a, b) => a + b, 0);
   const parts = Object.entries(w.byType).filter(([, v]) => v >= 0.05).map(([type, v]) => `${type} ${v.toFixed(1)}`);
   const rate = (key) => ((w.after[key] - w.before[key]) / w.wall).toFixed(1);
-  return `${w.wall.toFixed(0)} s: Chromium ${total.toFixed(1)} % of a core (${parts.join(', ')}); ` +
+  return `${w.wall.toFixed(0)} s: Chromium ${total.toFixed(1)} % of a core${goal} (${parts.join(', ')}); ` +
     `${rate('frames')} frames/s, ${rate('drawn')} pictures/s; gold ${w.before.gold} -> ${w.after.gold}; sound ${w.music}`;
 }
 
@@ -140,7 +140,7 @@ try {
   // Left alone on the main screen past the start-up work, the first save and the page's idle delay.
   await new Promise((r) => setTimeout(r, settleSeconds * 1000));
   const idle = await watch(page, idleSeconds);
-  console.log(`idle on the main screen, ${describe(idle)} (goal under 5 %)`);
+  console.log(`idle on the main screen, ${describe(idle, ' (goal under 5 %)')}`);
   if (idle.profile) for (const line of busiest(idle.profile, idle.wall)) console.log(line);
   // The pointer moved over the page: the full frame rate, as while playing.
   await page.mouse.move(5, 5);
