@@ -1,6 +1,7 @@
 // Figures of the page, printed (no limits checked): the size of every file the page loads, the time
 // from navigation start to the first drawn frame and to the main screen, and the CPU that Chromium's
-// processes use while the page sits on the main screen in a visible tab with nobody touching it.
+// processes use while the page sits on the main screen in a visible tab with nobody touching it (with
+// the music, just after a touch, and with the music turned off in the settings).
 //   node measure.mjs PAGE_DIR [IDLE_SECONDS] [--profile]
 // Serves PAGE_DIR itself on 127.0.0.1. Run it pinned to cores of its own (scripts/web-bench does) so
 // other work on the machine does not blur the CPU figure. --profile adds the page's busiest functions.
@@ -93,6 +94,13 @@ function describe(w, goal = '') {
     `${rate('frames')} frames/s, ${rate('drawn')} pictures/s; gold ${w.before.gold} -> ${w.after.gold}; sound ${w.music}`;
 }
 
+async function click(page, path) {
+  const found = await page.evaluate((p) => window.tenfold.object(p), path);
+  if (!found || !found.visible) throw new Error(`${path} is not on the screen`);
+  await page.mouse.click(found.centre.x, found.centre.y, { delay: 100 });
+  await new Promise((r) => setTimeout(r, 500));
+}
+
 // The page's functions by their own time, the busiest first.
 function busiest(p, wall) {
   const self = new Map();
@@ -146,6 +154,13 @@ try {
   await page.mouse.move(5, 5);
   const touched = await watch(page, Math.min(5, idleSeconds));
   console.log(`just touched, ${describe(touched)}`);
+  // The music off in the settings panel, as a player who plays without it.
+  await click(page, 'MainView/Header/SettingsBtn');
+  await click(page, 'SettingsView/Panel/Music/Btn');
+  await page.keyboard.press('Escape');
+  await new Promise((r) => setTimeout(r, settleSeconds * 1000));
+  const quiet = await watch(page, idleSeconds);
+  console.log(`idle with the music off, ${describe(quiet, ' (goal under 5 %)')}`);
 } finally {
   await browser.close();
   server.close();

@@ -9,6 +9,10 @@
 #include <cmath>
 #include <set>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine::sdl
 {
 
@@ -19,8 +23,33 @@ namespace
 // In a page the mixing callback runs on the browser's main thread: half as many calls for 46 ms of
 // sound each cost the page half of what it pays to keep the music going.
 constexpr int CHUNK_SAMPLES = 2048;
+
+// A page's running audio context costs the browser a steady share of a core even in silence: it
+// sleeps once nothing has sounded for a second (the tail of the last sound has left the browser's
+// buffers by then) and wakes as a sound or the music starts; the mixer holds the sound until the
+// browser asks for samples again. It can only wake once the player has touched the page.
+void BrowserAudio(bool running)
+{
+    if (running)
+        EM_ASM({
+            var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+            if (audio&& audio.state ==
+                = 'suspended' && (!navigator.userActivation || navigator.userActivation.hasBeenActive))
+                audio.resume();
+        });
+    else
+        EM_ASM({
+            var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+            if (audio&& audio.state == = 'running')
+                audio.suspend();
+        });
+}
+
+constexpr Uint32 QUIET_BEFORE_SLEEP_MS = 1000;
 #else
 constexpr int CHUNK_SAMPLES = 1024;
+
+void BrowserAudio(bool) {}
 #endif
 
 } // namespace
@@ -80,8 +109,8 @@ void SdlAudio::PlaySfx(const std::string& name)
                          name);
         it = m_sfx.emplace(name, chunk).first;
     }
-    if (it->second)
-        Mix_PlayChannel(-1, it->second, 0);
+    if (it->second && Mix_PlayChannel(-1, it->second, 0) >= 0)
+        BrowserAudio(true);
 }
 
 void SdlAudio::PlayMusic()
@@ -145,6 +174,15 @@ void SdlAudio::Update()
 {
     if (m_open && m_musicOn && !Mix_PlayingMusic() && !m_playlist.empty())
         PlayTrack((m_track + 1) % m_playlist.size());
+#ifdef __EMSCRIPTEN__
+    if (!m_open)
+        return;
+    const Uint32 now = SDL_GetTicks();
+    if (Mix_PlayingMusic() || Mix_Playing(-1) > 0)
+        m_soundedAt = now;
+    else if (now - m_soundedAt >= QUIET_BEFORE_SLEEP_MS)
+        BrowserAudio(false);
+#endif
 }
 
 void SdlAudio::PlayTrack(std::size_t index)
@@ -160,7 +198,9 @@ void SdlAudio::PlayTrack(std::size_t index)
     {
         Log::Warning("music {}: {}; the music stops", m_playlist[index], Mix_GetError());
         m_musicOn = false;
+        return;
     }
+    BrowserAudio(true);
 }
 
 } // namespace engine::sdl
