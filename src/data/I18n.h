@@ -30,6 +30,13 @@ public:
     // Only when Awake found no label yet (the label was added after this component on a live object).
     void Start() override;
 
+    // Another key for the label, its text set at once (and again on a change of language).
+    void SetKey(std::string key)
+    {
+        m_key = std::move(key);
+        Apply();
+    }
+
     // Every label that found its text, set again in the current language.
     static void RefreshAll();
 

@@ -98,10 +98,10 @@ TEST_F(Rewards, Ranking)
     UseDir("rewards_ranking");
     const auto first = RunRewards({"--start-time", "2026-03-01T09:00:00", "--run-seconds", "0", "--grant",
                                    "99998:600", "--buy", "level:1:10,level:1:1"});
-    EXPECT_EQ(first.at("ranking").at("place"), 51) << first;
+    EXPECT_EQ(first.at("ranking").at("place"), 53) << first;
     const auto s =
         RunRewards({"--start-time", "2026-03-01T09:00:10", "--script", Script("rewards_ranking.txt")});
-    EXPECT_EQ(s.at("ranking").at("place"), 50) << s;
+    EXPECT_EQ(s.at("ranking").at("place"), 52) << s;
     EXPECT_EQ(s.at("ranking").at("claimed"), nlohmann::json::array({50})) << s;
     EXPECT_EQ(s.at("items").at("1"), 1) << "the small box of the rival's reward\n" << s;
     const auto next = RunRewards({"--start-time", "2026-03-01T09:01:00", "--run-seconds", "1"});

@@ -214,7 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
                          {"luckdraw_data.csv:2: DropID", "drop 777 has no drop_data rows"}},
         BrokenSourceCase{"BattleLevelsOutOfOrder",
                          [](SourceCopy& c) { c.Replace("battle_data.csv", "\n3,1,50,", "\n3,1,20,"); },
-                         {"battle_data.csv:4: Level", "is not above the previous battle's level"}},
+                         {"battle_data.csv:4: Level", "is not above the level 25 of battle 2"}},
+        BrokenSourceCase{"BattlePastTheRoleTop",
+                         [](SourceCopy& c) { c.Replace("battle_data.csv", "\n20,1,4000,", "\n20,1,90000,"); },
+                         {"battle_data.csv:21: Level", "90000 lies past the top level", "never be reached"}},
+        BrokenSourceCase{"RivalsShareFans",
+                         [](SourceCopy& c) { c.Replace("rankinglist_data.csv", "\n2,50427,", "\n2,60000,"); },
+                         {"rankinglist_data.csv:3: Fans", "also rival 1's"}},
+        BrokenSourceCase{"RivalOutOfReach",
+                         [](SourceCopy& c)
+                         { c.Replace("rankinglist_data.csv", "\n1,60000,", "\n1,900000,"); },
+                         {"rankinglist_data.csv:2: Fans", "the fans of every role at its top level"}},
         BrokenSourceCase{"PrestigeBracketGap",
                          [](SourceCopy& c) {
                              c.EditLines("reborn_data.csv",

@@ -543,11 +543,30 @@ void DataChecker::CheckBuff(const std::string& stem, size_t row, int effect, dou
     }
 }
 
+std::map<int, int> DataChecker::RoleTopLevels() const
+{
+    std::map<int, int> tops;
+    const auto* costRows = GetROLE_COSTLEVELUP_DATA_ARRAY(Bytes("role_costlevelup_data"))->Items();
+    for (uint32_t i = 0; i < Count(costRows); ++i)
+    {
+        int& top = tops[costRows->Get(i)->RoleID()];
+        top = std::max(top, costRows->Get(i)->LevelMax());
+    }
+    return tops;
+}
+
 void DataChecker::CheckBattles()
 {
     const auto* battles = GetBATTLE_DATA_ARRAY(Bytes("battle_data"))->Items();
-    // The game finds a role's previous battle as Id - 1, so each role's battles carry consecutive ids
-    // in rising level order.
+    // A role's battles rise in level in id order (the ids may jump: rows added later take new ids, so a
+    // save's milestones keep theirs), and none lies past the role's top level, where it could never be
+    // reached; an all-roles battle needs every role there, so the lowest top.
+    const std::map<int, int> tops = RoleTopLevels();
+    int lowestTop = tops.empty() ? 0 : tops.begin()->second;
+    for (const auto& [role, top] : tops)
+    {
+        lowestTop = std::min(lowestTop, top);
+    }
     std::map<int, const BATTLE_DATA*> lastOfRole;
     for (uint32_t i = 0; i < Count(battles); ++i)
     {
@@ -561,26 +580,25 @@ void DataChecker::CheckBattles()
         {
             m_diagnostics.Error(where, "Level", "must be at least 1");
         }
+        const auto top = tops.find(battle->RID());
+        const int topLevel = top != tops.end() ? top->second : lowestTop;
+        if (!tops.empty() && battle->Level() > topLevel)
+        {
+            m_diagnostics.Error(
+                where, "Level",
+                std::to_string(battle->Level()) + " lies past the top level " + std::to_string(topLevel) +
+                    (top != tops.end() ? " of the role" : " of a role") + ": it can never be reached");
+        }
         CheckBuff("battle_data", i, battle->Effect(), battle->Parameter(), battle->ParamZeroNum(),
                   battle->TargetRole());
         auto last = lastOfRole.find(battle->RID());
-        if (last != lastOfRole.end())
+        if (last != lastOfRole.end() && battle->Level() <= last->second->Level())
         {
-            if (battle->Id() != last->second->Id() + 1)
-            {
-                m_diagnostics.Error(where, "Id",
-                                    "is " + std::to_string(battle->Id()) + ", the previous battle of RID " +
-                                        std::to_string(battle->RID()) + " is " +
-                                        std::to_string(last->second->Id()) +
-                                        " (a role's battles need consecutive ids)");
-            }
-            if (battle->Level() <= last->second->Level())
-            {
-                m_diagnostics.Error(where, "Level",
-                                    std::to_string(battle->Level()) +
-                                        " is not above the previous battle's level " +
-                                        std::to_string(last->second->Level()));
-            }
+            m_diagnostics.Error(where, "Level",
+                                std::to_string(battle->Level()) + " is not above the level " +
+                                    std::to_string(last->second->Level()) + " of battle " +
+                                    std::to_string(last->second->Id()) + ", the previous one of RID " +
+                                    std::to_string(battle->RID()));
         }
         lastOfRole[battle->RID()] = battle;
     }
@@ -829,20 +847,29 @@ void DataChecker::CheckLuckDraws()
 void DataChecker::CheckRanking()
 {
     const auto* rivals = GetRANKINGLIST_DATA_ARRAY(Bytes("rankinglist_data"))->Items();
+    std::int64_t mostFans = 0;
+    for (const auto& [role, top] : RoleTopLevels())
+    {
+        mostFans += top;
+    }
+    std::map<int, int> byFans;
     for (uint32_t i = 0; i < Count(rivals); ++i)
     {
         const RANKINGLIST_DATA* rival = rivals->Get(i);
         SourceLocation where = Where("rankinglist_data", i);
-        if (rival->Id() != static_cast<int32_t>(i) + 1)
+        // The places follow the fans, so each rival needs fans of its own; the ids only name the rivals
+        // (and their saved claims). A rival with the most fans a player can have could never be passed.
+        if (rival->Fans() <= 0 || (mostFans > 0 && rival->Fans() >= mostFans))
         {
-            m_diagnostics.Error(where, "Id",
-                                "is " + std::to_string(rival->Id()) + ", expected " + std::to_string(i + 1) +
-                                    " (the Id is the rival's place)");
+            m_diagnostics.Error(where, "Fans",
+                                "must be above 0 and below " + std::to_string(mostFans) +
+                                    ", the fans of every role at its top level");
         }
-        // Rival 1 is the top of the list: fewer fans further down.
-        if (rival->Fans() <= 0 || (i > 0 && rival->Fans() >= rivals->Get(i - 1)->Fans()))
+        if (const auto [other, fresh] = byFans.emplace(rival->Fans(), rival->Id()); !fresh)
         {
-            m_diagnostics.Error(where, "Fans", "must be above 0 and below the fans of the rival above");
+            m_diagnostics.Error(where, "Fans",
+                                std::to_string(rival->Fans()) + " are also rival " +
+                                    std::to_string(other->second) + "'s: two rivals cannot share a place");
         }
         if (rival->AwardNum() < 0 || rival->Diamond() < 0)
         {

@@ -54,6 +54,8 @@ private:
     void CheckBuff(const std::string& stem, size_t row, int effect, double value, int zeros, int target);
     void CheckItemExists(const std::string& stem, size_t row, const std::string& field, int itemId);
     bool IsRole(int type) const;
+    // Per role type the last level its price rows cover.
+    std::map<int, int> RoleTopLevels() const;
     bool HasItem(int itemId) const;
     bool HasDrop(int dropId) const;
 

@@ -141,9 +141,19 @@ bool GameDataBuilder::LoadSources()
     fs::path series = m_sourceDir / "series.json";
     if (fs::exists(series))
     {
-        const double topLog10 = 3.0 * (static_cast<double>(Table("unit_data").GetRows().size()) + 2.0);
+        SeriesExpander::Tops tops;
+        tops.log10 = 3.0 * (static_cast<double>(Table("unit_data").GetRows().size()) + 2.0);
+        // A role's top level is the last level its price rows cover.
+        const SourceTable& costs = Table("role_costlevelup_data");
+        const auto role = static_cast<size_t>(costs.GetSpec().FindField("RoleID"));
+        const auto levelMax = static_cast<size_t>(costs.GetSpec().FindField("LevelMax"));
+        for (const SourceRow& row : costs.GetRows())
+        {
+            std::int64_t& top = tops.roleLevels[row.values[role].integer];
+            top = std::max(top, row.values[levelMax].integer);
+        }
         SeriesExpander::Expand(
-            series, "series.json", topLog10,
+            series, "series.json", tops,
             [this](const std::string& stem) { return m_tables.count(stem) ? &Table(stem) : nullptr; },
             m_diagnostics);
     }

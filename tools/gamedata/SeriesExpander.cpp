@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <vector>
 
 namespace
 {
@@ -34,21 +37,85 @@ class Series
 {
 public:
     Series(const nlohmann::json& node, SourceTable& table, const SourceLocation& where,
-           Diagnostics& diagnostics)
-        : m_node(node), m_table(table), m_where(where), m_diagnostics(diagnostics)
+           const std::map<std::string, int>& counts, Diagnostics& diagnostics)
+        : m_node(node), m_table(table), m_where(where), m_counts(counts), m_diagnostics(diagnostics)
     {
     }
 
-    bool Expand(double topLog10)
+    // Appends the rows; `added` is how many.
+    bool Expand(const SeriesExpander::Tops& tops, int& added)
     {
+        added = 0;
         const auto& fields = m_node.at("fields");
         for (const auto& [name, rule] : fields.items())
             if (!CheckRule(name, rule))
                 return false;
-        int count = 0;
+        int runs = 0;
+        if (m_node.contains("each"))
+        {
+            for (const auto& [name, values] : m_node.at("each").items())
+            {
+                if (m_table.GetSpec().FindField(name) < 0 || fields.contains(name))
+                    return Fail(name, "in \"each\" must be a field of " + m_table.GetSpec().GetStem() +
+                                          " that has no rule in \"fields\"");
+                if (!values.is_array() || values.empty() ||
+                    (runs > 0 && values.size() != static_cast<size_t>(runs)))
+                    return Fail(name, "\"each\" needs lists of one length, one value per run");
+                runs = static_cast<int>(values.size());
+            }
+        }
+        runs = std::max(runs, 1);
+        std::vector<int> counts;
+        for (int run = 0; run < runs; ++run)
+        {
+            int count = 0;
+            if (!RowCount(tops, run, count))
+                return false;
+            if (count < 0 || added + count > MAX_ROWS)
+                return Fail("count", "must lie between 0 and " + std::to_string(MAX_ROWS));
+            counts.push_back(count);
+            added += count;
+        }
+        for (const auto& [name, rule] : fields.items())
+            if (rule.contains("words") &&
+                !WordsLastFor(name, rule, *std::max_element(counts.begin(), counts.end())))
+                return false;
+        int made = 0;
+        for (int run = 0; run < runs; ++run)
+            for (int i = 0; i < counts[static_cast<size_t>(run)]; ++i)
+            {
+                SourceRow& row =
+                    m_table.AddRow({m_where.file, 0, m_where.detail + " row " + std::to_string(++made)});
+                if (m_node.contains("each"))
+                    for (const auto& [name, values] : m_node.at("each").items())
+                        Set(row, name, values.at(static_cast<size_t>(run)));
+                for (const auto& [name, rule] : fields.items())
+                    Fill(row, name, rule, i, run);
+            }
+        if (m_table.GetSpec().IsKeyed() && added > 0)
+            MoveIntoKeyOrder(static_cast<size_t>(added));
+        return true;
+    }
+
+private:
+    // The rows of one run.
+    bool RowCount(const SeriesExpander::Tops& tops, int run, int& count)
+    {
+        const auto& fields = m_node.at("fields");
         if (m_node.contains("count"))
+        {
             count = m_node.at("count").get<int>();
-        else if (m_node.contains("untilTop"))
+            return true;
+        }
+        if (m_node.contains("countOf"))
+        {
+            const auto found = m_counts.find(m_node.at("countOf").get<std::string>());
+            if (found == m_counts.end())
+                return Fail("countOf", "names no series before this one");
+            count = found->second;
+            return true;
+        }
+        if (m_node.contains("untilTop"))
         {
             const std::string field = m_node.at("untilTop").get<std::string>();
             if (!fields.contains(field) || !fields.at(field).contains("log10"))
@@ -57,26 +124,84 @@ public:
             const double step = rule.value("log10Step", 0.0);
             if (!(step > 0.0))
                 return Fail("untilTop", "its field's amount must rise from row to row");
-            const double rows = std::floor((topLog10 - rule.at("log10").get<double>()) / step) + 1.0;
+            const double rows = std::floor((tops.log10 - rule.at("log10").get<double>()) / step) + 1.0;
             count = rows > 0.0 ? static_cast<int>(std::min<double>(rows, MAX_ROWS + 1.0)) : 0;
+            return true;
         }
-        else
-            return Fail("", "needs \"count\" or \"untilTop\"");
-        if (count < 0 || count > MAX_ROWS)
-            return Fail("count", "must lie between 0 and " + std::to_string(MAX_ROWS));
-        for (int i = 0; i < count; ++i)
+        if (tops.roleLevels.empty() && (m_node.contains("untilLevelTop") || m_node.contains("untilFansTop")))
+            return Fail("", "runs to the roles' top levels, but there are no level tables");
+        if (m_node.contains("untilLevelTop"))
         {
-            SourceRow& row =
-                m_table.AddRow({m_where.file, 0, m_where.detail + " row " + std::to_string(i + 1)});
-            for (const auto& [name, rule] : fields.items())
-                Fill(row, name, rule, i);
+            const auto& until = m_node.at("untilLevelTop");
+            const std::string field = until.at("level").get<std::string>();
+            std::int64_t role = 0;
+            if (!RunValue(until.at("role").get<std::string>(), run, role))
+                return Fail("untilLevelTop",
+                            "\"role\" must name a field with one value in every row of a run");
+            const auto found = tops.roleLevels.find(role);
+            std::int64_t top = tops.roleLevels.begin()->second;
+            for (const auto& [type, level] : tops.roleLevels)
+                top = std::min(top, level);
+            if (found != tops.roleLevels.end())
+                top = found->second;
+            return CountWhile(field, run, count,
+                              [top](double level) { return level <= static_cast<double>(top); });
         }
-        if (m_table.GetSpec().IsKeyed() && count > 0)
-            MoveIntoKeyOrder(static_cast<size_t>(count));
+        if (m_node.contains("untilFansTop"))
+        {
+            std::int64_t fans = 0;
+            for (const auto& [type, level] : tops.roleLevels)
+                fans += level;
+            return CountWhile(m_node.at("untilFansTop").get<std::string>(), run, count,
+                              [fans](double value) { return value < static_cast<double>(fans); });
+        }
+        return Fail("", "needs \"count\", \"countOf\", \"untilTop\", \"untilLevelTop\" or \"untilFansTop\"");
+    }
+
+    // Rows while the field's rising "from" rule stays within the top.
+    bool CountWhile(const std::string& field, int run, int& count, const std::function<bool(double)>& within)
+    {
+        const auto& fields = m_node.at("fields");
+        if (!fields.contains(field) || !fields.at(field).contains("from") ||
+            !(fields.at(field).value("step", 0.0) > 0.0 || fields.at(field).value("times", 1.0) > 1.0))
+            return Fail(field, "must have a \"from\" rule that rises from row to row to end at a top");
+        count = 0;
+        while (count <= MAX_ROWS && within(Number(fields.at(field), count, run)))
+            ++count;
         return true;
     }
 
-private:
+    // The value a field has in every row of a run: its "each" value, or its "value" rule.
+    bool RunValue(const std::string& field, int run, std::int64_t& value) const
+    {
+        if (m_node.contains("each") && m_node.at("each").contains(field))
+        {
+            value = std::llround(m_node.at("each").at(field).at(static_cast<size_t>(run)).get<double>());
+            return true;
+        }
+        const auto& fields = m_node.at("fields");
+        if (!fields.contains(field) || !fields.at(field).contains("value"))
+            return false;
+        value = std::llround(fields.at(field).at("value").get<double>());
+        return true;
+    }
+
+    // Texts of word lists repeat after the least common multiple of the lists' lengths.
+    bool WordsLastFor(const std::string& name, const nlohmann::json& rule, int count)
+    {
+        long long distinct = 1;
+        for (const auto& words : rule.at("words"))
+        {
+            distinct = std::lcm(distinct, static_cast<long long>(words.size()));
+            if (distinct > MAX_ROWS)
+                return true;
+        }
+        if (count <= distinct)
+            return true;
+        return Fail(name, "its words give " + std::to_string(distinct) + " different texts for " +
+                              std::to_string(count) + " rows: give the lists coprime lengths or more words");
+    }
+
     // A keyed table is read by binary search: the new rows go where their keys belong among the written
     // ones (which the checker holds to key order), each in turn.
     void MoveIntoKeyOrder(size_t count)
@@ -96,6 +221,11 @@ private:
     {
         m_diagnostics.Error(m_where, field, message);
         return false;
+    }
+
+    FieldType TypeOf(const std::string& name) const
+    {
+        return m_table.GetSpec().GetFields()[static_cast<size_t>(m_table.GetSpec().FindField(name))].type;
     }
 
     bool CheckRule(const std::string& name, const nlohmann::json& rule)
@@ -123,27 +253,73 @@ private:
         }
         if (rule.contains("cycle") && (!rule.at("cycle").is_array() || rule.at("cycle").empty()))
             return Fail(name, "\"cycle\" must be a list of values");
+        if (rule.contains("words"))
+        {
+            const auto& lists = rule.at("words");
+            bool listsOk = lists.is_array() && !lists.empty() && type == FieldType::String;
+            for (const auto& words : lists)
+                listsOk = listsOk && words.is_array() && !words.empty();
+            const std::string format = rule.value("format", "");
+            size_t holes = 0;
+            for (size_t at = format.find("{}"); at != std::string::npos; at = format.find("{}", at + 2))
+                ++holes;
+            if (!listsOk || holes != lists.size())
+                return Fail(name, "\"words\" are lists of words for a text field, with a {} in \"format\" "
+                                  "for each list");
+            return true;
+        }
         if (!rule.contains("value") && !rule.contains("from") && !rule.contains("cycle"))
-            return Fail(name, "needs \"value\", \"from\", \"cycle\" or \"log10\"");
+            return Fail(name, "needs \"value\", \"from\", \"cycle\", \"words\" or \"log10\"");
         if (rule.contains("format") && (type != FieldType::String || !rule.at("format").is_string() ||
                                         rule.at("format").get<std::string>().find("{}") == std::string::npos))
             return Fail(name, "\"format\" is a text with {} where the number goes, for a text field");
         return true;
     }
 
-    void Fill(SourceRow& row, const std::string& name, const nlohmann::json& rule, int i)
+    static double Number(const nlohmann::json& rule, int i, int run)
     {
-        const FieldType type =
-            m_table.GetSpec().GetFields()[static_cast<size_t>(m_table.GetSpec().FindField(name))].type;
+        const double from = rule.at("from").get<double>() + rule.value("eachStep", 0.0) * run;
+        if (rule.contains("times"))
+            return from * std::pow(rule.at("times").get<double>(), i);
+        return from + rule.value("step", 0.0) * i;
+    }
+
+    void Set(SourceRow& row, const std::string& name, const nlohmann::json& value)
+    {
+        const FieldType type = TypeOf(name);
+        if (type == FieldType::String)
+            m_table.SetText(row, name, value.is_string() ? value.get<std::string>() : value.dump());
+        else if (IsWhole(type))
+            m_table.SetInt(row, name, std::llround(value.get<double>()));
+        else
+            m_table.SetFloat(row, name, value.get<double>());
+    }
+
+    void Fill(SourceRow& row, const std::string& name, const nlohmann::json& rule, int i, int run)
+    {
         if (rule.contains("log10"))
         {
             const auto [mantissa, zeros] =
                 SplitPower(rule.at("log10").get<double>() + rule.value("log10Step", 0.0) * i);
-            if (type == FieldType::Float)
+            if (TypeOf(name) == FieldType::Float)
                 m_table.SetFloat(row, name, mantissa);
             else
                 m_table.SetInt(row, name, std::llround(mantissa));
             m_table.SetInt(row, rule.at("zeros").get<std::string>(), zeros);
+            return;
+        }
+        if (rule.contains("words"))
+        {
+            std::string text = rule.at("format").get<std::string>();
+            size_t at = 0;
+            for (const auto& words : rule.at("words"))
+            {
+                const std::string word = words.at(static_cast<size_t>(i) % words.size()).get<std::string>();
+                at = text.find("{}", at);
+                text.replace(at, 2, word);
+                at += word.size();
+            }
+            m_table.SetText(row, name, text);
             return;
         }
         nlohmann::json value;
@@ -152,37 +328,35 @@ private:
         else if (rule.contains("cycle"))
             value = rule.at("cycle").at(static_cast<size_t>(i) % rule.at("cycle").size());
         else
-            value = rule.at("from").get<double>() + rule.value("step", 0.0) * i;
+            value = Number(rule, i, run);
         if (rule.contains("format"))
         {
             std::string text = rule.at("format").get<std::string>();
             text.replace(text.find("{}"), 2, std::to_string(std::llround(value.get<double>())));
             m_table.SetText(row, name, text);
         }
-        else if (type == FieldType::String)
-            m_table.SetText(row, name, value.is_string() ? value.get<std::string>() : value.dump());
-        else if (IsWhole(type))
-            m_table.SetInt(row, name, std::llround(value.get<double>()));
         else
-            m_table.SetFloat(row, name, value.get<double>());
+            Set(row, name, value);
     }
 
     const nlohmann::json& m_node;
     SourceTable& m_table;
     SourceLocation m_where;
+    const std::map<std::string, int>& m_counts;
     Diagnostics& m_diagnostics;
 };
 
 } // namespace
 
 bool SeriesExpander::Expand(const std::filesystem::path& file, const std::string& displayName,
-                            double topLog10, const TableOf& tables, Diagnostics& diagnostics)
+                            const Tops& tops, const TableOf& tables, Diagnostics& diagnostics)
 {
     return JsonParameterFile::Expand(
         file, displayName, diagnostics,
         [&](const nlohmann::json& root)
         {
             bool ok = true;
+            std::map<std::string, int> counts;
             for (const auto& node : root.at("series"))
             {
                 const std::string stem = node.at("table").get<std::string>();
@@ -194,7 +368,10 @@ bool SeriesExpander::Expand(const std::filesystem::path& file, const std::string
                     ok = false;
                     continue;
                 }
-                ok = Series(node, *table, {displayName, 0, name}, diagnostics).Expand(topLog10) && ok;
+                int added = 0;
+                ok = Series(node, *table, {displayName, 0, name}, counts, diagnostics).Expand(tops, added) &&
+                     ok;
+                counts[name] = added;
             }
             return ok;
         });

@@ -3,10 +3,12 @@
 #include "core/EventManager.h"
 #include "core/GameEvent.h"
 #include "core/GameEventId.h"
+#include "core/SaveDataTools.h"
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -19,13 +21,36 @@ BattleManager::~BattleManager()
 void BattleManager::Init()
 {
     m_notCompleteBattles.clear();
+    m_previousOfRole.clear();
+    // A role's rows rise in level in id order, but their ids may jump (rows added to the table later
+    // take ids after every written one), so each row's predecessor of the same RID is kept.
+    std::map<std::int32_t, const dataconfig::BATTLE_DATA*> lastOfRole;
     const MainManager& wallet = MainManager::Instance();
+    const std::int32_t seen = SaveDataTools::GetInt(SAVE_KEY_SEEN_ID, SEEN_ID_BEFORE_KEY);
+    std::int32_t last = seen;
+    std::int32_t late = 0;
     for (const dataconfig::BATTLE_DATA& row : GameDataManager::GetInstance().GetBattleDataArray())
     {
+        last = std::max(last, row.Id());
+        const dataconfig::BATTLE_DATA*& previous = lastOfRole[row.RID()];
+        m_previousOfRole[row.Id()] = previous;
+        previous = &row;
         std::vector<Battle>& list = m_notCompleteBattles[row.RID()];
         if (wallet.GetRoleLevel(row.RID()) < row.Level())
             list.emplace_back(row);
+        else if (row.Id() > seen)
+        {
+            // Reached before the table had it: the record never got its bonus.
+            BuffManager::Instance().AddBuff(Buff::BuffSystem::Battle, Battle(row).GetBuff());
+            ++late;
+        }
     }
+    if (late > 0)
+        engine::Log::Info("battle: {} milestones past id {} were passed before they were in the table; their "
+                          "bonuses are added now",
+                          late, seen);
+    if (last != seen)
+        SaveDataTools::SetInt(SAVE_KEY_SEEN_ID, last);
     if (!m_registered)
     {
         EventManager::GetInstance().RegisterEventReceiver(this, GE_ROLE_LEVEL_UP);
@@ -91,10 +116,10 @@ std::optional<Battle> BattleManager::GetLastCompleteBattle(std::int32_t roleType
     const std::vector<Battle>* open = FindList(roleType);
     if (open && !open->empty())
     {
-        // The role's rows have consecutive ids in level order: the one before the first open one.
-        const dataconfig::BATTLE_DATA* row = data.GetBattleDatById(open->front().GetId() - 1);
-        if (row && row->RID() == roleType)
-            return Battle(*row);
+        // The role's row before its first open one (their ids may jump, see Init).
+        const auto previous = m_previousOfRole.find(open->front().GetId());
+        if (previous != m_previousOfRole.end() && previous->second)
+            return Battle(*previous->second);
         return std::nullopt;
     }
     // Every milestone reached: the highest at or below the level. A level equal to the top threshold

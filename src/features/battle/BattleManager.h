@@ -1,8 +1,10 @@
 #pragma once
 // Battle milestones: per role (and 99 for all roles) the milestones not reached yet, in table order. A
 // role's level-up completes the reached ones at the front of its list and of the all-roles list, adds
-// their bonuses and announces GE_BATTLE_COMPLETED. Nothing is saved of its own: at start the lists are
-// rebuilt from the role levels, and the bonuses of the reached ones are already in the buff record.
+// their bonuses and announces GE_BATTLE_COMPLETED. At start the lists are rebuilt from the role levels,
+// and the bonuses of the reached ones are already in the buff record; the save keeps only the highest
+// milestone id the record has seen, so a milestone the table gained since (new rows take ids above
+// every existing one) that the levels already passed adds its bonus then, once.
 
 #include "core/IEventReceiver.h"
 #include "core/Singleton.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class BattleManager : public Singleton<BattleManager>, public IEventReceiver
@@ -20,11 +23,17 @@ class BattleManager : public Singleton<BattleManager>, public IEventReceiver
 
 public:
     static constexpr std::int32_t ALL_ROLES = 99;
+    static constexpr const char* SAVE_KEY_SEEN_ID = "battle_seen_id";
+    // A save from before the key saw the table that ended at this id (the milestones past level 4000 of
+    // each role came after it).
+    static constexpr std::int32_t SEEN_ID_BEFORE_KEY = 227;
 
     ~BattleManager() override;
 
     // Rebuilds the open lists from the current role levels (a battle already reached counts as complete
-    // and adds nothing now) and listens to GE_ROLE_LEVEL_UP. The wallet must be initialised.
+    // and adds nothing now, unless its id is past the highest the save has seen: then its bonus comes
+    // now, without a banner) and listens to GE_ROLE_LEVEL_UP. The wallet and the buffs must be
+    // initialised.
     void Init();
     void OnEvent(GameEvent& e) override;
     // Completes what the role's level allows in its list, then in the all-roles list; sends one
@@ -67,5 +76,7 @@ private:
     const std::vector<Battle>* FindList(std::int32_t roleType) const;
 
     std::map<std::int32_t, std::vector<Battle>> m_notCompleteBattles;
+    // By battle id, the row of the same RID before it in the table (null for a RID's first).
+    std::unordered_map<std::int32_t, const dataconfig::BATTLE_DATA*> m_previousOfRole;
     bool m_registered = false;
 };

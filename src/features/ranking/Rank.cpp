@@ -23,7 +23,7 @@ std::string Rank::GetName() const
 
 std::int32_t Rank::GetRankNum() const
 {
-    return m_isOver ? GetId() + 1 : GetId();
+    return m_isOver ? m_place + 1 : m_place;
 }
 
 std::int32_t Rank::GetLevel() const

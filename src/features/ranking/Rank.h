@@ -1,7 +1,9 @@
 #pragma once
 // One entry of the fan ranking: a rival from the ranking table, with its fans and the one-time reward
-// for passing it. Rival `Id` 1 is the top of the list. A rival the player has passed moves one place
-// down, below the player; passing is kept in memory for the run, the claimed reward is saved.
+// for passing it. The rivals' places follow their fans, the most at place 1; the `Id` only names the
+// rival and its saved claim, so rivals added above the old top take new ids and a save's claims keep
+// meaning the same rivals. A rival the player has passed moves one place down, below the player;
+// passing is kept in memory for the run, the claimed reward is saved.
 // MasterRank, the player's own entry, derives from it.
 
 #include "features/items/Item.h"
@@ -24,8 +26,10 @@ public:
     virtual ~Rank() = default;
 
     virtual std::string GetName() const;
-    // The place shown: Id, or Id + 1 once passed.
+    // The place shown: its place among the rivals, or one lower once passed.
     virtual std::int32_t GetRankNum() const;
+    // Its place among the rivals by fans (1: the most), given by the ranking.
+    void SetPlace(std::int32_t place) { m_place = place; }
     virtual bool IsMaster() const { return false; }
     // The fans shown; a passed rival far behind the player shows FansPer × its fans (see Rank.cpp).
     virtual std::int32_t GetLevel() const;
@@ -53,4 +57,5 @@ protected:
     Item m_rewardItem;
     bool m_isClaimed = false;
     bool m_isOver = false;
+    std::int32_t m_place = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "rankinglist_data_generated.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -38,6 +39,15 @@ void RankManager::Init()
         }
         m_systemRankDic.emplace(row.Id(), std::make_unique<Rank>(&row));
     }
+    m_byPlace.clear();
+    for (const auto& [id, rank] : m_systemRankDic)
+        m_byPlace.push_back(rank.get());
+    // The table keeps a fan count per rival (the data check holds it so); equal fans would take the
+    // lower id first.
+    std::stable_sort(m_byPlace.begin(), m_byPlace.end(),
+                     [](const Rank* a, const Rank* b) { return a->GetFans() > b->GetFans(); });
+    for (std::size_t i = 0; i < m_byPlace.size(); ++i)
+        m_byPlace[i]->SetPlace(static_cast<std::int32_t>(i) + 1);
     UpdateRank();
     if (!m_registered)
     {
@@ -79,9 +89,10 @@ Rank* RankManager::FindRankByRank(std::int32_t place) const
     const std::int32_t masterPlace = m_masterRank.GetRankNum();
     if (place == masterPlace)
         return nullptr;
-    const std::int32_t id = place < masterPlace ? place : place - 1;
-    const auto it = m_systemRankDic.find(id);
-    return it == m_systemRankDic.end() ? nullptr : it->second.get();
+    const std::int32_t rivalPlace = place < masterPlace ? place : place - 1;
+    if (rivalPlace < 1 || rivalPlace > static_cast<std::int32_t>(m_byPlace.size()))
+        return nullptr;
+    return m_byPlace[static_cast<std::size_t>(rivalPlace) - 1];
 }
 
 const Rank* RankManager::GetRankByRank(std::int32_t place) const

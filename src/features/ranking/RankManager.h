@@ -3,7 +3,8 @@
 // unlock and level-up (not on a prestige: rivals passed stay passed until the next start, and their
 // claimed flags keep a reward from being paid twice).
 //
-// Places run from 1 (the top) to rivals + 1; GetRankByRank maps a place to the entry shown there.
+// Places run from 1 (the top, the rival with the most fans) to rivals + 1; GetRankByRank maps a place
+// to the entry shown there.
 
 #include "core/IEventReceiver.h"
 #include "core/Singleton.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class RankManager : public Singleton<RankManager>, public IEventReceiver
 {
@@ -30,10 +32,12 @@ public:
 
     const MasterRank& GetMasterRank() const { return m_masterRank; }
     const std::map<std::int32_t, std::unique_ptr<Rank>>& GetSystemRank() const { return m_systemRankDic; }
+    // Every rival passed: no one has more fans than the player.
+    bool IsAtTop() const { return m_masterRank.GetRankNum() == 1; }
     // Rivals passed and not claimed (the ranking button's red point).
     bool CanClaim() const;
-    // The entry shown at a place: the player at the player's place, the rival Id = place above it and
-    // Id = place − 1 below it. Null for a place outside 1 .. rivals + 1.
+    // The entry shown at a place: the player at the player's place, the rival of that place among the
+    // rivals above it and of place − 1 below it. Null for a place outside 1 .. rivals + 1.
     const Rank* GetRankByRank(std::int32_t place) const;
     // Claims the reward of the entry at that place and shows it in the reward dialog; false (no dialog)
     // for the player's own entry, a rival not passed or one already claimed.
@@ -49,6 +53,8 @@ private:
     Rank* FindRankByRank(std::int32_t place) const;
 
     std::map<std::int32_t, std::unique_ptr<Rank>> m_systemRankDic;
+    // The rivals by fans, the most first: index + 1 is a rival's place.
+    std::vector<Rank*> m_byPlace;
     MasterRank m_masterRank;
     bool m_registered = false;
 };

@@ -60,6 +60,8 @@ void BattleView::SelectType(std::int32_t roleType)
         tab->SetSelected(roleType);
 
     const BattleManager& battles = BattleManager::Instance();
+    if (m_info)
+        m_info->SetKey(battles.HasNextLevel(roleType) ? INFO_KEY : ALL_WON_KEY);
     std::vector<Battle> list = battles.GetNotCompleteBattleList(roleType, ITEM_COUNT);
     if (std::optional<Battle> last = battles.GetLastCompleteBattle(roleType))
         list.insert(list.begin(), *last);

@@ -2,7 +2,9 @@
 // The battle panel ("BattleView" under the UI root): a tab per role, and for the selected role its last
 // reached milestone followed by its next ones, with the count of reached milestones over all. It opens
 // on role 1's tab, every time with fresh rows: milestones may have been reached since it was last open.
+// For a role with every milestone won the hint line says there are no more (its table ends there).
 
+#include "data/I18n.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -32,6 +34,7 @@ public:
         f("m_battleContent", m_battleContent);
         f("m_battleItemTemplate", m_battleItemTemplate);
         f("m_completeText", m_completeText);
+        f("m_info", m_info);
     }
 
     // BattleManager.GetView(): the panel, or null when the scene has none.
@@ -49,6 +52,11 @@ public:
     engine::GameObject* m_battleContent = nullptr;
     engine::GameObject* m_battleItemTemplate = nullptr;
     engine::Label* m_completeText = nullptr;
+    // The hint line under the title.
+    I18n* m_info = nullptr;
+
+    static constexpr const char* INFO_KEY = "ui_showdown_info";
+    static constexpr const char* ALL_WON_KEY = "ui_showdown_all_won";
 
 private:
     engine::FreshOnCopy<std::int32_t> m_selectType;

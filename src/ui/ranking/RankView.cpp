@@ -60,6 +60,8 @@ void RankView::OnEnable()
 
 void RankView::UiUpdate()
 {
+    if (m_info)
+        m_info->SetKey(RankManager::Instance().IsAtTop() ? AT_TOP_KEY : INFO_KEY);
     if (m_masterRankView)
     {
         m_masterRankView->SetRankNum(RankManager::Instance().GetMasterRank().GetRankNum());

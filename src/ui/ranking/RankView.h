@@ -1,8 +1,10 @@
 #pragma once
 // The ranking panel ("RankView" under the UI root): one row per place, 1 to rivals + 1, built from a
 // row template before the first showing, and a row fixed in the layout that always shows the player's
-// own entry. Every showing refreshes all rows.
+// own entry. Every showing refreshes all rows. Past the last rival the hint line says the chart ends
+// there: no rival has more fans.
 
+#include "data/I18n.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -26,6 +28,7 @@ public:
         f("m_content", m_content);
         f("m_rankViewTemplate", m_rankViewTemplate);
         f("m_masterRankView", m_masterRankView);
+        f("m_info", m_info);
     }
 
     static RankView* GetInstance();
@@ -41,6 +44,11 @@ public:
     // A hidden row, copied once per place into m_content.
     engine::GameObject* m_rankViewTemplate = nullptr;
     RankItemView* m_masterRankView = nullptr;
+    // The hint line under the title.
+    I18n* m_info = nullptr;
+
+    static constexpr const char* INFO_KEY = "ui_rank_info";
+    static constexpr const char* AT_TOP_KEY = "ui_rank_top";
 
 private:
     void BuildRows();

@@ -1,10 +1,10 @@
 #include "ui/role/RoleTooltips.h"
 
 #include "core/BigNumber.h"
-#include "core/CommonTools.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "ui/common/GameTools.h"
 #include "ui/common/TooltipSource.h"
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/role/LevelUpStep.h"
@@ -60,13 +60,16 @@ std::string RoleTooltips::LevelUpText(Role& role)
     std::string text =
         Language::GetContent("tipLevelGain", {count, GainText(role.GetIncomeGainOfLevels(count))}) + "\n";
     const double seconds = MainManager::Instance().GetSecondsUntilAffordable(price.gold);
+    // Past a century of saving a countdown means nothing to a player; the step is simply out of reach.
+    constexpr double OUT_OF_REACH_SECONDS = 100.0 * 365.0 * 86400.0;
     if (seconds <= 0.0)
         text += Language::GetContent("tipAffordableNow");
-    else if (!std::isfinite(seconds) || seconds > 1e9)
+    else if (!std::isfinite(seconds))
         text += Language::GetContent("tipNoIncome");
+    else if (seconds > OUT_OF_REACH_SECONDS)
+        text += Language::GetContent("tipAffordableFar");
     else
-        text += Language::GetContent("tipAffordableIn",
-                                     {CommonTools::GetTimeString(static_cast<float>(std::ceil(seconds)))});
+        text += Language::GetContent("tipAffordableIn", {GameTools::GetDaysTimeString(std::ceil(seconds))});
     return text;
 }
 

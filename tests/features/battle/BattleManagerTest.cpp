@@ -7,11 +7,13 @@
 #include "data/GameDataManager.h"
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
+#include "engine/Runtime.h"
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,8 @@ using Type = Buff::BuffType;
 using Target = Buff::BuffTarget;
 
 // The fixture table (tests/fixtures/gamedata): role 3's milestones at 10, 25 (speed ×2), 50 (gold ×3), 75,
-// ...; role 1's at 10, 25,
-// ... up to 4000; the all-roles ones (ids 201...) at 10, 25, ...
+// ...; role 1's at 10, 25, ... up to 4000 (ids 1 to 20), then 5000 and 6000 (gold ×5, ids 228 and 238,
+// added later after every other id); the all-roles ones (ids 201...) at 10, 25, ...
 class BattleManagerTest : public GameFixture
 {
 protected:
@@ -145,7 +147,7 @@ TEST_F(BattleManagerTest, CurrentAndNextLevelsThroughTheRole)
     };
     for (const Case& c :
          {Case{1, 1, 10}, Case{9, 1, 10}, Case{10, 10, 25}, Case{24, 10, 25}, Case{60, 50, 75},
-          Case{top - 1, 3000, top}, Case{top, top, top}, Case{top + 500, top, top}})
+          Case{4500, 4000, 5000}, Case{top - 1, 5000, top}, Case{top, top, top}, Case{top + 500, top, top}})
     {
         SCOPED_TRACE(c.level);
         ResetWorld();
@@ -215,6 +217,45 @@ TEST_F(BattleManagerTest, RestartDoesNotCompleteAgain)
                      gold);
 }
 
+// A save from before the milestones past level 4000 (no "battle_seen_id"): role 1 reached 4000 and got
+// ids 1 to 20, then levelled on to 6500, past 5000 and 6000 where the table had nothing yet. Loaded with
+// today's table, every milestone it had is still done and pays once; the two it passed since come with
+// their bonuses (gold ×5 each) without a banner; a second start adds nothing.
+TEST_F(BattleManagerTest, AnOldSaveKeepsItsMilestonesAndGetsThoseItPassed)
+{
+    UseSqliteStore();
+    SaveLevel(1, 1);
+    InitGameManagers();
+    LevelTo(1, 4000);
+    const auto gold = []
+    {
+        return BuffManager::Instance()
+            .GetBuff(System::Battle, Type::GoldAdd, Target::Role1)
+            ->GetBigNumber()
+            ->GetDouble();
+    };
+    const double oldGold = gold();
+    const int oldComplete = Battles().GetCompleteCount();
+    ASSERT_EQ(Battles().GetNextLevel(1), 5000);
+    SaveLevel(1, 6500);
+    engine::Runtime::Prefs().DeleteKey(BattleManager::SAVE_KEY_SEEN_ID);
+    SaveDataTools::Save();
+
+    RestartProcess(Clock().NowTicks());
+    RecordBanners();
+    EXPECT_EQ(Battles().GetCompleteCount(), oldComplete + 2);
+    EXPECT_TRUE(Battles().GetBattleList(1).empty());
+    EXPECT_EQ(Battles().GetCurrentLevel(1), 6000);
+    EXPECT_NEAR(gold(), oldGold * 25.0, oldGold * 1e-9);
+    LevelTo(1, 6501);
+    EXPECT_TRUE(m_banners.empty());
+    SaveDataTools::Save();
+
+    RestartProcess(Clock().NowTicks());
+    EXPECT_NEAR(gold(), oldGold * 25.0, oldGold * 1e-9);
+    EXPECT_EQ(Battles().GetCompleteCount(), oldComplete + 2);
+}
+
 // Clearing (the prestige without kept levels) drops every Battle buff and re-opens what the new levels
 // have not reached.
 TEST_F(BattleManagerTest, ClearAllReopensFromTheLevels)
@@ -260,13 +301,28 @@ TEST_F(BattleOnShippedTablesTest, MilestonesRiseAndTheFirstOnePaysOff)
     InitGameManagers();
     BattleManager& battles = BattleManager::Instance();
     MainManager& wallet = MainManager::Instance();
+    // Each role's milestones rise in level, ids of their own, on past level 4000 to within the role's
+    // top level (the all-roles ones to within the lowest top).
+    std::set<int> ids;
+    int lowestTop = wallet.GetRole(1)->GetMaxLevel();
     for (const auto& role : wallet.GetRoles())
     {
+        lowestTop = std::min(lowestTop, role->GetMaxLevel());
         const std::vector<Battle>& list = battles.GetBattleList(role->GetRoleType());
         for (std::size_t i = 1; i < list.size(); ++i)
             EXPECT_LT(list[i - 1].GetCompleteLevel(), list[i].GetCompleteLevel())
                 << "role " << role->GetRoleType() << " milestone " << list[i].GetId();
+        ASSERT_FALSE(list.empty());
+        EXPECT_GT(list.back().GetCompleteLevel(), 4000) << "role " << role->GetRoleType();
+        EXPECT_LE(list.back().GetCompleteLevel(), role->GetMaxLevel()) << "role " << role->GetRoleType();
+        EXPECT_GT(list.back().GetCompleteLevel(), role->GetMaxLevel() - 1000)
+            << "role " << role->GetRoleType();
+        for (const Battle& battle : list)
+            EXPECT_TRUE(ids.insert(battle.GetId()).second) << battle.GetId();
     }
+    const std::vector<Battle>& all = battles.GetBattleList(BattleManager::ALL_ROLES);
+    ASSERT_FALSE(all.empty());
+    EXPECT_LE(all.back().GetCompleteLevel(), lowestTop);
 
     const int first = battles.GetNextLevel(1);
     ASSERT_GT(first, wallet.GetRoleLevel(1));

@@ -26,17 +26,14 @@ protected:
         CaptureRewards(m_shown);
     }
     static RankManager& Ranking() { return RankManager::Instance(); }
-    // The fans of the rival `fromBottom` places above the last one (0: the last).
+    // The fans of the rival `fromBottom` places above the last one (0: the last, the fewest fans).
     static int FansOf(int fromBottom)
     {
-        const auto& rows = GameDataManager::GetInstance().GetRankingList();
-        int last = 0;
-        for (const dataconfig::RANKINGLIST_DATA& row : rows)
-            last = std::max(last, row.Id());
-        for (const dataconfig::RANKINGLIST_DATA& row : rows)
-            if (row.Id() == last - fromBottom)
-                return row.Fans();
-        return 0;
+        std::vector<int> fans;
+        for (const dataconfig::RANKINGLIST_DATA& row : GameDataManager::GetInstance().GetRankingList())
+            fans.push_back(row.Fans());
+        std::sort(fans.begin(), fans.end());
+        return fans.at(static_cast<std::size_t>(fromBottom));
     }
     std::vector<DialogGate::Reward> m_shown;
 };

@@ -81,6 +81,22 @@ TEST_F(BattleViewTest, TabsAndReopenedPanelShowFreshRows)
     EXPECT_EQ(Text(BATTLE + "Tabs/Tab1/Level"), "10");
 }
 
+// A role past its last milestone (role 1's is at 6000 in the fixture): its tab says it has won them all
+// and no more come; another role's tab shows the usual hint again.
+TEST_F(BattleViewTest, ARoleWithEveryShowdownWonSaysSo)
+{
+    SaveDataTools::SetInt("role_1", 6500);
+    Start();
+    OpenBattles();
+    EXPECT_EQ(Text(BATTLE + "Tabs/Tab1/Level"), "6000");
+    EXPECT_TRUE(Visible(BattleRow(1) + "Won"));
+    EXPECT_EQ(Text(BATTLE + "Info"), Language::GetContent("ui_showdown_all_won"));
+    ASSERT_TRUE(Click(BATTLE + "Tabs/Tab2"));
+    EXPECT_EQ(Text(BATTLE + "Info"), Language::GetContent("ui_showdown_info"));
+    ASSERT_TRUE(Click(BATTLE + "Tabs/Tab1"));
+    EXPECT_EQ(Text(BATTLE + "Info"), Language::GetContent("ui_showdown_all_won"));
+}
+
 // Two milestones in quick succession: the banner shows the second and slides in again from the top.
 TEST_F(BattleViewTest, SecondBannerRestartsFromTheTop)
 {

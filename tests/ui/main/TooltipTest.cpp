@@ -3,6 +3,8 @@
 // bonuses by source and the step button; shown only after a rest, gone when the pointer leaves, and a
 // long press that shows it buys nothing.
 
+#include "data/GameDataManager.h"
+#include "data/Language.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "engine/GameObject.h"
@@ -11,9 +13,12 @@
 #include "engine/UiInput.h"
 #include "ui/common/TooltipView.h"
 #include "ui/role/LevelUpNumBtn.h"
+#include "ui/role/RoleTooltips.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace
@@ -84,6 +89,45 @@ TEST_F(TooltipTest, LevelButtonSaysTheGainAndTheTimeToAffordIt)
     engine::PointerHover::Left();
     Play(0.1);
     EXPECT_EQ(Shown(), "") << "gone once the pointer leaves the window";
+}
+
+// The wait is worded as a player reads it at every distance: a clock under a day, whole days past one
+// (never hundreds of hours), and out of reach past a century, which is not the same as no income.
+TEST_F(TooltipTest, LevelButtonWordsEveryLengthOfWait)
+{
+    SetGold(0);
+    Role& role = *MainManager::Instance().GetRole(1);
+    const std::regex clock("\nAffordable in \\d\\d:\\d\\d:\\d\\d at your income$");
+    const std::regex days("\nAffordable in [\\d,]+ days, \\d\\d:\\d\\d:\\d\\d at your income$");
+    const std::string far = "\n" + Language::GetContent("tipAffordableFar");
+    std::set<std::string> seen;
+    // Role 1 climbs until its next level costs over a century of its income; every kind of wait shows on
+    // the way, whatever the tables' numbers.
+    for (int level = 1; level < role.GetMaxLevel() && seen.size() < 3; level += 7)
+    {
+        role.SetLevel(level, false);
+        const std::string text = RoleTooltips::LevelUpText(role);
+        SCOPED_TRACE(text);
+        const double wait = MainManager::Instance().GetSecondsUntilAffordable(
+            GameDataManager::GetInstance().GetLevelUpCost(1, level));
+        ASSERT_GT(wait, 0.0);
+        if (wait < 86000.0)
+        {
+            EXPECT_TRUE(std::regex_search(text, clock));
+            seen.insert("clock");
+        }
+        else if (wait >= 2 * 86400.0 && wait < 36000.0 * 86400.0)
+        {
+            EXPECT_TRUE(std::regex_search(text, days));
+            seen.insert("days");
+        }
+        else if (wait > 37000.0 * 86400.0)
+        {
+            EXPECT_EQ(text.substr(text.size() - std::min(text.size(), far.size())), far);
+            seen.insert("far");
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"clock", "days", "far"}));
 }
 
 TEST_F(TooltipTest, PortraitIncomeAndStepButtonExplainThemselves)

@@ -3,11 +3,14 @@
 #include "ui/ranking/RankView.h"
 
 #include "core/SaveDataTools.h"
+#include "data/GameDataManager.h"
+#include "data/I18n.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "features/ranking/RankManager.h"
 #include "ui/support/MainScreenFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -22,7 +25,7 @@ protected:
 
 // --- Ranking
 
-// 50 rivals give 51 rows; place 1 shows the first medal only; the player's fixed row shows no reward.
+// 52 rivals give 53 rows; place 1 shows the first medal only; the player's fixed row shows no reward.
 // The passed rival's claim button works once: then it is hidden and the claimed marker shows.
 TEST_F(RankViewTest, RankingRowsAndClaim)
 {
@@ -32,16 +35,17 @@ TEST_F(RankViewTest, RankingRowsAndClaim)
     EngineFrame(FRAME);
     RankView* view = RankView::GetInstance();
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->GetItems().size(), 51u);
+    ASSERT_EQ(view->GetItems().size(), 53u);
     EXPECT_TRUE(Visible("RankView/Panel/List/Content/Rank1/No1"));
     EXPECT_FALSE(Visible("RankView/Panel/List/Content/Rank1/No2"));
     EXPECT_FALSE(Visible("RankView/Panel/List/Content/Rank1/No"));
     EXPECT_TRUE(Visible("RankView/Panel/List/Content/Rank4/No"));
     // Regression: fans showed ungrouped ("60000") beside grouped gold and diamonds.
-    EXPECT_EQ(Text("RankView/Panel/List/Content/Rank1/Fans"), "60,000");
+    EXPECT_EQ(Text("RankView/Panel/List/Content/Rank1/Fans"), "64,890");
+    EXPECT_EQ(Text("RankView/Panel/Info"), Language::GetContent("ui_rank_info"));
 
     const int place = RankManager::Instance().GetMasterRank().GetRankNum();
-    ASSERT_LT(place, 51);
+    ASSERT_LT(place, 53);
     EXPECT_EQ(Text("RankView/Panel/Master/RankRow/RankNum"), std::to_string(place));
     EXPECT_FALSE(Visible("RankView/Panel/Master/RankRow/Reward"));
     const std::string master = "RankView/Panel/List/Content/Rank" + std::to_string(place);
@@ -61,6 +65,30 @@ TEST_F(RankViewTest, RankingRowsAndClaim)
     EXPECT_FALSE(Visible(below + "/Reward/ClaimBtn"));
     EXPECT_TRUE(Visible(below + "/Reward/Claimed"));
     EXPECT_TRUE(Visible("CommonRewardView"));
+}
+
+// Past the rival with the most fans the player's row is place 1 and the hint line says the chart ends
+// there, in every language; a language change keeps it.
+TEST_F(RankViewTest, LeadingTheChartSaysItEndsThere)
+{
+    int fans = 64891; // one more than the fixture's top rival
+    for (int type = 1; type <= 10 && fans > 0; ++type)
+    {
+        const int level = std::min(fans, GameDataManager::GetInstance().GetRoleMaxLevel(type));
+        SaveDataTools::SetInt("role_" + std::to_string(type), level);
+        fans -= level;
+    }
+    StartGame();
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
+    EngineFrame(FRAME);
+    EXPECT_EQ(RankManager::Instance().GetMasterRank().GetRankNum(), 1);
+    EXPECT_EQ(Text("RankView/Panel/List/Content/Rank1/RankNum"), "1");
+    EXPECT_FALSE(Visible("RankView/Panel/List/Content/Rank1/Reward"));
+    const std::string atTop = Language::GetContent("ui_rank_top");
+    EXPECT_NE(atTop, Language::GetContent("ui_rank_info"));
+    EXPECT_EQ(Text("RankView/Panel/Info"), atTop);
+    I18n::RefreshAll();
+    EXPECT_EQ(Text("RankView/Panel/Info"), atTop);
 }
 
 } // namespace

@@ -429,8 +429,9 @@ TEST_F(RoleViewTest, EventsRefreshTheirPanels)
     }
 }
 
-// The showdown bar runs from the last reached milestone to the next (role 1's are at 10, 25, 50, ...
-// and 4000 last): empty on a milestone, almost full one level below the next, full once all are reached.
+// The showdown bar runs from the last reached milestone to the next (role 1's are at 10, 25, 50, ...,
+// 4000, then 5000 and 6000 under ids after every other): empty on a milestone, almost full one level
+// below the next, half way from 4000 to 5000 across the id jump, full once all are reached.
 TEST_F(RoleViewTest, MilestoneBarBetweenShowdownLevels)
 {
     struct Case
@@ -439,8 +440,10 @@ TEST_F(RoleViewTest, MilestoneBarBetweenShowdownLevels)
         float fill;
     };
     const Case cases[] = {
-        {1, 0.0f},  {9, 8.0f / 9.0f},         {10, 0.0f},   {24, 14.0f / 15.0f},
-        {25, 0.0f}, {3999, 999.0f / 1000.0f}, {4000, 1.0f}, {4500, 1.0f},
+        {1, 0.0f},           {9, 8.0f / 9.0f}, {10, 0.0f},
+        {24, 14.0f / 15.0f}, {25, 0.0f},       {3999, 999.0f / 1000.0f},
+        {4000, 0.0f},        {4500, 0.5f},     {6000, 1.0f},
+        {6500, 1.0f},
     };
     StartRoles();
     for (const Case& c : cases)
