@@ -91,6 +91,14 @@
       },
     ],
     tenfoldPersist: persist,
+    // The game's mixer: something sounds (true), or nothing has for a while (false). A context can
+    // only wake once the player has touched the page.
+    tenfoldSound: function (sounding) {
+      if (!audio) return;
+      if (sounding && audio.state === 'suspended' && (!navigator.userActivation || navigator.userActivation.hasBeenActive))
+        audio.resume();
+      else if (!sounding && audio.state === 'running') audio.suspend();
+    },
     tenfoldStarted: function () {
       page.ready = true;
       show('');

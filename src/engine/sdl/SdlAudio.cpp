@@ -24,24 +24,21 @@ namespace
 // sound each cost the page half of what it pays to keep the music going.
 constexpr int CHUNK_SAMPLES = 2048;
 
-// A page's running audio context costs the browser a steady share of a core even in silence: it
-// sleeps once nothing has sounded for a second (the tail of the last sound has left the browser's
-// buffers by then) and wakes as a sound or the music starts; the mixer holds the sound until the
-// browser asks for samples again. It can only wake once the player has touched the page.
+// A running audio context costs the browser a steady share of a core even in silence: the page puts
+// it to sleep once nothing has sounded for a second (the tail of the last sound has left the
+// browser's buffers by then) and wakes it as a sound or the music starts; the mixer holds the sound
+// until the browser asks for samples again.
 void BrowserAudio(bool running)
 {
     if (running)
         EM_ASM({
-            var audio = Module['SDL2'] && Module['SDL2'].audioContext;
-            if (audio&& audio.state ==
-                = 'suspended' && (!navigator.userActivation || navigator.userActivation.hasBeenActive))
-                audio.resume();
+            if (Module.tenfoldSound)
+                Module.tenfoldSound(true);
         });
     else
         EM_ASM({
-            var audio = Module['SDL2'] && Module['SDL2'].audioContext;
-            if (audio&& audio.state == = 'running')
-                audio.suspend();
+            if (Module.tenfoldSound)
+                Module.tenfoldSound(false);
         });
 }
 
