@@ -79,7 +79,7 @@ constexpr float MAX_DELTA_SECONDS = 1.0f / 3.0f;
 // second (bars fill, counters tick, the income arrives as before, per game second), and the first
 // touch brings the full rate back at once.
 constexpr double IDLE_AFTER_MS = 8000.0;
-constexpr double IDLE_INTERVAL_MS = 200.0;
+constexpr double IDLE_INTERVAL_MS = 250.0;
 
 double ActiveInterval()
 {
