@@ -53,6 +53,12 @@ function(tenfold_web_page)
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets/GameData@${CMAKE_BINARY_DIR}/assets/GameData"
     "SHELL:--preload-file ${font}@/fonts/tenfold-cjk.otf"
     "SHELL:--exclude-file *.md")
+  # The packed files are read when the page links: a change to any of them (a text, a layout) links it
+  # again.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${assets}/Image/* ${assets}/Sound/* ${assets}/layout/*)
+  file(GLOB tables CONFIGURE_DEPENDS ${TENFOLD_HOST_TABLES}/*.fpb)
+  list(TRANSFORM tables REPLACE "^.*/" "${CMAKE_BINARY_DIR}/assets/GameData/")
+  set_property(TARGET tenfold APPEND PROPERTY LINK_DEPENDS ${packed} ${tables} ${font})
   set(page_files)
   foreach(file index.html tenfold.js)
     add_custom_command(OUTPUT ${TENFOLD_PAGE_DIR}/${file}

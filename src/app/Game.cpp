@@ -300,6 +300,14 @@ void Game::RunFrames()
         window.sizeShare = PlayerSettings::GetWindowShare();
         window.onPlacementChanged = [](const engine::WindowPlacement::Rect& place)
         { PlayerSettings::SaveWindowPlacement(place); };
+        // The page's frames never return here: a quit (an import confirmed among them) ends the run from
+        // the browser's loop, as the end of Run does, and the page loads again on an imported save.
+        window.onBrowserQuit = [this]
+        {
+            if (Quit() && SaveFiles::HasStagedImport())
+                ApplyStagedImport();
+            return m_restartRequested;
+        };
         if (!engine::sdl::WindowMode::Run(window, &error))
         {
             std::cerr << "tenfold: " << error << " (--headless runs without a window)\n";

@@ -15,6 +15,7 @@
 #include "features/titles/TitleManager.h"
 #include "services/AdManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -316,18 +317,12 @@ void AutoPlayer::BuyFreeUpsides()
     for (int i = 0; i < MAX_PRESSES_PER_LOOK; ++i)
     {
         bool bought = false;
-        for (const Invest& offer : invest.GetNotInvests(OFFERS_CONSIDERED))
-        {
-            const Buff::BuffType type = offer.GetBuff().GetBuffType();
-            if (type != Buff::BuffType::CostReduce && type != Buff::BuffType::JitianAdd)
-                continue;
-            if (MainManager::Instance().IsGoldEnough(offer.GetGold()) &&
-                invest.TryToInvest(offer.GetId(), true))
+        for (const FreeUpside& offer : FreeUpsides())
+            if (MainManager::Instance().IsGoldEnough(offer.price) && invest.TryToInvest(offer.id, true))
             {
                 bought = true;
                 break;
             }
-        }
         if (!bought)
             return;
     }
@@ -426,20 +421,38 @@ const std::vector<AutoPlayer::InvestOffer>& AutoPlayer::InvestOffers()
     return m_investOffers;
 }
 
+const std::vector<AutoPlayer::FreeUpside>& AutoPlayer::FreeUpsides()
+{
+    if (m_freeUpsidesAt == InvestManager::Changes())
+        return m_freeUpsides;
+    m_freeUpsidesAt = InvestManager::Changes();
+    m_freeUpsides.clear();
+    for (const Invest& offer : InvestManager::Instance().GetNotInvests(OFFERS_CONSIDERED))
+    {
+        const Buff::BuffType type = offer.GetBuff().GetBuffType();
+        if (type == Buff::BuffType::CostReduce || type == Buff::BuffType::JitianAdd)
+            m_freeUpsides.push_back({offer.GetId(), offer.GetGold()});
+    }
+    return m_freeUpsides;
+}
+
 const BigNumber& AutoPlayer::TotalIncome()
 {
     MainManager& wallet = MainManager::Instance();
-    std::vector<std::int32_t> levels;
-    levels.reserve(wallet.GetRoles().size());
-    for (const auto& role : wallet.GetRoles())
-        levels.push_back(role->GetLevel());
+    const auto& roles = wallet.GetRoles();
+    // Asked once per investment weighed: compared in place, without building the list of levels.
+    const bool sameLevels =
+        std::equal(roles.begin(), roles.end(), m_totalIncomeLevels.begin(), m_totalIncomeLevels.end(),
+                   [](const auto& role, std::int32_t level) { return role->GetLevel() == level; });
     const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
     const bool doubleGold = wallet.IsDoubleGoldTime();
-    if (levels != m_totalIncomeLevels || m_totalIncomeBuffs != BuffManager::Generation() ||
+    if (!sameLevels || m_totalIncomeBuffs != BuffManager::Generation() ||
         m_totalIncomeDoubleGold != doubleGold || m_totalIncomePrestige.GetNum() != prestige.GetNum() ||
         m_totalIncomePrestige.GetUnit() != prestige.GetUnit())
     {
-        m_totalIncomeLevels = std::move(levels);
+        m_totalIncomeLevels.clear();
+        for (const auto& role : roles)
+            m_totalIncomeLevels.push_back(role->GetLevel());
         m_totalIncomeBuffs = BuffManager::Generation();
         m_totalIncomeDoubleGold = doubleGold;
         m_totalIncomePrestige = prestige;

@@ -148,6 +148,14 @@ private:
         double logPrice = 0.0;
     };
     const std::vector<InvestOffer>& InvestOffers();
+    // The price cuts and prestige raises among the open investments, in table order, with their prices:
+    // they stay until one is bought.
+    struct FreeUpside
+    {
+        std::int32_t id = 0;
+        BigNumber price;
+    };
+    const std::vector<FreeUpside>& FreeUpsides();
     // The wallet's income, kept while the role levels and everything OffersOf watches stay.
     const BigNumber& TotalIncome();
 
@@ -155,6 +163,8 @@ private:
     std::vector<RoleOffers> m_roleOffers;
     std::uint64_t m_investOffersAt = 0;
     std::vector<InvestOffer> m_investOffers;
+    std::uint64_t m_freeUpsidesAt = 0;
+    std::vector<FreeUpside> m_freeUpsides;
     std::vector<std::int32_t> m_totalIncomeLevels;
     std::uint64_t m_totalIncomeBuffs = 0;
     bool m_totalIncomeDoubleGold = false;

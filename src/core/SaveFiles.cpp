@@ -4,11 +4,13 @@
 #include "engine/Log.h"
 #include "engine/PrefsTransfer.h"
 #include "engine/StaticResets.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -50,6 +52,31 @@ std::optional<SaveFiles::Result> RefusedBeforeTransfer(const std::filesystem::pa
 std::filesystem::path BackupFolder()
 {
     return g_state.dataDir / "backups";
+}
+
+std::filesystem::path UploadFolder()
+{
+    return g_state.dataDir / "upload";
+}
+
+// Where the picker writes, until the player's name is known; no name UploadFile makes starts with a dot.
+constexpr const char* INCOMING_UPLOAD = ".picked";
+
+// The picked file moved under the player's own name, so a refusal names the file they chose. When
+// nothing came (a file too large for the page to read) or it cannot move, nothing is there under that
+// name and the check refuses it.
+std::filesystem::path NamePicked(const std::filesystem::path& incoming, const std::string& name)
+{
+    const std::filesystem::path file = SaveFiles::UploadFile(name);
+    std::error_code ec;
+    std::filesystem::rename(incoming, file, ec);
+    if (ec)
+    {
+        engine::Log::Warning("the picked file {} did not arrive: {}", name, ec.message());
+        std::filesystem::remove(incoming, ec);
+        std::filesystem::remove(file, ec);
+    }
+    return file;
 }
 
 // A file time as the local clock reads it.
@@ -116,6 +143,11 @@ std::filesystem::path SaveFiles::Resolve(const std::string& typed)
     return path.is_absolute() ? path : g_state.dataDir / path;
 }
 
+bool SaveFiles::PathsTyped()
+{
+    return platform::Services::PlayerFiles().PathsTyped();
+}
+
 SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
 {
     if (std::optional<Result> refused = RefusedBeforeTransfer(file))
@@ -130,6 +162,57 @@ SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
     return r;
 }
 
+SaveFiles::Result SaveFiles::ExportToPlayer(const engine::LocalDateTime& now)
+{
+    if (!g_state.store)
+        return NotReady();
+    const std::filesystem::path copy = DefaultExportFile(now);
+    Result r = Export(copy);
+    if (!r.ok)
+        return r;
+    r.file = copy.filename();
+    const bool handed = platform::Services::PlayerFiles().Offer(copy, r.file.string());
+    // The player holds the download; the browser's storage need not keep a second save.
+    std::error_code ec;
+    std::filesystem::remove(copy, ec);
+    if (!handed)
+    {
+        r.ok = false;
+        r.reason = "the browser did not take the download of " + r.file.string();
+    }
+    return r;
+}
+
+void SaveFiles::PickImport(Picked picked)
+{
+    if (!g_state.store)
+        return;
+    std::error_code ec;
+    std::filesystem::create_directories(UploadFolder(), ec);
+    const std::filesystem::path incoming = UploadFolder() / INCOMING_UPLOAD;
+    std::filesystem::remove(incoming, ec); // what a picker the player closed left
+    platform::Services::PlayerFiles().Pick(incoming,
+                                           [incoming, picked = std::move(picked)](const std::string& name)
+                                           { picked(NamePicked(incoming, name), name); });
+}
+
+std::filesystem::path SaveFiles::UploadFile(const std::string& name)
+{
+    const std::size_t slash = name.find_last_of("/\\");
+    std::string safe;
+    for (const unsigned char c : name.substr(slash == std::string::npos ? 0 : slash + 1))
+        safe += c < 0x20 || c == 0x7F || std::strchr(":*?\"<>|", c) ? '_' : static_cast<char>(c);
+    safe.erase(0, safe.find_first_not_of('.'));
+    if (safe.size() > MAX_UPLOAD_NAME)
+    {
+        std::size_t cut = MAX_UPLOAD_NAME;
+        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80)
+            --cut;
+        safe.resize(cut);
+    }
+    return UploadFolder() / (safe.empty() ? std::string("upload.db") : safe);
+}
+
 SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
 {
     if (std::optional<Result> refused = RefusedBeforeTransfer(file))
@@ -141,8 +224,16 @@ SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
         r.reason = file.string() + " is the save itself";
         return r;
     }
+    // A picked file is named as the player knows it: the page's folders mean nothing to them.
+    const bool picked = file.parent_path() == UploadFolder();
     engine::SqlitePrefsStore::Values values;
-    const engine::TransferResult t = engine::PrefsTransfer::Check(file, values);
+    const engine::TransferResult t =
+        engine::PrefsTransfer::Check(file, values, picked ? file.filename().string() : std::string());
+    if (picked)
+    {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
     if (!t.ok)
     {
         r.reason = t.reason;

@@ -83,7 +83,15 @@ BigNumber Role::GetAddGold() const
 {
     if (!m_roleLevelData)
         return BigNumber();
-    return GoldPerCycle(m_roleLevelData->m_addGold);
+    const BigNumber prestige = BuffManager::Instance().GetPrestigeMultiplier();
+    const PayKey key{BuffManager::Generation(), prestige.GetNum(), m_level, prestige.GetUnit(),
+                     MainManager::Instance().IsDoubleGoldTime()};
+    if (!(key == m_payKey))
+    {
+        m_pay = GoldPerCycle(m_roleLevelData->m_addGold);
+        m_payKey = key;
+    }
+    return m_pay;
 }
 
 BigNumber Role::GoldPerCycle(BigNumber g) const

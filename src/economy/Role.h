@@ -120,14 +120,29 @@ private:
     // The wallet pays the price and the role gains its levels; false (nothing changed) when it cannot.
     bool PayLevels(const RoleLevelUpCost::Price& price);
 
+    // What every frame's tick reads comes first, side by side: the ten roles' ticks then touch a line
+    // or two each rather than four.
     std::int32_t m_type;
     std::int32_t m_level = 0;
     float m_addGoldTime = 0.0f;
+    // GetAddGoldTotalTime's answer and the buff generation it belongs to (0: none yet).
+    mutable float m_cycleSeconds = 0.0f;
+    mutable std::uint64_t m_cycleGeneration = 0;
+    // GetAddGold's answer and everything it was worked out from: a short cycle pays every frame, and
+    // the multipliers change far less often. The level stands for its values, which change with it only.
+    struct PayKey
+    {
+        std::uint64_t buffs = 0; // 0: none worked out yet
+        double prestigeNum = 0.0;
+        std::int32_t level = 0;
+        std::int32_t prestigeUnit = 0;
+        bool doubleGold = false;
+        bool operator==(const PayKey&) const = default;
+    };
+    mutable PayKey m_payKey;
+    mutable BigNumber m_pay;
     std::optional<RoleLevelData> m_roleLevelData;
     const dataconfig::ROLE_BASE_DATA* m_roleBaseData;
     RoleLevelUpCost m_roleLevelUpCost;
     std::vector<std::unique_ptr<IRoleCard>> m_roleCard;
-    // GetAddGoldTotalTime's answer and the buff generation it belongs to (0: none yet).
-    mutable float m_cycleSeconds = 0.0f;
-    mutable std::uint64_t m_cycleGeneration = 0;
 };

@@ -47,9 +47,11 @@ EngineState& State()
     return g_state;
 }
 
+// A destroyed object marks its components destroyed (and any added to it later), so the component's
+// own flags answer without reading its object: the frame's walk touches only the components.
 bool Runnable(const Component& c)
 {
-    return c.IsLive() && !c.IsDestroyed() && !c.Owner().IsDestroyed();
+    return c.IsLive() && !c.IsDestroyed();
 }
 
 void CollectLive(const GameObject& o, std::vector<Component*>& out)
@@ -98,6 +100,7 @@ void Engine::Frame(float deltaTime)
     s.inFrame = true;
     s.watchingThisFrame = s.screenWatched || s.watchNext || s.backend;
     s.watchNext = false;
+    RefreshScreenWatched();
     s_deltaTime = deltaTime;
     s.time += deltaTime;
     ++s.frames;
@@ -119,6 +122,7 @@ void Engine::Frame(float deltaTime)
         s.backend->Present();
     }
     s.inFrame = false;
+    RefreshScreenWatched();
 }
 
 void Engine::StartPending(const std::vector<Component*>& components)
@@ -256,24 +260,25 @@ bool Engine::InFrame()
 void Engine::SetScreenWatched(bool watched)
 {
     State().screenWatched = watched;
+    RefreshScreenWatched();
 }
 
 void Engine::WatchNextFrame()
 {
     State().watchNext = true;
+    RefreshScreenWatched();
 }
 
-bool Engine::ScreenWatchedThisFrame()
+void Engine::RefreshScreenWatched()
 {
     const EngineState& s = State();
-    if (s.inFrame)
-        return s.watchingThisFrame;
-    return s.screenWatched || s.watchNext || s.backend;
+    s_screenWatchedNow = s.inFrame ? s.watchingThisFrame : (s.screenWatched || s.watchNext || s.backend);
 }
 
 void Engine::SetBackend(IBackend* backend)
 {
     State().backend = backend;
+    RefreshScreenWatched();
 }
 IBackend* Engine::Backend()
 {
@@ -305,6 +310,7 @@ void Engine::ResetForTests()
     SceneManager::ResetForTests();
     State() = EngineState();
     s_deltaTime = 0.0f;
+    RefreshScreenWatched();
 }
 
 void Engine::HoldLifeCycle()

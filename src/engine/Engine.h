@@ -55,8 +55,9 @@ public:
     // screen, and the game runs exactly as it would otherwise.
     static void SetScreenWatched(bool watched);
     static void WatchNextFrame();
-    // Whether this frame (or, between frames, the next one) runs the screen-only updates.
-    static bool ScreenWatchedThisFrame();
+    // Whether this frame (or, between frames, the next one) runs the screen-only updates. Asked by
+    // every held refresh on every gold change, so kept ready rather than worked out per call.
+    static bool ScreenWatchedThisFrame() { return s_screenWatchedNow; }
 
     // The engine does not own the backend; null for headless.
     static void SetBackend(IBackend* backend);
@@ -92,8 +93,12 @@ private:
     // Starts, in order, each of them that may run and has not started yet.
     static void StartPending(const std::vector<Component*>& components);
 
+    // Works ScreenWatchedThisFrame's answer out again after what it follows changed.
+    static void RefreshScreenWatched();
+
     // The last frame's delta time (Frame sets it, ResetForTests clears it).
     static inline float s_deltaTime = 0.0f;
+    static inline bool s_screenWatchedNow = true;
 };
 
 } // namespace engine

@@ -29,6 +29,7 @@ void LoopAnimation::SetRange(Vec2 from, Vec2 to, float period, bool pingPong)
 void LoopAnimation::Restart()
 {
     m_time = 0.0f;
+    m_clock.Stop();
     m_playing = true;
     ApplyLook();
 }
@@ -43,6 +44,7 @@ int LoopAnimation::FrameIndex() const
 
 void LoopAnimation::Awake()
 {
+    SetFeedsScreenOnly(true);
     if (!m_hasBase)
     {
         m_basePosition = Owner().Transform().anchoredPosition;
@@ -54,8 +56,9 @@ void LoopAnimation::Awake()
 
 void LoopAnimation::Update()
 {
+    const float seconds = m_clock.Take();
     if (m_playing)
-        Advance(Engine::DeltaTime());
+        Advance(seconds);
 }
 
 void LoopAnimation::Advance(float seconds)

@@ -9,6 +9,7 @@
 #include "engine/FreshOnCopy.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+#include "engine/UpdateClock.h"
 
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
     int FrameIndex() const;
 
     void Awake() override;
+    // Only the look moves: skipped in frames nobody looks at, which still move the clock on.
     void Update() override;
+    void OnDisable() override { m_clock.Stop(); }
     // Moves the animation on by `seconds` and applies it.
     void Advance(float seconds);
 
@@ -65,6 +68,7 @@ private:
     FreshOnCopy<float> m_time;
     FreshOnCopy<Vec2> m_basePosition;
     FreshOnCopy<bool> m_hasBase;
+    UpdateClock m_clock;
 };
 
 } // namespace engine

@@ -47,15 +47,16 @@ TransferResult PrefsTransfer::Export(SqlitePrefsStore& store, const std::filesys
     return result;
 }
 
-TransferResult PrefsTransfer::Check(const std::filesystem::path& file, SqlitePrefsStore::Values& values)
+TransferResult PrefsTransfer::Check(const std::filesystem::path& file, SqlitePrefsStore::Values& values,
+                                    const std::string& shownAs)
 {
     TransferResult result;
     std::string why;
     auto read = SqlitePrefsStore::ReadChecked(file, why);
     if (!read)
     {
-        result.reason = file.string() + " is not a save that can be imported: " + why +
-                        "; the current save was not changed";
+        result.reason = (shownAs.empty() ? file.string() : shownAs) +
+                        " is not a save that can be imported: " + why + "; the current save was not changed";
         return result;
     }
     values = std::move(*read);

@@ -30,8 +30,9 @@ public:
     static TransferResult Export(SqlitePrefsStore& store, const std::filesystem::path& target);
     // The full check of a file to import (SqlitePrefsStore::ReadChecked: SQLite's integrity check, the
     // layout, every value readable, at least one value); `values` are its values when ok. Nothing is
-    // opened for writing.
-    static TransferResult Check(const std::filesystem::path& file, SqlitePrefsStore::Values& values);
+    // opened for writing. A refusal names the file as `shownAs` (its path when empty).
+    static TransferResult Check(const std::filesystem::path& file, SqlitePrefsStore::Values& values,
+                                const std::string& shownAs = {});
     // Makes `values` (from Check) the whole save, once the current save is copied into `folder` as
     // "<stem>-before-import-YYYY-MM-DD-HHMMSS.db" (with "-2", "-3", ... when that name is taken). When
     // the new values cannot be written the store holds the old ones again.

@@ -63,16 +63,13 @@ Scene::~Scene()
     m_updateList.clear();
 }
 
-const std::vector<Component*>& Scene::UnwatchedUpdateList() const
+const std::vector<Component*>& Scene::RebuildUnwatchedList() const
 {
-    if (m_unwatchedStale)
-    {
-        m_unwatchedList.clear();
-        for (Component* c : m_updateList)
-            if (!c->m_started || !c->m_feedsScreenOnly)
-                m_unwatchedList.push_back(c);
-        m_unwatchedStale = false;
-    }
+    m_unwatchedList.clear();
+    for (Component* c : m_updateList)
+        if (!c->m_started || !c->m_feedsScreenOnly)
+            m_unwatchedList.push_back(c);
+    m_unwatchedStale = false;
     return m_unwatchedList;
 }
 

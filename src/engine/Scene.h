@@ -36,7 +36,10 @@ public:
     const std::vector<Component*>& UpdateList() const { return m_updateList; }
     // The same without the started components that only feed the screen: what a frame nobody looks at
     // walks (a fast run skips them anyway, and most of the list is screen work). Rebuilt after a change.
-    const std::vector<Component*>& UnwatchedUpdateList() const;
+    const std::vector<Component*>& UnwatchedUpdateList() const
+    {
+        return m_unwatchedStale ? RebuildUnwatchedList() : m_unwatchedList;
+    }
     // Components in the list whose Start has not run yet.
     int PendingStarts() const { return m_pendingStarts; }
     // Puts a live component that still has work to do at its place in the list; no-op otherwise.
@@ -50,6 +53,7 @@ private:
     friend class SceneManager;
 
     void AdoptRoot(std::unique_ptr<GameObject> object, int index = -1);
+    const std::vector<Component*>& RebuildUnwatchedList() const;
     // Start has just run on a listed component.
     void CountStarted()
     {

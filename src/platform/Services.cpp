@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 
 #include "engine/StaticResets.h"
+#include "platform/BrowserPlayerFiles.h"
 #include "platform/LocalAdService.h"
 #include "platform/LocalAppEventService.h"
 #include "platform/LocalAttributionService.h"
@@ -19,6 +20,7 @@ struct State
     std::shared_ptr<IAttributionService> attribution;
     std::shared_ptr<IAppEventService> appEvents;
     std::shared_ptr<IStoreService> store;
+    std::shared_ptr<IPlayerFiles> playerFiles;
 };
 
 State& S()
@@ -95,6 +97,24 @@ IStoreService& Services::Store()
 void Services::SetStore(std::shared_ptr<IStoreService> store)
 {
     S().store = std::move(store);
+}
+
+IPlayerFiles& Services::PlayerFiles()
+{
+    if (!S().playerFiles)
+    {
+#ifdef __EMSCRIPTEN__
+        S().playerFiles = std::make_shared<BrowserPlayerFiles>();
+#else
+        S().playerFiles = std::make_shared<TypedPlayerFiles>();
+#endif
+    }
+    return *S().playerFiles;
+}
+
+void Services::SetPlayerFiles(std::shared_ptr<IPlayerFiles> playerFiles)
+{
+    S().playerFiles = std::move(playerFiles);
 }
 
 namespace

@@ -6,6 +6,7 @@
 #include "platform/IAdService.h"
 #include "platform/IAppEventService.h"
 #include "platform/IAttributionService.h"
+#include "platform/IPlayerFiles.h"
 #include "platform/IStoreService.h"
 #include "platform/ServiceSettings.h"
 
@@ -34,6 +35,10 @@ public:
     static IStoreService& Store();
     static std::shared_ptr<IStoreService> StorePtr();
     static void SetStore(std::shared_ptr<IStoreService> store);
+
+    // The desktop's typed paths; in the browser build, downloads and the page's file picker.
+    static IPlayerFiles& PlayerFiles();
+    static void SetPlayerFiles(std::shared_ptr<IPlayerFiles> playerFiles);
 
     // Default settings and no service made yet.
     static void ResetForTests();

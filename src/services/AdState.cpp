@@ -3,9 +3,14 @@
 #include "engine/Engine.h"
 #include "services/AdManager.h"
 
+void AdState::Start()
+{
+    SetFeedsScreenOnly(true);
+}
+
 void AdState::Update()
 {
-    m_updateTime += engine::Engine::DeltaTime();
+    m_updateTime += m_clock.Take();
     if (m_updateTime <= UPDATE_TIME)
         return;
     m_updateTime = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
+#include "engine/UpdateClock.h"
 
 class AdState : public engine::LayoutComponent<AdState>
 {
@@ -20,9 +21,15 @@ public:
     // Each showing refreshes on its first frame, not only the first showing: a state left from an
     // earlier showing would be up to 0.2 s stale.
     void OnEnable() override { m_updateTime = UPDATE_TIME; }
+    void OnDisable() override { m_clock.Stop(); }
+    void Start() override;
+    // Only the indicator's look: skipped in frames nobody looks at, with the time still counted.
     void Update() override;
 
     engine::GameObject* m_ready = nullptr;
     engine::GameObject* m_notReady = nullptr;
     float m_updateTime = UPDATE_TIME;
+
+private:
+    engine::UpdateClock m_clock;
 };

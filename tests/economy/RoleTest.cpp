@@ -11,6 +11,7 @@
 #include "support/EventRecorder.h"
 #include "support/GameFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -97,6 +98,37 @@ TEST_F(RoleTest, GoldPerCycleTakesEveryMultiplier)
     BuffManager::Instance().AddBuff(System::Battle, Type::GoldAdd, Target::Role1, 3.0f, 0);
     const BigNumber levelValue = GetRole(1).GetRoleLevelData()->m_addGold;
     EXPECT_TRUE(SameValue(GetRole(1).GetAddGold(), levelValue * 9.0, 1e-6));
+}
+
+// The gold a cycle pays is kept between frames: each change of what it comes from (a gold buff, double
+// gold starting and ending, the prestige multiplier, the level) shows in the next payment.
+TEST_F(RoleTest, GoldPerCycleFollowsEachChangeOfWhatItComesFrom)
+{
+    InitGameManagers();
+    Role& role = GetRole(1);
+    const auto levelValue = [&role] { return role.GetRoleLevelData()->m_addGold; };
+    EXPECT_TRUE(SameValue(role.GetAddGold(), levelValue(), 1e-6));
+    struct Step
+    {
+        const char* change;
+        std::function<void()> apply;
+        double factor; // on the level value, every change so far applied
+    };
+    const Step steps[] = {
+        {"gold buff",
+         [] { BuffManager::Instance().AddBuff(System::Battle, Type::GoldAdd, Target::Role1, 3.0f, 0); }, 3.0},
+        {"double gold on", [] { Wallet().ChangeDoubleGoldTime(100.0f, false); }, 6.0},
+        {"prestige multiplier", [] { BuffManager::Instance().SetPrestigeMultiplier(BigNumber(1.5, 0)); },
+         9.0},
+        {"level", [&role] { role.LevelUp(1); }, 9.0},
+        {"double gold off", [] { Wallet().ChangeDoubleGoldTime(-100.0f, false); }, 4.5},
+    };
+    for (const Step& step : steps)
+    {
+        step.apply();
+        EXPECT_TRUE(SameValue(role.GetAddGold(), levelValue() * step.factor, 1e-6)) << step.change;
+    }
+    EXPECT_EQ(role.GetLevel(), 2);
 }
 
 // A prestige multiplier that is not above 0 is left out instead of zeroing the income.

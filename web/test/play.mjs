@@ -1,13 +1,15 @@
 // The browser test: loads the page in Debian's Chromium, levels up the first role and hires the second
 // through clicks on the canvas, then restarts the browser on the same profile and expects the gold and
-// the levels back from the browser's storage; a second tab on the save must be refused. Screenshots
-// go to OUT_DIR and must show a drawn screen.
-//   node play.mjs URL OUT_DIR
+// the levels back from the browser's storage; a second tab on the save must be refused. Then the save
+// moves to the desktop program TENFOLD_DESKTOP and back (transfer.mjs). Screenshots go to OUT_DIR and
+// must show a drawn screen.
+//   TENFOLD_DESKTOP=build/play/tenfold node play.mjs URL OUT_DIR
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { moveSave } from './transfer.mjs';
 
 const [url, outDir] = process.argv.slice(2);
 const ROLE1 = 'MainView/RoleList/Content/Role1';
@@ -32,8 +34,10 @@ function fail(message) {
   throw new Error(message);
 }
 
-async function open(browser) {
+// A new page in the browser (or one of its contexts); `prepare` runs on it before it loads.
+async function open(browser, prepare) {
   const page = await browser.newPage();
+  if (prepare) await prepare(page);
   await page.setViewport({ width: 540, height: 960 });
   page.on('pageerror', (e) => console.error('page error:', e.message));
   page.on('console', (m) => {
@@ -169,8 +173,13 @@ try {
   const after = number((await object(page, GOLD)).text);
   if (!(after >= before)) fail(`gold ${after} after the restart, below the ${before} saved`);
   const stats = await checkDrawn(page, join(outDir, 'reloaded.png'));
+
+  t = Date.now();
+  await moveSave({ browser, page, open, object, click, checkDrawn, outDir, desktop: process.env.TENFOLD_DESKTOP,
+    stage: (name) => { stage = name; } });
+  timings.transfer = Date.now() - t;
   writeFileSync(join(outDir, 'timings.json'), JSON.stringify({ ...timings, goldBefore: before, goldAfter: after, ...stats }, null, 2));
-  console.log(`web-test: passed; first screen ${timings.firstScreen} ms, play ${timings.play} ms, restart ${timings.reload} ms; gold ${before} -> ${after}`);
+  console.log(`web-test: passed; first screen ${timings.firstScreen} ms, play ${timings.play} ms, restart ${timings.reload} ms, to the desktop and back ${timings.transfer} ms; gold ${before} -> ${after}`);
 } catch (e) {
   console.error(`web-test: FAILED (${stage}):`, e.message);
   if (page) await page.screenshot({ path: join(outDir, 'failed.png') }).catch(() => {});

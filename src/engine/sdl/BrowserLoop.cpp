@@ -24,6 +24,7 @@ namespace
 struct LoopState
 {
     std::unique_ptr<SdlWindowBackend> window;
+    std::function<bool()> onQuit;
     double last = 0.0; // ms, browser clock
     // What the save's files looked like after the last frame: a change means a flush wrote them.
     std::filesystem::file_time_type savedAt{};
@@ -74,6 +75,22 @@ void Persist()
 
 constexpr float MAX_DELTA_SECONDS = 1.0f / 3.0f;
 
+EM_JS(void, PageEnded, (int again), {
+    if (Module.tenfoldEnded)
+        Module.tenfoldEnded(again != 0);
+});
+
+// After the frame that asked to quit: no frame runs again, so nothing writes over what the program's
+// end of the run left in the save (an import among it).
+void End()
+{
+    emscripten_cancel_main_loop();
+    LoopState& state = State();
+    const bool again = state.onQuit && state.onQuit();
+    Log::Info("browser frame loop ended{}", again ? "; the page loads again" : "");
+    PageEnded(again ? 1 : 0);
+}
+
 // Every picture costs the browser a composited frame, and animation frames cost it work even when
 // nothing changes: with nobody touching the page for a while, frames come from a timer at a few a
 // second (bars fill, counters tick, the income arrives as before, per game second), and the first
@@ -91,7 +108,8 @@ double ActiveInterval()
 void UseAnimationFrames()
 {
     LoopState& state = State();
-    if (!state.idle)
+    // After the run ended (End) no frame runs again.
+    if (!state.idle || Runtime::App().QuitRequested())
         return;
     state.idle = false;
     emscripten_pause_main_loop();
@@ -111,6 +129,11 @@ void Step()
     const float dt = std::min(MAX_DELTA_SECONDS, static_cast<float>((now - state.last) / 1000.0));
     state.last = now;
     Engine::Frame(dt);
+    if (Runtime::App().QuitRequested())
+    {
+        End();
+        return;
+    }
     if (SaveChanged())
         Persist();
     if (!state.firstPictureMarked && state.window->DrawnFrames() > 0)
@@ -129,10 +152,11 @@ void Step()
 
 } // namespace
 
-void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window)
+void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window, std::function<bool()> onQuit)
 {
     LoopState& state = State();
     state.window = std::move(window);
+    state.onQuit = std::move(onQuit);
     state.last = emscripten_get_now();
     state.lastInput = state.last;
     SaveChanged(); // what start-up wrote is on the storage already once the first frame asks
@@ -151,6 +175,9 @@ void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window)
 // writes the save; the page copies it to the storage afterwards.
 extern "C" EMSCRIPTEN_KEEPALIVE void tenfold_page_hidden(int hidden)
 {
+    // Once the run has ended the save is the program's last word (an import it took in among it).
+    if (engine::Runtime::App().QuitRequested())
+        return;
     // A hidden page gets no animation frames: nothing runs until it shows again.
     engine::sdl::UseAnimationFrames();
     if (hidden)

@@ -46,6 +46,9 @@ struct WindowOptions
     // The window's own place and size each time they change while it is a plain window (full screen,
     // maximised and minimised are not places to come back to).
     std::function<void(const WindowPlacement::Rect&)> onPlacementChanged;
+    // The browser build's frames never return to the program: a quit ends the run here instead, after
+    // the last frame. True asks the page to load again (the game starts again, as after an import).
+    std::function<bool()> onBrowserQuit;
     bool software = false; // force the software renderer (no GPU)
     std::string title = "Tenfold";
 };

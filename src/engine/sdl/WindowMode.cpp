@@ -21,7 +21,7 @@ bool WindowMode::Run(const WindowOptions& options, std::string* error)
     WindowControl::Set(window.get());
     Engine::SetBackend(window.get());
 #ifdef __EMSCRIPTEN__
-    BrowserLoop::Run(std::move(window)); // the page's frames from here on; never returns
+    BrowserLoop::Run(std::move(window), options.onBrowserQuit); // the page's frames; never returns
 #endif
     const std::int64_t frames = Engine::RunRealTime();
     Engine::SetBackend(nullptr);

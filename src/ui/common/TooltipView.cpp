@@ -9,6 +9,8 @@
 
 void TooltipView::Start()
 {
+    // Follows the pointer's hover, which moves on by itself: nothing to count while nobody looks.
+    SetFeedsScreenOnly(true);
     Hide();
 }
 

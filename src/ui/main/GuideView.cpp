@@ -53,6 +53,9 @@ void GuideView::Start()
         SetActive(false);
         return;
     }
+    // Placing the bubble reads the layout and changes only what is drawn; a player who never
+    // dismisses it (the scripted one) keeps it up all game.
+    SetFeedsScreenOnly(true);
     m_step = 0;
     ShowStep();
 }

@@ -24,6 +24,7 @@ constexpr std::int32_t RED_POINT_EVENTS[] = {
 
 void MainBtn::Start()
 {
+    SetFeedsScreenOnly(true);
     if (m_redPoint)
         m_redPoint->SetActive(false);
     Refresh();
@@ -32,7 +33,7 @@ void MainBtn::Start()
 
 void MainBtn::Update()
 {
-    m_updateTime += engine::Engine::DeltaTime();
+    m_updateTime += m_clock.Take();
     if (m_updateTime >= UPDATE_RED_POINT_TIME)
     {
         // No carry-over: a long frame refreshes once and the next refresh is a full period away.

@@ -12,6 +12,7 @@
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutComponent.h"
+#include "engine/UpdateClock.h"
 
 #include <cstdint>
 
@@ -38,7 +39,9 @@ public:
     }
 
     void Start() override;
+    // Only the point's look: skipped in frames nobody looks at, with the time still counted.
     void Update() override;
+    void OnDisable() override { m_clock.Stop(); }
     void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
 
@@ -55,5 +58,6 @@ public:
     engine::FreshOnCopy<float> m_updateTime;
 
 private:
+    engine::UpdateClock m_clock;
     EventSubscription m_events;
 };

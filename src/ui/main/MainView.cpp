@@ -105,6 +105,8 @@ void MainView::Start()
     UiUpdateDoubleGoldTime();
     m_events.Listen(this, MAIN_VIEW_EVENTS);
     SoundManager::PlayMusic();
+    // Its Update refreshes labels only.
+    SetFeedsScreenOnly(true);
     m_started = true;
 }
 
@@ -112,7 +114,7 @@ void MainView::Update()
 {
     if (m_goldRefresh.TakeHeld())
         UiUpdateGold();
-    m_updateTime += engine::Engine::DeltaTime();
+    m_updateTime += m_clock.Take();
     if (m_updateTime >= UPDATE_TIME)
     {
         // The remainder carries over, so a long frame is followed by a prompt second refresh.

@@ -18,6 +18,7 @@
 #include "engine/HeldRefresh.h"
 #include "engine/Label.h"
 #include "engine/LayoutComponent.h"
+#include "engine/UpdateClock.h"
 
 #include <cstdint>
 
@@ -91,7 +92,9 @@ public:
 
     // --- Life cycle
     void Start() override;
+    // Labels only: skipped in frames nobody looks at, with the timer's time still counted.
     void Update() override;
+    void OnDisable() override { m_clock.Stop(); }
     void OnDestroy() override;
     void OnEvent(GameEvent& e) override;
     // Pause saves; resume measures the absence and opens the offline panel when it earned gold.
@@ -124,6 +127,7 @@ public:
     static bool HasPanel(const char* panelName);
 
     engine::FreshOnCopy<float> m_updateTime;
+    engine::UpdateClock m_clock;
     // The gold label, held while nobody watches the screen.
     engine::HeldRefresh m_goldRefresh;
 

@@ -59,7 +59,12 @@ void SavesView::Awake()
 
 void SavesView::OnEnable()
 {
-    if (m_path)
+    // Where no path can be typed (the browser) the buttons download and pick files instead.
+    const bool typed = SaveFiles::PathsTyped();
+    SetVisible(m_fileCaption, typed);
+    SetVisible(m_pathBg, typed);
+    SetVisible(m_pickHint, !typed);
+    if (typed && m_path)
         m_path->SetText(
             SaveFiles::DefaultExportFile(engine::FromTicks(CommonTools::GetNowTimeLong())).string());
     UiUpdate();
@@ -93,6 +98,17 @@ void SavesView::Tip(const std::string& text)
 
 void SavesView::ClickExport()
 {
+    if (!SaveFiles::PathsTyped())
+    {
+        const SaveFiles::Result r =
+            SaveFiles::ExportToPlayer(engine::FromTicks(CommonTools::GetNowTimeLong()));
+        if (r.ok)
+            Tip(Language::GetContent("savesDownloaded", {r.file.string()}));
+        else
+            Tip(Language::GetContent("savesExportFailed", {r.reason}));
+        UiUpdate();
+        return;
+    }
     const SaveFiles::Result r =
         SaveFiles::Export(SaveFiles::Resolve(m_path ? m_path->Text() : std::string()));
     if (r.ok)
@@ -104,6 +120,12 @@ void SavesView::ClickExport()
 
 void SavesView::ClickImport()
 {
+    if (!SaveFiles::PathsTyped())
+    {
+        SaveFiles::PickImport([](const std::filesystem::path& file, const std::string& name)
+                              { AskImport(file, Language::GetContent("savesImportConfirm", {name})); });
+        return;
+    }
     const std::filesystem::path file = SaveFiles::Resolve(m_path ? m_path->Text() : std::string());
     AskImport(file, Language::GetContent("savesImportConfirm", {file.string()}));
 }

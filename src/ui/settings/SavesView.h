@@ -3,7 +3,9 @@
 // (a new export file in the data directory to start with), export and import buttons, and the backups
 // with their dates, each with a restore button. Export writes a copy at once; an import or a restore is
 // checked first (a refusal says why in a tip), then confirmed, and then the game quits to take it in
-// (SaveFiles owns every check; in a window the game starts again on it).
+// (SaveFiles owns every check; in a window the game starts again on it). Where no path can be typed
+// (the browser) a hint stands in for the path field: export downloads the copy, import opens the file
+// picker.
 
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
@@ -28,7 +30,10 @@ public:
     void Fields(engine::FieldVisitor& f)
     {
         f("m_closeBtn", m_closeBtn);
+        f("m_fileCaption", m_fileCaption);
+        f("m_pathBg", m_pathBg);
         f("m_path", m_path);
+        f("m_pickHint", m_pickHint);
         f("m_exportBtn", m_exportBtn);
         f("m_importBtn", m_importBtn);
         f("m_noBackups", m_noBackups);
@@ -45,7 +50,10 @@ public:
     void ClickRestore(std::size_t index);
 
     engine::Button* m_closeBtn = nullptr;
+    engine::GameObject* m_fileCaption = nullptr;
+    engine::GameObject* m_pathBg = nullptr;
     engine::InputField* m_path = nullptr;
+    engine::GameObject* m_pickHint = nullptr;
     engine::Button* m_exportBtn = nullptr;
     engine::Button* m_importBtn = nullptr;
     engine::Label* m_noBackups = nullptr;
@@ -55,7 +63,7 @@ public:
 
 private:
     // Checks the file, then asks before the quit that takes it in; `what` names it in the question.
-    void AskImport(const std::filesystem::path& file, const std::string& question);
+    static void AskImport(const std::filesystem::path& file, const std::string& question);
     static void Tip(const std::string& text);
 
     engine::FreshOnCopy<std::vector<engine::GameObject*>> m_rows;
