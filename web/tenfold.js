@@ -70,7 +70,14 @@
     if (isHidden) persist();
   }
 
+  // The game's sound goes to this context (SDL takes one it finds): 'playback' lets the browser use
+  // larger buffers, which costs a page that plays music all the time far less than the default does.
+  // Browsers start it only after a touch or a key, as they would SDL's own.
+  const AudioContextType = window.AudioContext || window.webkitAudioContext;
+  const audio = AudioContextType ? new AudioContextType({ latencyHint: 'playback' }) : null;
+
   window.Module = {
+    SDL2: audio ? { audioContext: audio } : undefined,
     canvas: canvas,
     arguments: ['--data-dir', SAVE_DIR],
     preRun: [
@@ -88,6 +95,14 @@
       },
     ],
     tenfoldPersist: persist,
+    // The game's mixer: something sounds (true), or nothing has for a while (false). A context can
+    // only wake once the player has touched the page.
+    tenfoldSound: function (sounding) {
+      if (!audio) return;
+      if (sounding && audio.state === 'suspended' && (!navigator.userActivation || navigator.userActivation.hasBeenActive))
+        audio.resume();
+      else if (!sounding && audio.state === 'running') audio.suspend();
+    },
     tenfoldOffer: offer,
     tenfoldPick: pick,
     tenfoldEnded: ended,
@@ -115,6 +130,18 @@
     found.centre = { x: left + (found.x + found.width / 2) * scale, y: top + (found.y + found.height / 2) * scale };
     return found;
   };
+
+  // Frames run and pictures drawn so far, for the page's figures.
+  page.frames = () => JSON.parse(Module.ccall('tenfold_frames', 'string', [], []));
+
+  // Idle, the game runs a few frames a second; any touch brings the full rate back before the game
+  // reads the event.
+  for (const type of ['pointerdown', 'pointermove', 'keydown', 'wheel', 'touchstart']) {
+    window.addEventListener(type, () => {
+      if (page.ready) Module._tenfold_input();
+      if (audio && audio.state === 'suspended' && type !== 'pointermove' && type !== 'wheel') audio.resume();
+    }, { capture: true, passive: true });
+  }
 
   // The game's run ended (a quit, or an import it took in): the save goes to the storage, then the page
   // loads again on it or says the game is closed.

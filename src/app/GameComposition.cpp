@@ -22,9 +22,17 @@
 #include "ui/shop/ShopComponents.h"
 #include "ui/tasks/TaskComponents.h"
 
+#ifdef TENFOLD_HAS_WINDOW
+#include "engine/sdl/FontTextMeasure.h"
+#endif
+
 void GameComposition::Install()
 {
     RulesComposition::Install();
+#ifdef TENFOLD_HAS_WINDOW
+    // Screens that fit a text to its box measure it with the font the renderer draws it with.
+    engine::sdl::FontTextMeasure::Install();
+#endif
     // Managers that grant a reward show it in the common reward dialog.
     DialogGate::SetRewardHandler(&CommonRewardView::ShowRequest);
     // An opened box lists what it gave on the boxes panel.

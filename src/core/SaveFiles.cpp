@@ -32,6 +32,7 @@ State g_state;
 SaveFiles::Result NotReady()
 {
     SaveFiles::Result r;
+    r.refusal = SaveFiles::Result::Refusal::NotOpen;
     r.reason = "the save is not open";
     return r;
 }
@@ -45,8 +46,41 @@ std::optional<SaveFiles::Result> RefusedBeforeTransfer(const std::filesystem::pa
         return std::nullopt;
     SaveFiles::Result r;
     r.file = file;
+    r.refusal = SaveFiles::Result::Refusal::NoFile;
     r.reason = "no file named";
     return r;
+}
+
+void TakeRefusal(SaveFiles::Result& r, const engine::TransferResult& t)
+{
+    using From = engine::TransferResult::Refusal;
+    using To = SaveFiles::Result::Refusal;
+    switch (t.refusal)
+    {
+    case From::None:
+        r.refusal = To::None;
+        break;
+    case From::IsTheSave:
+        r.refusal = To::IsTheSave;
+        break;
+    case From::Empty:
+        r.refusal = To::Empty;
+        break;
+    case From::CannotWrite:
+        r.refusal = To::CannotWrite;
+        break;
+    case From::NotASave:
+        r.refusal = To::NotASave;
+        break;
+    case From::CannotKeep:
+        r.refusal = To::CannotKeep;
+        break;
+    case From::CannotApply:
+        r.refusal = To::CannotApply;
+        break;
+    }
+    r.ok = t.ok;
+    r.reason = t.reason;
 }
 
 std::filesystem::path BackupFolder()
@@ -156,9 +190,7 @@ SaveFiles::Result SaveFiles::Export(const std::filesystem::path& file)
     r.file = file;
     // The copy is made from what is on disk: the run's progress goes there first.
     SaveDataTools::Save();
-    const engine::TransferResult t = engine::PrefsTransfer::Export(*g_state.store, file);
-    r.ok = t.ok;
-    r.reason = t.reason;
+    TakeRefusal(r, engine::PrefsTransfer::Export(*g_state.store, file));
     return r;
 }
 
@@ -178,6 +210,7 @@ SaveFiles::Result SaveFiles::ExportToPlayer(const engine::LocalDateTime& now)
     if (!handed)
     {
         r.ok = false;
+        r.refusal = Result::Refusal::NotHandedOver;
         r.reason = "the browser did not take the download of " + r.file.string();
     }
     return r;
@@ -221,6 +254,7 @@ SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
     r.file = file;
     if (engine::PrefsTransfer::IsSaveFile(file, g_state.store->File()))
     {
+        r.refusal = Result::Refusal::IsTheSave;
         r.reason = file.string() + " is the save itself";
         return r;
     }
@@ -236,7 +270,7 @@ SaveFiles::Result SaveFiles::StageImport(const std::filesystem::path& file)
     }
     if (!t.ok)
     {
-        r.reason = t.reason;
+        TakeRefusal(r, t);
         return r;
     }
     g_state.staged = std::move(values);
@@ -270,14 +304,14 @@ SaveFiles::Result SaveFiles::ApplyStagedImport(const engine::LocalDateTime& now)
     r.file = g_state.stagedFile;
     if (!g_state.staged)
     {
+        r.refusal = Result::Refusal::NothingStaged;
         r.reason = "no import was asked for";
         return r;
     }
     const engine::TransferResult t =
         engine::PrefsTransfer::Import(*g_state.store, *g_state.staged, BackupFolder(), now);
     g_state.staged.reset();
-    r.ok = t.ok;
-    r.reason = t.reason;
+    TakeRefusal(r, t);
     if (t.ok)
         engine::Log::Info("save imported from {}; the previous one is kept as {}", r.file.string(),
                           t.kept.string());

@@ -28,8 +28,26 @@ class SaveFiles
 public:
     struct Result
     {
+        // The transfer's own kinds, and those of the panel's calls before and after it.
+        enum class Refusal
+        {
+            None,
+            NotOpen,
+            NoFile,
+            IsTheSave,
+            Empty,
+            CannotWrite,
+            NotASave,
+            NotHandedOver,
+            NothingStaged,
+            CannotKeep,
+            CannotApply,
+        };
+
         bool ok = false;
-        // Refused: why, naming the file (English, from the checks).
+        // Refused: what kind, for the player's tip, and why in full, naming the file (English, from the
+        // checks, for the log and the command line).
+        Refusal refusal = Refusal::None;
         std::string reason;
         // The file written or read.
         std::filesystem::path file;

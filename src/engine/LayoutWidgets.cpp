@@ -52,6 +52,8 @@ void LayoutWidgets::ReadLabel(LayoutProps& p, GameObject& object)
         label->SetText(*v);
     if (auto v = p.Int("fontSize"))
         label->SetFontSize(*v);
+    if (auto v = p.Int("minFontSize"))
+        label->SetMinFontSize(*v);
     if (auto v = p.ColorValue("color"))
         label->SetColor(*v);
     auto h = p.Choice("align", {"left", "center", "right"});

@@ -27,18 +27,21 @@ TransferResult PrefsTransfer::Export(SqlitePrefsStore& store, const std::filesys
     TransferResult result;
     if (IsSaveFile(target, store.File()))
     {
+        result.refusal = TransferResult::Refusal::IsTheSave;
         result.reason = target.string() + " is the save itself; export it to another file";
         return result;
     }
     // An empty save is what a mistyped data directory gives: exporting it would hand over nothing.
     if (store.Size() == 0)
     {
+        result.refusal = TransferResult::Refusal::Empty;
         result.reason = "the save " + store.File() + " holds no values; nothing was exported";
         return result;
     }
     std::string error;
     if (!store.CopyTo(target, error))
     {
+        result.refusal = TransferResult::Refusal::CannotWrite;
         result.reason = "the save could not be exported to " + target.string() + ": " + error;
         return result;
     }
@@ -55,6 +58,7 @@ TransferResult PrefsTransfer::Check(const std::filesystem::path& file, SqlitePre
     auto read = SqlitePrefsStore::ReadChecked(file, why);
     if (!read)
     {
+        result.refusal = TransferResult::Refusal::NotASave;
         result.reason = (shownAs.empty() ? file.string() : shownAs) +
                         " is not a save that can be imported: " + why + "; the current save was not changed";
         return result;
@@ -78,6 +82,7 @@ TransferResult PrefsTransfer::Import(SqlitePrefsStore& store, const SqlitePrefsS
     std::string error;
     if (!store.CopyTo(keep, error))
     {
+        result.refusal = TransferResult::Refusal::CannotKeep;
         result.reason = "the current save could not be backed up to " + keep.string() + " (" + error +
                         "); nothing was imported";
         return result;
@@ -88,6 +93,7 @@ TransferResult PrefsTransfer::Import(SqlitePrefsStore& store, const SqlitePrefsS
     if (!store.Flush())
     {
         store.ReplaceAll(before); // the file still holds these
+        result.refusal = TransferResult::Refusal::CannotApply;
         result.reason = "the imported save could not be written; the current save was not changed";
         return result;
     }

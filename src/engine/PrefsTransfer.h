@@ -14,7 +14,20 @@ namespace engine
 
 struct TransferResult
 {
+    // What a refusal was, for a caller that words it in the player's language.
+    enum class Refusal
+    {
+        None,
+        IsTheSave,
+        Empty,
+        CannotWrite,
+        NotASave,
+        CannotKeep,
+        CannotApply,
+    };
+
     bool ok = false;
+    Refusal refusal = Refusal::None;
     // Refused: what went wrong, naming the file ("<file> is not a save that can be imported: ...").
     std::string reason;
     // Import: where the save it replaced is kept.

@@ -199,8 +199,8 @@ std::vector<Uint32> WindowPixels(SDL_Window* window)
 TEST_F(SdlWindowTest, OnlyWhatChangedIsDrawnAndAPartMatchesAWholeFrame)
 {
     // A still screen draws once; a bar that moves less than a pixel draws nothing; one that moves
-    // draws its part alone, and the window then shows what a whole new frame shows; an object hidden
-    // redraws the whole window.
+    // draws its part alone, and the window then shows what a whole new frame shows; so does an object
+    // hidden or shown (its area alone), over and under the bar.
     auto window = Open(450, 800);
     ASSERT_NE(window, nullptr);
     GameObject* canvas = GameObject::Find("Canvas");
@@ -231,10 +231,34 @@ TEST_F(SdlWindowTest, OnlyWhatChangedIsDrawnAndAPartMatchesAWholeFrame)
     ASSERT_FALSE(afterPart.empty());
     EXPECT_TRUE(afterPart == WindowPixels(window->Window())) << "the part drawn differs from a whole frame";
 
-    caption->SetActive(false);
+    // The badge overlaps the bar and comes after it in the tree.
+    GameObject* badge = MakeBox("Badge", canvas, 300, 380, 80, 80);
+    badge->AddComponent<Image>()->SetColor(Color{230, 50, 50, 255});
+    badge->SetActive(false);
     frame();
-    EXPECT_EQ(window->DrawnFrames(), 4);
-    EXPECT_EQ(window->PartFrames(), 1);
+    EXPECT_EQ(window->DrawnFrames(), 3);
+    struct Step
+    {
+        const char* what;
+        GameObject* object;
+        bool active;
+    };
+    int drawn = 3;
+    int parts = 1;
+    for (const Step& step : {Step{"caption hidden", caption, false}, Step{"badge shown", badge, true},
+                             Step{"badge hidden", badge, false}, Step{"caption shown", caption, true}})
+    {
+        step.object->SetActive(step.active);
+        frame();
+        EXPECT_EQ(window->DrawnFrames(), ++drawn) << step.what;
+        EXPECT_EQ(window->PartFrames(), ++parts) << step.what;
+        const std::vector<Uint32> part = WindowPixels(window->Window());
+        WindowEvent(*window, SDL_WINDOWEVENT_EXPOSED);
+        frame();
+        ++drawn;
+        EXPECT_TRUE(part == WindowPixels(window->Window()))
+            << step.what << ": the part differs from a whole frame";
+    }
     Engine::SetBackend(nullptr);
 }
 

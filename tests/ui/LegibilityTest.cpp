@@ -1,5 +1,6 @@
 // Every text a player must read on the shipped screens stands out from what lies behind it by at least
-// 4.5:1, the guideline floor for body text, measured from the real layouts and sprites. The role rows'
+// 4.5:1, the guideline floor for body text, measured from the real layouts and sprites, and the longest
+// texts fit their boxes in every language. The role rows'
 // prices are checked in both states: plain and dimmed by their cover when the wallet cannot pay; the
 // rows the panels build at run time in every state they can show.
 
@@ -8,16 +9,21 @@
 #include "core/BigNumber.h"
 #include "core/SaveDataTools.h"
 #include "economy/MainManager.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Label.h"
+#include "engine/TextMeasure.h"
 #include "features/invest/InvestManager.h"
 #include "features/ranking/RankManager.h"
 #include "features/tasks/TaskManager.h"
+#include "ui/settings/PlayerSettings.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -433,6 +439,113 @@ TEST_F(LegibilityTest, RowsBuiltAtRunTimeClearTheFloorInEveryState)
     ASSERT_TRUE(Visible("BattleView/Panel/Tabs/Tab1/Selected"));
     ExpectLegible({{"BattleView/Panel/Tabs/Tab1/Level", "BattleView/Panel/Tabs/Tab1/Selected/Inner"}},
                   "selected tab");
+}
+
+TEST_F(LegibilityTest, LongestTitlesFitTheirBoxesInEveryLanguage)
+{
+    // Scenario: the longest title name in the header, and the progress panel's ladder from it (each
+    // row a title, the gold it needs and what it pays), in each language: every text, at the size the
+    // renderer draws it, lies inside its box.
+    SaveDataTools::SetInt("title", 38);
+    StartGame();
+    // Rows past the last title of the tables are empty.
+    const std::vector<std::pair<std::string, bool>> labels = {
+        {"MainView/Header/Title", true},          {"MainView/Header/Name", true},
+        {"ProgressView/Panel/TitleNow", true},    {"ProgressView/Panel/Step1/Text", true},
+        {"ProgressView/Panel/Step2/Text", true},  {"ProgressView/Panel/Step3/Text", false},
+        {"ProgressView/Panel/Step4/Text", false}, {"ProgressView/Panel/Step5/Text", false},
+    };
+    for (engine::SystemLanguage language :
+         {engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified,
+          engine::SystemLanguage::ChineseTraditional})
+    {
+        PlayerSettings::SetLanguage(language);
+        EngineFrame(FRAME);
+        ASSERT_TRUE(Click("MainView/Header/InfoBtn"));
+        EngineFrame(FRAME);
+        ASSERT_TRUE(Click("InfoView/Panel/ProgressBtn"));
+        EngineFrame(FRAME);
+        for (const auto& [path, shown] : labels)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(language)) + ": " + path);
+            engine::GameObject* label = Object(path);
+            ASSERT_NE(label, nullptr);
+            if (shown)
+                ASSERT_FALSE(label->GetComponent<engine::Label>()->Text().empty());
+            std::string why;
+            EXPECT_TRUE(legibility::LabelFits(*label, &why)) << why;
+        }
+        ASSERT_TRUE(Click("ProgressView/Panel/CloseBtn"));
+        ASSERT_TRUE(Click("InfoView/Panel/CloseBtn"));
+    }
+    // The shipped tables name the titles past the 40th by number, the longest at the last one: the
+    // header fits it too.
+    engine::GameObject* header = Object("MainView/Header/Title");
+    header->GetComponent<engine::Label>()->SetText("Grand Impresario, 271 Stars");
+    std::string why;
+    EXPECT_TRUE(legibility::LabelFits(*header, &why)) << why;
+}
+
+// The widest amount the shipped tables can show: "888.888" and the widest of their unit suffixes (three
+// named, then aa ... zz, then aaa on to the 998th).
+std::string WidestAmount(int fontSize)
+{
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    std::vector<std::string> suffixes = {"M", "B", "T"};
+    for (char a : letters)
+        for (char b : letters)
+            suffixes.push_back({a, b});
+    for (std::size_t i = 0; suffixes.size() < 998; ++i)
+        suffixes.push_back(std::string{'a', letters[i / 26], letters[i % 26]});
+    std::string widest;
+    float width = 0.0f;
+    for (const std::string& suffix : suffixes)
+    {
+        const float w = engine::TextMeasure::Measure("888.888" + suffix, fontSize).width;
+        if (w > width)
+        {
+            width = w;
+            widest = "888.888" + suffix;
+        }
+    }
+    return widest;
+}
+
+TEST_F(LegibilityTest, WidestAmountsFitTheirBoxes)
+{
+    // Scenario: every box that shows an amount of gold, given the widest amount the shipped tables can
+    // reach (near 10^3000, a three-letter unit), as the screens write it: each fits its box.
+    StartGame();
+    const std::string role = "MainView/RoleList/Content/Role1";
+    struct Box
+    {
+        std::string path;
+        std::string before = "";
+        std::string after = "";
+    };
+    const std::vector<Box> boxes = {
+        {role + "/Show/LevelUpBtn/Price"},
+        {role + "/Show/Earning/Text"},
+        {role + "/Show/PayoutFloat", "+"},
+        {role + "/Lock/UnlockBtn/Price"},
+        {"MainView/Header/GoldBar/Gold"},
+        {"MainView/TopRow/Income/Value"},
+        {"InvestView/Panel/ItemTemplate/Price/Value"},
+        {"OfflineView/Panel/Gold/Row/Value"},
+        {"JitianView/Panel/Renown/Value"},
+        {"JitianView/Panel/Next/Value"},
+    };
+    for (const Box& box : boxes)
+    {
+        SCOPED_TRACE(box.path);
+        engine::GameObject* object = Object(box.path);
+        ASSERT_NE(object, nullptr);
+        auto* label = object->GetComponent<engine::Label>();
+        ASSERT_NE(label, nullptr);
+        label->SetText(box.before + WidestAmount(label->FontSize()) + box.after);
+        std::string why;
+        EXPECT_TRUE(legibility::LabelFits(*object, &why)) << why;
+    }
 }
 
 TEST(LegibilityMathTest, ContrastRatiosMatchTheGuidelineFigures)

@@ -108,7 +108,7 @@ export async function moveSave(t) {
   const broken = join(outDir, 'broken.db');
   writeFileSync(broken, 'not a save, only words '.repeat(200));
   await upload(page, broken);
-  await textLike(page, TIP, /^Cannot import: broken\.db is not a save that can be imported: .*the current save was not changed$/);
+  await textLike(page, TIP, /^Cannot import: broken\.db is not a save of this game, or it is damaged; your save was not changed$/);
   await t.checkDrawn(page, join(outDir, 'refused-en.png'));
   if ((await object(page, 'ConfirmView')).visible) fail('a broken file was offered for import');
   const after = await savesFolder(page);

@@ -29,6 +29,9 @@ struct LoopState
     // What the save's files looked like after the last frame: a change means a flush wrote them.
     std::filesystem::file_time_type savedAt{};
     std::uintmax_t savedSize = 0;
+    double lastInput = 0.0; // ms, browser clock
+    bool idle = false;
+    bool firstPictureMarked = false;
 };
 
 LoopState& State()
@@ -88,13 +91,40 @@ void End()
     PageEnded(again ? 1 : 0);
 }
 
+// Every picture costs the browser a composited frame, and animation frames cost it work even when
+// nothing changes: with nobody touching the page for a while, frames come from a timer at a few a
+// second (bars fill, counters tick, the income arrives as before, per game second), and the first
+// touch brings the full rate back at once.
+constexpr double IDLE_AFTER_MS = 8000.0;
+constexpr double IDLE_INTERVAL_MS = 250.0;
+
+double ActiveInterval()
+{
+    return 1000.0 / std::max(1, Runtime::App().TargetFrameRate());
+}
+
+// From the timer back to animation frames: pausing drops the timer already set, so the next frame
+// comes with the next animation frame rather than when the timer would have fired.
+void UseAnimationFrames()
+{
+    LoopState& state = State();
+    // After the run ended (End) no frame runs again.
+    if (!state.idle || Runtime::App().QuitRequested())
+        return;
+    state.idle = false;
+    emscripten_pause_main_loop();
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    emscripten_resume_main_loop();
+}
+
 void Step()
 {
     LoopState& state = State();
     const double now = emscripten_get_now();
-    const double interval = 1000.0 / std::max(1, Runtime::App().TargetFrameRate());
+    const double interval = ActiveInterval();
     // Animation frames come at the display's rate; a frame runs once its interval is (nearly) over.
-    if (now - state.last < interval * 0.9)
+    // The idle timer is already paced.
+    if (!state.idle && now - state.last < interval * 0.9)
         return;
     const float dt = std::min(MAX_DELTA_SECONDS, static_cast<float>((now - state.last) / 1000.0));
     state.last = now;
@@ -106,6 +136,18 @@ void Step()
     }
     if (SaveChanged())
         Persist();
+    if (!state.firstPictureMarked && state.window->DrawnFrames() > 0)
+    {
+        // For the page's start-up figure (navigation start to the first picture).
+        state.firstPictureMarked = true;
+        EM_ASM({ performance.mark('tenfold-first-frame'); });
+    }
+    if (!state.idle && now - state.lastInput >= IDLE_AFTER_MS)
+    {
+        state.idle = true;
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
+                                        static_cast<int>(std::max(IDLE_INTERVAL_MS, interval)));
+    }
 }
 
 } // namespace
@@ -116,6 +158,7 @@ void BrowserLoop::Run(std::unique_ptr<SdlWindowBackend> window, std::function<bo
     state.window = std::move(window);
     state.onQuit = std::move(onQuit);
     state.last = emscripten_get_now();
+    state.lastInput = state.last;
     SaveChanged(); // what start-up wrote is on the storage already once the first frame asks
     Log::Info("browser frame loop started");
     EM_ASM({
@@ -135,9 +178,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tenfold_page_hidden(int hidden)
     // Once the run has ended the save is the program's last word (an import it took in among it).
     if (engine::Runtime::App().QuitRequested())
         return;
+    // A hidden page gets no animation frames: nothing runs until it shows again.
+    engine::sdl::UseAnimationFrames();
     if (hidden)
         engine::UiInput::Cancel();
+    else
+        engine::sdl::State().lastInput = emscripten_get_now();
     engine::Runtime::App().NotifyPause(hidden != 0);
+}
+
+// Called by the page on every touch, click, key or wheel turn: frames at the full rate again.
+extern "C" EMSCRIPTEN_KEEPALIVE void tenfold_input()
+{
+    engine::sdl::State().lastInput = emscripten_get_now();
+    engine::sdl::UseAnimationFrames();
+}
+
+// For the page's figures: frames run and pictures sent to the canvas since the page started.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tenfold_frames()
+{
+    static std::string answer;
+    const auto& window = engine::sdl::State().window;
+    answer = nlohmann::json{{"frames", engine::Engine::FrameCount()},
+                            {"drawn", window ? window->DrawnFrames() : 0},
+                            {"parts", window ? window->PartFrames() : 0}}
+                 .dump();
+    return answer.c_str();
 }
 
 // For the page's tests: the object at a path under the canvas (as the script language names it) as a

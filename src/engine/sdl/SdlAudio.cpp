@@ -9,8 +9,47 @@
 #include <cmath>
 #include <set>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine::sdl
 {
+
+namespace
+{
+
+#ifdef __EMSCRIPTEN__
+// In a page the mixing callback runs on the browser's main thread: half as many calls for 46 ms of
+// sound each cost the page half of what it pays to keep the music going.
+constexpr int CHUNK_SAMPLES = 2048;
+
+// A running audio context costs the browser a steady share of a core even in silence: the page puts
+// it to sleep once nothing has sounded for a second (the tail of the last sound has left the
+// browser's buffers by then) and wakes it as a sound or the music starts; the mixer holds the sound
+// until the browser asks for samples again.
+void BrowserAudio(bool running)
+{
+    if (running)
+        EM_ASM({
+            if (Module.tenfoldSound)
+                Module.tenfoldSound(true);
+        });
+    else
+        EM_ASM({
+            if (Module.tenfoldSound)
+                Module.tenfoldSound(false);
+        });
+}
+
+constexpr Uint32 QUIET_BEFORE_SLEEP_MS = 1000;
+#else
+constexpr int CHUNK_SAMPLES = 1024;
+
+void BrowserAudio(bool) {}
+#endif
+
+} // namespace
 
 SdlAudio::SdlAudio()
 {
@@ -20,7 +59,7 @@ SdlAudio::SdlAudio()
         return;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, CHUNK_SAMPLES) != 0)
     {
         Log::Warning("no audio device ({}); sound and music stay silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -67,8 +106,8 @@ void SdlAudio::PlaySfx(const std::string& name)
                          name);
         it = m_sfx.emplace(name, chunk).first;
     }
-    if (it->second)
-        Mix_PlayChannel(-1, it->second, 0);
+    if (it->second && Mix_PlayChannel(-1, it->second, 0) >= 0)
+        BrowserAudio(true);
 }
 
 void SdlAudio::PlayMusic()
@@ -132,6 +171,15 @@ void SdlAudio::Update()
 {
     if (m_open && m_musicOn && !Mix_PlayingMusic() && !m_playlist.empty())
         PlayTrack((m_track + 1) % m_playlist.size());
+#ifdef __EMSCRIPTEN__
+    if (!m_open)
+        return;
+    const Uint32 now = SDL_GetTicks();
+    if (Mix_PlayingMusic() || Mix_Playing(-1) > 0)
+        m_soundedAt = now;
+    else if (now - m_soundedAt >= QUIET_BEFORE_SLEEP_MS)
+        BrowserAudio(false);
+#endif
 }
 
 void SdlAudio::PlayTrack(std::size_t index)
@@ -147,7 +195,9 @@ void SdlAudio::PlayTrack(std::size_t index)
     {
         Log::Warning("music {}: {}; the music stops", m_playlist[index], Mix_GetError());
         m_musicOn = false;
+        return;
     }
+    BrowserAudio(true);
 }
 
 } // namespace engine::sdl

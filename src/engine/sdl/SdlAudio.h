@@ -5,6 +5,7 @@
 
 #include "engine/IAudio.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ private:
     std::size_t m_track = 0;
     Mix_Music* m_music = nullptr;
     bool m_musicOn = false;
+#ifdef __EMSCRIPTEN__
+    std::uint32_t m_soundedAt = 0; // ms (SDL ticks) of the last frame with something playing
+#endif
 };
 
 } // namespace engine::sdl

@@ -444,19 +444,35 @@ void SdlWindowBackend::Draw()
     if (m_minimised)
         return;
     m_tree->Inventory(m_box, m_next);
-    bool whole = m_redrawNeeded || m_next.size() != m_shown.size();
+    bool whole = m_redrawNeeded;
     bool changed = whole;
     SDL_Rect part{0, 0, 0, 0};
-    for (std::size_t i = 0; !whole && i < m_next.size(); ++i)
+    // Objects that came or went sit between the runs both lists share at their ends (a payout number
+    // floating up, a dialog): their areas, old and new, are redrawn with the looks that changed.
+    std::size_t head = 0;
+    while (head < m_next.size() && head < m_shown.size() && m_next[head].object == m_shown[head].object)
+        ++head;
+    std::size_t tail = 0;
+    while (tail < m_next.size() - head && tail < m_shown.size() - head &&
+           m_next[m_next.size() - 1 - tail].object == m_shown[m_shown.size() - 1 - tail].object)
+        ++tail;
+    for (std::size_t i = head; i < m_shown.size() - tail; ++i)
+        part = Union(part, m_shown[i].area);
+    for (std::size_t i = head; i < m_next.size() - tail; ++i)
+        part = Union(part, m_next[i].area);
+    changed = changed || head + tail != m_next.size() || head + tail != m_shown.size();
+    // The same object at both ends: a new look redraws where it was and where it is.
+    auto compare = [&](const TreeRenderer::Drawn& now, const TreeRenderer::Drawn& before)
     {
-        if (m_next[i].object != m_shown[i].object)
-            whole = changed = true;
-        else if (m_next[i].look != m_shown[i].look)
-        {
-            changed = true;
-            part = Union(part, Union(m_next[i].area, m_shown[i].area));
-        }
-    }
+        if (now.look == before.look)
+            return;
+        changed = true;
+        part = Union(part, Union(now.area, before.area));
+    };
+    for (std::size_t i = 0; i < head; ++i)
+        compare(m_next[i], m_shown[i]);
+    for (std::size_t i = 1; i <= tail; ++i)
+        compare(m_next[m_next.size() - i], m_shown[m_shown.size() - i]);
     // Same objects, same looks: the picture on screen is this frame's.
     if (!changed)
         return;

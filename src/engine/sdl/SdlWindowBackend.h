@@ -64,8 +64,8 @@ public:
 
     void PollEvents() override;
     // Draws only what changed since the last picture (TreeRenderer::Inventory): nothing when nothing
-    // did, the part around what changed on the software path (a running bar costs its own pixels),
-    // the whole window when objects came or went or the window needs it again (shown, resized).
+    // did, the part around what changed or came or went on the software path (a running bar costs its
+    // own pixels), the whole window when the window needs it again (shown, resized).
     void Draw() override;
     void Present() override;
     void SetFullScreen(bool on) override;

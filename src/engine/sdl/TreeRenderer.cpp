@@ -184,6 +184,7 @@ void TreeRenderer::ListObject(const GameObject& object, const Letterbox& box, co
         {
             Mix(hash, label->Text());
             Mix(hash, label->FontSize());
+            Mix(hash, label->MinFontSize());
             Mix(hash, label->GetColor());
             Mix(hash, label->Wrap());
             Mix(hash, label->HAlign());
@@ -254,7 +255,9 @@ void TreeRenderer::DrawLabel(const Label& label, const Rect& rect, const Clip& c
 {
     if (label.Text().empty())
         return;
-    const int size = m_box.FontPixels(label.FontSize());
+    const Rect canvasRect = label.Owner().WorldRect();
+    const int size =
+        m_box.FontPixels(static_cast<float>(label.FittedFontSize(canvasRect.width, canvasRect.height)));
     const int wrap = label.Wrap() ? std::max(1, static_cast<int>(rect.width)) : 0;
     const TextCache::Text* text =
         m_painter->Texts().Get(label.Text(), size, Looked(label.GetColor(), look), wrap, label.HAlign());

@@ -1,7 +1,6 @@
 #include "ui/main/InfoView.h"
 
 #include "core/BigNumber.h"
-#include "core/CommonTools.h"
 #include "economy/MainManager.h"
 #include "economy/StatsManager.h"
 #include "engine/Button.h"
@@ -35,7 +34,7 @@ void InfoView::UiUpdate()
     // The best income is looked at once a second; a level bought just before opening counts at once, so
     // the best never reads below the income shown above it.
     stats.OfferIncome(wallet.GetIncomePerSecond());
-    m_playTimeText->SetText(CommonTools::GetTimeString(static_cast<float>(stats.GetPlaySeconds())));
+    m_playTimeText->SetText(GameTools::GetDaysTimeString(stats.GetPlaySeconds()));
     m_bestIncomeText->SetText(stats.GetBestIncome().ToString());
     m_levelUpsText->SetText(GameTools::GetCountString(stats.GetLevelUps()));
     m_boxesOpenedText->SetText(GameTools::GetCountString(stats.GetBoxesOpened()));

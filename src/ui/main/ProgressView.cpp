@@ -1,6 +1,5 @@
 #include "ui/main/ProgressView.h"
 
-#include "core/CommonTools.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
 #include "engine/Clock.h"
@@ -98,9 +97,9 @@ void ProgressView::UiUpdate()
         if (i >= entries.size())
             continue;
         const PrestigeHistory::Entry& e = entries[i];
-        row->SetText(Language::GetContent(
-                         "progressTourWhen",
-                         {DateText(e.when), CommonTools::GetTimeString(static_cast<float>(e.runSeconds))}) +
+        row->SetText(Language::GetContent("progressTourWhen",
+                                          {DateText(e.when),
+                                           GameTools::GetDaysTimeString(static_cast<double>(e.runSeconds))}) +
                      "\n" +
                      Language::GetContent("progressTourGain",
                                           {e.renownGained, GameTools::GetFactorString(e.multiplierBefore),

@@ -1,5 +1,6 @@
 #include "ui/ranking/RankItemView.h"
 
+#include "engine/Image.h"
 #include "features/ranking/RankManager.h"
 #include "ui/common/GameTools.h"
 #include "ui/common/TipInfoView.h"
@@ -38,6 +39,9 @@ void RankItemView::UiUpdate()
         m_nameText->SetText(entry->GetName());
     if (m_levelText)
         m_levelText->SetText(GameTools::GetCountString(entry->GetLevel())); // grouped as gold is
+    // The player's own row stands out among the rivals', so the eye finds it in a long chart.
+    if (auto* background = Owner().GetComponent<engine::Image>())
+        background->SetColor(entry->IsMaster() ? OWN_ROW_TINT : engine::Color::White());
     Show(m_reward, !entry->IsMaster());
     if (entry->IsMaster())
         return;

@@ -14,6 +14,9 @@
 class RankItemView : public engine::LayoutComponent<RankItemView>
 {
 public:
+    // Multiplied into the row's background on the player's own row.
+    static constexpr engine::Color OWN_ROW_TINT = {110, 200, 255, 255};
+
     void Fields(engine::FieldVisitor& f)
     {
         f("m_no1", m_no1);

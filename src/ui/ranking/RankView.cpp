@@ -1,6 +1,8 @@
 #include "ui/ranking/RankView.h"
 
+#include "engine/ListLayout.h"
 #include "engine/Log.h"
+#include "engine/ScrollList.h"
 #include "engine/StaticResets.h"
 #include "features/ranking/RankManager.h"
 #include "ui/ranking/RankItemView.h"
@@ -56,6 +58,24 @@ void RankView::BuildRows()
 void RankView::OnEnable()
 {
     UiUpdate();
+    ScrollToMaster();
+}
+
+void RankView::ScrollToMaster()
+{
+    engine::GameObject* viewport = m_content ? m_content->Parent() : nullptr;
+    auto* list = viewport ? viewport->GetComponent<engine::ScrollList>() : nullptr;
+    const auto& items = m_items.Get();
+    const std::int32_t place = RankManager::Instance().GetMasterRank().GetRankNum();
+    if (!list || place < 1 || place > static_cast<std::int32_t>(items.size()))
+        return;
+    // The rows are placed before the first frame of a first showing.
+    if (auto* layout = m_content->GetComponent<engine::ListLayout>())
+        layout->Rebuild();
+    // The player's row in the middle: the rival to overtake above it, the ones to claim below.
+    const engine::Rect row = items[static_cast<std::size_t>(place - 1)]->Owner().WorldRect();
+    const float top = row.y - m_content->WorldRect().y;
+    list->SetScrollOffset(top + row.height * 0.5f - viewport->WorldRect().height * 0.5f);
 }
 
 void RankView::UiUpdate()

@@ -1,8 +1,8 @@
 #pragma once
 // The ranking panel ("RankView" under the UI root): one row per place, 1 to rivals + 1, built from a
 // row template before the first showing, and a row fixed in the layout that always shows the player's
-// own entry. Every showing refreshes all rows. Past the last rival the hint line says the chart ends
-// there: no rival has more fans.
+// own entry. Every showing refreshes all rows and scrolls the list to the player's place. Past the last rival
+// the hint line says the chart ends there: no rival has more fans.
 
 #include "data/I18n.h"
 #include "engine/Button.h"
@@ -36,6 +36,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void UiUpdate();
+    // Scrolls the list so the player's own row sits in its middle (as far as the list goes).
+    void ScrollToMaster();
 
     const std::vector<RankItemView*>& GetItems() const { return m_items; }
 

@@ -96,6 +96,38 @@ void SavesView::Tip(const std::string& text)
         tip->ShowInfo(text, TIP_TIME);
 }
 
+std::string SavesView::RefusalText(const SaveFiles::Result& r)
+{
+    engine::Log::Info("saves panel: {}", r.reason);
+    // The page's folders mean nothing to the player there: the file's own name.
+    const std::string file = SaveFiles::PathsTyped() ? r.file.string() : r.file.filename().string();
+    using Refusal = SaveFiles::Result::Refusal;
+    switch (r.refusal)
+    {
+    case Refusal::NotOpen:
+        return Language::GetContent("savesWhyNotOpen");
+    case Refusal::NoFile:
+        return Language::GetContent("savesWhyNoFile");
+    case Refusal::IsTheSave:
+        return Language::GetContent("savesWhyIsTheSave", {file});
+    case Refusal::Empty:
+        return Language::GetContent("savesWhyEmpty");
+    case Refusal::CannotWrite:
+        return Language::GetContent("savesWhyCannotWrite", {file});
+    case Refusal::NotASave:
+        return Language::GetContent("savesWhyNotASave", {file});
+    case Refusal::NotHandedOver:
+        return Language::GetContent("savesWhyNotHandedOver", {file});
+    // Not refusals of the panel's own calls (the import itself runs at the quit).
+    case Refusal::None:
+    case Refusal::NothingStaged:
+    case Refusal::CannotKeep:
+    case Refusal::CannotApply:
+        break;
+    }
+    return r.reason;
+}
+
 void SavesView::ClickExport()
 {
     if (!SaveFiles::PathsTyped())
@@ -105,7 +137,7 @@ void SavesView::ClickExport()
         if (r.ok)
             Tip(Language::GetContent("savesDownloaded", {r.file.string()}));
         else
-            Tip(Language::GetContent("savesExportFailed", {r.reason}));
+            Tip(Language::GetContent("savesExportFailed", {RefusalText(r)}));
         UiUpdate();
         return;
     }
@@ -114,7 +146,7 @@ void SavesView::ClickExport()
     if (r.ok)
         Tip(Language::GetContent("savesExported", {r.file.string()}));
     else
-        Tip(Language::GetContent("savesExportFailed", {r.reason}));
+        Tip(Language::GetContent("savesExportFailed", {RefusalText(r)}));
     UiUpdate();
 }
 
@@ -144,7 +176,7 @@ void SavesView::AskImport(const std::filesystem::path& file, const std::string& 
     const SaveFiles::Result r = SaveFiles::StageImport(file);
     if (!r.ok)
     {
-        Tip(Language::GetContent("savesImportRefused", {r.reason}));
+        Tip(Language::GetContent("savesImportRefused", {RefusalText(r)}));
         return;
     }
     ConfirmView* confirm = ConfirmView::GetInstance();

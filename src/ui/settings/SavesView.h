@@ -7,6 +7,7 @@
 // (the browser) a hint stands in for the path field: export downloads the copy, import opens the file
 // picker.
 
+#include "core/SaveFiles.h"
 #include "engine/Button.h"
 #include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
@@ -65,6 +66,9 @@ private:
     // Checks the file, then asks before the quit that takes it in; `what` names it in the question.
     static void AskImport(const std::filesystem::path& file, const std::string& question);
     static void Tip(const std::string& text);
+    // A refusal in the player's language, naming the file as the player knows it; the full English
+    // reason goes to the log.
+    static std::string RefusalText(const SaveFiles::Result& r);
 
     engine::FreshOnCopy<std::vector<engine::GameObject*>> m_rows;
     engine::FreshOnCopy<std::vector<std::filesystem::path>> m_backups;

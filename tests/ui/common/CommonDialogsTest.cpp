@@ -1,8 +1,11 @@
 // The tip and the confirmation dialog on their shipped layouts: the tip's timing and replacement, the
-// shared lookup, and which callback each confirmation button runs.
+// shared lookup, how a message of any length fits the strip, and which callback each confirmation
+// button runs.
 
 #include "engine/GameObject.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/TextMeasure.h"
 #include "ui/common/ConfirmView.h"
 #include "ui/common/TipInfoView.h"
 #include "ui/support/DialogFixture.h"
@@ -58,6 +61,73 @@ TEST_F(CommonDialogsTest, SharedTipIsTheRootsChildNeverABubble)
     TipInfoView* tip = TipInfoView::GetInstance();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(&tip->Owner(), engine::GameObject::Find("Canvas/TipInfoView"));
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::string Describe(const engine::Rect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+TEST_F(CommonDialogsTest, EveryMessageFitsInsideTheTipStrip)
+{
+    // Scenario: the shipped strip shows messages of one line, of three (an import refusal naming a file
+    // on the desktop), of many (the same with a deep path, twice), then one line again. Each text, laid
+    // out with the font the renderer draws it with, lies inside its label, and the label inside the
+    // strip, which stays on the canvas; one line keeps the layout's size and font.
+    ASSERT_TRUE(engine::TextMeasure::Installed());
+    const std::string refusal =
+        "Cannot import: /home/player/Downloads/tenfold-export-2027-01-04-061500.db is "
+        "not a save that can be imported: file is not a database; the current save "
+        "was not changed";
+    const std::string deep = "Cannot import: /home/player/Documents/Games/Backups/Old machine/2026/December/"
+                             "tenfold-export-2026-12-31-235959 (copy 2).db is not a save that can be "
+                             "imported: file is not a database; the current save was not changed";
+    struct Case
+    {
+        std::string message;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"No video ready yet. Try again in a moment.", true},
+        {refusal, false},
+        {deep + " " + deep, false},
+        {"无法导入：" + deep, false},
+        {"hello", true},
+    };
+    TipInfoView* tip = TipInfoView::GetInstance();
+    ASSERT_NE(tip, nullptr);
+    const engine::Rect layout = Object("TipInfoView")->WorldRect();
+    const engine::Rect canvas{0.0f, 0.0f, engine::CANVAS_WIDTH, engine::CANVAS_HEIGHT};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        tip->ShowInfo(c.message, 2.0f);
+        EngineFrame(0.1f);
+        const engine::Rect strip = Object("TipInfoView")->WorldRect();
+        const engine::Rect label = Object("TipInfoView/Text")->WorldRect();
+        const int size = Object("TipInfoView/Text")->GetComponent<engine::Label>()->FontSize();
+        const engine::TextExtent text =
+            engine::TextMeasure::Measure(c.message, size, static_cast<int>(label.width));
+        const engine::Rect drawn{label.x + (label.width - text.width) / 2,
+                                 label.y + (label.height - text.height) / 2, text.width, text.height};
+        EXPECT_TRUE(Inside(drawn, label)) << Describe(drawn) << " in " << Describe(label);
+        EXPECT_TRUE(Inside(label, strip)) << Describe(label) << " in " << Describe(strip);
+        EXPECT_TRUE(Inside(strip, canvas)) << Describe(strip);
+        if (c.oneLine)
+        {
+            EXPECT_EQ(strip, layout);
+            EXPECT_EQ(size, 28);
+        }
+        else
+            EXPECT_GT(strip.height, layout.height);
+    }
 }
 
 TEST_F(CommonDialogsTest, PanelLookupFollowsASceneChange)

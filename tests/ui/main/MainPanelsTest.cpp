@@ -8,16 +8,20 @@
 #include "economy/MainManager.h"
 #include "economy/Role.h"
 #include "economy/StatsManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
 #include "features/jitian/JitianManager.h"
 #include "support/BigNumberAssert.h"
 #include "ui/common/TipInfoView.h"
+#include "ui/settings/PlayerSettings.h"
+#include "ui/support/Legibility.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -71,6 +75,31 @@ TEST_F(MainPanelsTest, InfoShowsThreeFiguresWhenOpened)
     ASSERT_TRUE(Click("MainView/Header/InfoBtn"));
     EXPECT_EQ(Text("InfoView/Panel/TotalGold/Value"), Shown(Wallet().GetTotalGold()));
     EXPECT_NE(Text("InfoView/Panel/TotalGold/Value"), total);
+}
+
+// Regression: a year of play read "8760:00:06". The time played counts whole days past the first, and
+// the longest such text fits its box in each language.
+TEST_F(MainPanelsTest, InfoTimePlayedCountsDays)
+{
+    SaveDataTools::SetDouble(StatsManager::SAVE_KEY_PLAY_SECONDS, 365.0 * 86400.0 + 6.0);
+    StartGame();
+    const std::string value = "InfoView/Panel/Details/PlayTime/Value";
+    const std::pair<engine::SystemLanguage, std::string> cases[] = {
+        {engine::SystemLanguage::English, "365 days, 00:00:"},
+        {engine::SystemLanguage::ChineseSimplified, "365天 00:00:"},
+        {engine::SystemLanguage::ChineseTraditional, "365天 00:00:"},
+    };
+    for (const auto& [language, shown] : cases)
+    {
+        SCOPED_TRACE(shown);
+        PlayerSettings::SetLanguage(language);
+        ASSERT_TRUE(Click("MainView/Header/InfoBtn"));
+        // The seconds move on while the game starts.
+        EXPECT_EQ(Text(value).rfind(shown, 0), 0u) << Text(value);
+        std::string why;
+        EXPECT_TRUE(legibility::LabelFits(*Object(value), &why)) << why;
+        ASSERT_TRUE(Click("InfoView/Panel/CloseBtn"));
+    }
 }
 
 // Regression: the best income is looked at once a second, so a panel opened right after a level-up

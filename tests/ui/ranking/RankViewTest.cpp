@@ -1,4 +1,5 @@
-// The ranking panel over the real main screen, driven by path as a player would: its rows and a claim.
+// The ranking panel over the real main screen, driven by path as a player would: its rows, where the
+// list opens, how its rows fit, and a claim.
 
 #include "ui/ranking/RankView.h"
 
@@ -7,7 +8,12 @@
 #include "data/I18n.h"
 #include "data/Language.h"
 #include "economy/MainManager.h"
+#include "engine/Application.h"
+#include "engine/Image.h"
+#include "engine/ScrollList.h"
 #include "features/ranking/RankManager.h"
+#include "ui/settings/PlayerSettings.h"
+#include "ui/support/Legibility.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <algorithm>
@@ -65,6 +71,73 @@ TEST_F(RankViewTest, RankingRowsAndClaim)
     EXPECT_FALSE(Visible(below + "/Reward/ClaimBtn"));
     EXPECT_TRUE(Visible(below + "/Reward/Claimed"));
     EXPECT_TRUE(Visible("CommonRewardView"));
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer)
+{
+    return inner.y >= outer.y && inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The list opens at the player's place, wherever that is: their own row shows whole inside the list,
+// with the rival to overtake above it and a passed one below it; the top of the chart is scrolled away.
+TEST_F(RankViewTest, ListOpensAtThePlayersOwnRow)
+{
+    SaveDataTools::SetInt("role_1", 500);
+    StartGame();
+    const int place = RankManager::Instance().GetMasterRank().GetRankNum();
+    ASSERT_GT(place, 10);
+    ASSERT_LT(place, 50);
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
+    EngineFrame(FRAME);
+    const engine::Rect list = Object("RankView/Panel/List")->WorldRect();
+    const std::string row = "RankView/Panel/List/Content/Rank";
+    for (int shown : {place - 1, place, place + 1})
+    {
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(Inside(Object(row + std::to_string(shown))->WorldRect(), list));
+    }
+    EXPECT_FALSE(Inside(Object(row + "1")->WorldRect(), list));
+    // Scrolled back to the top and shown again, it comes back to the player.
+    Object("RankView/Panel/List")->GetComponent<engine::ScrollList>()->SetScrollOffset(0.0f);
+    EngineFrame(FRAME);
+    ASSERT_TRUE(Inside(Object(row + "1")->WorldRect(), list));
+    ASSERT_TRUE(Click("RankView/Panel/CloseBtn"));
+    ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
+    EngineFrame(FRAME);
+    EXPECT_TRUE(Inside(Object(row + std::to_string(place))->WorldRect(), list));
+}
+
+// Every row's place, name and fans fit their boxes in each language, and the player's own row, in the
+// list and pinned below it, is tinted apart from the rivals' rows.
+TEST_F(RankViewTest, EveryRowFitsAndTheOwnRowStandsOut)
+{
+    SaveDataTools::SetInt("role_1", 500);
+    StartGame();
+    const int place = RankManager::Instance().GetMasterRank().GetRankNum();
+    const std::string row = "RankView/Panel/List/Content/Rank";
+    for (engine::SystemLanguage language :
+         {engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified,
+          engine::SystemLanguage::ChineseTraditional})
+    {
+        PlayerSettings::SetLanguage(language);
+        ASSERT_TRUE(Click("MainView/BottomBar/Buttons/RankBtn"));
+        EngineFrame(FRAME);
+        const auto rows = static_cast<int>(RankView::GetInstance()->GetItems().size());
+        for (int at = 1; at <= rows; ++at)
+            for (const char* part : {"/RankNum", "/Name", "/Fans"})
+            {
+                SCOPED_TRACE(row + std::to_string(at) + part);
+                std::string why;
+                EXPECT_TRUE(legibility::LabelFits(*Object(row + std::to_string(at) + part), &why)) << why;
+            }
+        ASSERT_TRUE(Click("RankView/Panel/CloseBtn"));
+    }
+    auto tint = [&](const std::string& path)
+    { return Object(path)->GetComponent<engine::Image>()->GetColor(); };
+    EXPECT_EQ(tint(row + std::to_string(place)), RankItemView::OWN_ROW_TINT);
+    EXPECT_EQ(tint("RankView/Panel/Master/RankRow"), RankItemView::OWN_ROW_TINT);
+    EXPECT_EQ(tint(row + std::to_string(place - 1)), engine::Color::White());
+    EXPECT_EQ(tint(row + std::to_string(place + 1)), engine::Color::White());
 }
 
 // Past the rival with the most fans the player's row is place 1 and the hint line says the chart ends

@@ -13,6 +13,7 @@
 #include "economy/BuffManager.h"
 #include "economy/MainManager.h"
 #include "economy/Role.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -22,11 +23,14 @@
 #include "ui/common/TipInfoView.h"
 #include "ui/role/LevelUpNumBtn.h"
 #include "ui/role/RoleLevelLock.h"
+#include "ui/settings/PlayerSettings.h"
+#include "ui/support/Legibility.h"
 #include "ui/support/MainScreenFixture.h"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -482,6 +486,39 @@ TEST_F(RoleViewTest, PortraitTalksInItsOwnBubble)
 
     View(2)->ClickShowImg();
     EXPECT_FALSE(Visible(Panel(2) + "/Show/TalkBubble"));
+}
+
+// Every role's every line, in each language, and a line longer than any, fits inside the bubble, which
+// keeps its size: a line too long for it steps its font down.
+TEST_F(RoleViewTest, EveryTalkLineFitsItsBubble)
+{
+    StartRoles();
+    const std::string bubble = Panel(1) + "/Show/TalkBubble";
+    auto* talk = Object(bubble)->GetComponent<TipInfoView>();
+    ASSERT_NE(talk, nullptr);
+    const engine::Rect size = Object(bubble)->WorldRect();
+    for (engine::SystemLanguage language :
+         {engine::SystemLanguage::English, engine::SystemLanguage::ChineseSimplified,
+          engine::SystemLanguage::ChineseTraditional})
+    {
+        PlayerSettings::SetLanguage(language);
+        std::vector<std::string> said;
+        for (int type = 1; type <= 10; ++type)
+            for (int line = 1; line <= 3; ++line)
+                said.push_back(Language::GetContent("Talk" + std::to_string(type * 100 + line)));
+        // Two lines in one, longer than any in English: too long for the bubble at its own size.
+        if (language == engine::SystemLanguage::English)
+            said.push_back(said[0] + " " + said[1]);
+        for (const std::string& line : said)
+        {
+            SCOPED_TRACE(line);
+            talk->ShowInfo(line, 3.0f);
+            EngineFrame(FRAME);
+            std::string why;
+            EXPECT_TRUE(legibility::LabelFits(*Object(bubble + "/Text"), &why)) << why;
+            EXPECT_EQ(Object(bubble)->WorldRect(), size);
+        }
+    }
 }
 
 // With roles 1 to 5 unlocked and role 6 locked, role 7 offers the unlock by video and role 8 does not; a

@@ -82,16 +82,20 @@ TEST_F(SavesViewPageTest, ThePanelExportsADownloadInsteadOfAFileNamed)
 
 TEST_F(SavesViewPageTest, APickedFileThatIsNoSaveIsRefusedWithTheTipInEachLanguage)
 {
-    // The refusal is the desktop's tip, in the player's language, and nothing is asked or changed.
+    // The refusal is the desktop's tip, wholly in the player's language (the reader's English detail goes
+    // to the log), and nothing is asked or changed.
     struct Case
     {
         engine::SystemLanguage language;
         const char* tip;
     };
     const Case cases[] = {
-        {engine::SystemLanguage::English, "Cannot import: "},
-        {engine::SystemLanguage::ChineseSimplified, "无法导入："},
-        {engine::SystemLanguage::ChineseTraditional, "無法匯入："},
+        {engine::SystemLanguage::English,
+         "Cannot import: notes.txt is not a save of this game, or it is damaged; your save was not changed"},
+        {engine::SystemLanguage::ChineseSimplified,
+         "无法导入：notes.txt 不是本游戏的存档，或已损坏；当前存档没有改动"},
+        {engine::SystemLanguage::ChineseTraditional,
+         "無法匯入：notes.txt 不是本遊戲的存檔，或已損壞；目前存檔沒有變動"},
     };
     StartGame();
     OpenSaves();
@@ -102,10 +106,7 @@ TEST_F(SavesViewPageTest, APickedFileThatIsNoSaveIsRefusedWithTheTipInEachLangua
         EngineFrame(FRAME);
         ASSERT_TRUE(Click(SAVES + "/ImportBtn"));
         m_page->Choose("notes.txt", "only words, no save");
-        EXPECT_EQ(Text("TipInfoView/Text"),
-                  std::string(c.tip) +
-                      "notes.txt is not a save that can be imported: file is not a database; "
-                      "the current save was not changed");
+        EXPECT_EQ(Text("TipInfoView/Text"), c.tip);
         EXPECT_FALSE(Visible("ConfirmView"));
         EXPECT_FALSE(SaveFiles::HasStagedImport());
         EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "upload" / "notes.txt"));

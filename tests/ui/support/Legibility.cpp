@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/TextMeasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +193,26 @@ double LabelContrast(const engine::GameObject& label, const engine::GameObject& 
     if (why != nullptr)
         *why = account.str();
     return ContrastRatio(colour, behind);
+}
+
+bool LabelFits(const engine::GameObject& object, std::string* why)
+{
+    const engine::Label* label = object.GetComponent<engine::Label>();
+    if (!label)
+        throw std::runtime_error(object.Path() + " has no label");
+    const engine::Rect rect = object.WorldRect();
+    const int size = label->FittedFontSize(rect.width, rect.height);
+    const engine::TextExtent text =
+        engine::TextMeasure::Measure(label->Text(), size, label->Wrap() ? static_cast<int>(rect.width) : 0);
+    const bool fits = text.width <= rect.width && (!label->Wrap() || text.height <= rect.height);
+    if (why)
+    {
+        std::ostringstream out;
+        out << "\"" << label->Text() << "\" at " << size << ": " << text.width << " x " << text.height
+            << " in " << rect.width << " x " << rect.height;
+        *why = out.str();
+    }
+    return fits;
 }
 
 } // namespace legibility

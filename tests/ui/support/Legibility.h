@@ -7,6 +7,9 @@
 // mapped as the renderer maps it), times the image's tint; layers listed between the background and the
 // label (a cover over a button's face) are blended over it with their own mean colour and alpha.
 // Colours are taken as drawn: dimmed by the buttons they sit on (see LookOf).
+//
+// A label fits when its text, laid out with the font the renderer draws it with at the size it draws
+// it at (a label with a smallest size may step down), lies within its rectangle.
 
 #include <string>
 #include <vector>
@@ -51,5 +54,9 @@ Rgba ImageColourUnder(const engine::GameObject& object, const engine::GameObject
 // short account of the colours (for failure messages).
 double LabelContrast(const engine::GameObject& label, const engine::GameObject& background,
                      const std::vector<const engine::GameObject*>& between, std::string* why = nullptr);
+
+// Whether the label's text fits its rectangle: one line within its width, wrapped lines within its
+// width and height. `why` receives the sizes (for failure messages).
+bool LabelFits(const engine::GameObject& label, std::string* why = nullptr);
 
 } // namespace legibility
