@@ -3,11 +3,11 @@
 #include "engine/Log.h"
 #include "engine/TextMeasure.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/FontSizes.h"
 #include "engine/sdl/SdlLibraries.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -23,27 +23,12 @@ class Fonts
 public:
     ~Fonts()
     {
-        for (auto& [size, font] : m_fonts)
-            if (font)
-                TTF_CloseFont(font);
+        m_sizes.reset();
         if (m_started)
             SdlLibraries::Release();
     }
 
-    TTF_Font* At(int pixelSize)
-    {
-        if (!Start())
-            return nullptr;
-        auto it = m_fonts.find(pixelSize);
-        if (it != m_fonts.end())
-            return it->second;
-        TTF_Font* font = TTF_OpenFontIndex(m_file->path.c_str(), pixelSize, m_file->index);
-        if (!font)
-            Log::Error("cannot open font {} (face {}) at size {} to measure texts: {}", m_file->path,
-                       m_file->index, pixelSize, TTF_GetError());
-        m_fonts.emplace(pixelSize, font);
-        return font;
-    }
+    TTF_Font* At(int pixelSize) { return Start() ? m_sizes->At(pixelSize) : nullptr; }
 
 private:
     bool Start()
@@ -52,9 +37,12 @@ private:
             return m_started;
         m_tried = true;
         std::string why;
-        m_file = FontLocator::FindChineseFont(&why);
-        if (m_file && SdlLibraries::Acquire(&why))
+        std::optional<FontFile> file = FontLocator::FindChineseFont(&why);
+        if (file && SdlLibraries::Acquire(&why))
+        {
             m_started = true;
+            m_sizes.emplace(std::move(*file));
+        }
         else
             Log::Warning("texts are measured by estimate: {}", why);
         return m_started;
@@ -62,8 +50,7 @@ private:
 
     bool m_tried = false;
     bool m_started = false;
-    std::optional<FontFile> m_file;
-    std::map<int, TTF_Font*> m_fonts;
+    std::optional<FontSizes> m_sizes;
 };
 
 bool MeasureWithFont(const std::string& text, int fontSize, int wrapWidth, TextExtent& out)
@@ -77,11 +64,20 @@ bool MeasureWithFont(const std::string& text, int fontSize, int wrapWidth, TextE
     TTF_Font* font = fonts.At(fontSize);
     if (!font)
         return false;
+    if (wrapWidth <= 0)
+    {
+        // One line: its size without drawing it (the same box the renderer's surface gets).
+        int w = 0;
+        int h = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+            return false;
+        out = {static_cast<float>(w), static_cast<float>(h)};
+        return true;
+    }
     // The renderer's own wrapping decides the lines, so the text is laid out as it is drawn.
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                                          static_cast<Uint32>(wrapWidth))
-                                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     if (!surface)
         return false;
     out = {static_cast<float>(surface->w), static_cast<float>(surface->h)};

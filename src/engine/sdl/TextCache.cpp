@@ -9,7 +9,7 @@ namespace engine::sdl
 {
 
 TextCache::TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t surfaceFormat)
-    : m_renderer(renderer), m_font(std::move(font)), m_surfaceFormat(surfaceFormat)
+    : m_renderer(renderer), m_surfaceFormat(surfaceFormat), m_fonts(std::move(font))
 {
 }
 
@@ -17,22 +17,6 @@ TextCache::~TextCache()
 {
     for (auto& [key, entry] : m_entries)
         Free(entry.text);
-    for (auto& [size, font] : m_fonts)
-        if (font)
-            TTF_CloseFont(font);
-}
-
-TTF_Font* TextCache::Font(int pixelSize)
-{
-    auto it = m_fonts.find(pixelSize);
-    if (it != m_fonts.end())
-        return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(m_font.path.c_str(), pixelSize, m_font.index);
-    if (!font)
-        Log::Error("cannot open font {} (face {}) at size {}: {}", m_font.path, m_font.index, pixelSize,
-                   TTF_GetError());
-    m_fonts.emplace(pixelSize, font);
-    return font;
 }
 
 void TextCache::Free(Text& text)
@@ -45,15 +29,12 @@ void TextCache::Free(Text& text)
 
 std::vector<int> TextCache::PixelSizes() const
 {
-    std::vector<int> sizes;
-    for (const auto& [size, font] : m_fonts)
-        sizes.push_back(size);
-    return sizes;
+    return m_fonts.Sizes();
 }
 
 int TextCache::LineHeight(int pixelSize)
 {
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = m_fonts.At(pixelSize);
     return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
@@ -74,7 +55,7 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, Co
 
     Entry entry;
     entry.lastUsed = m_frame;
-    if (TTF_Font* font = Font(pixelSize))
+    if (TTF_Font* font = m_fonts.At(pixelSize))
     {
         SDL_Color c{color.r, color.g, color.b, color.a};
         SDL_Surface* surface = nullptr;

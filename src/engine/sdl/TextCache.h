@@ -7,10 +7,10 @@
 #include "engine/Color.h"
 #include "engine/Label.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/FontSizes.h"
 #include "engine/sdl/PixelRuns.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +18,6 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl
 {
@@ -66,13 +65,11 @@ private:
         Text text;
         std::int64_t lastUsed = 0;
     };
-    TTF_Font* Font(int pixelSize);
     static void Free(Text& text);
 
     SDL_Renderer* m_renderer;
-    FontFile m_font;
     std::uint32_t m_surfaceFormat;
-    std::map<int, TTF_Font*> m_fonts;
+    FontSizes m_fonts;
     std::unordered_map<std::string, Entry> m_entries;
     std::int64_t m_frame = 0;
     int m_renders = 0;
